@@ -1,0 +1,338 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <set>
+
+#include "TempFolder.h"
+#include "platform/SqlitePrefsStore.h"
+
+namespace slime {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kPublishedSchema =
+    "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
+    "('int','float','text')), value NOT NULL)";
+
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::set<std::string> namesIn(const fs::path& folder) {
+    std::set<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename());
+    return names;
+}
+
+// Runs `sql` on its own connection (another program's view of the file).
+void runSql(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* message = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &message);
+    std::string error = message ? message : "";
+    sqlite3_free(message);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << error;
+}
+
+// The first column of the first row of `sql`, as text.
+std::optional<std::string> queryText(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr);
+    sqlite3_stmt* statement = nullptr;
+    std::optional<std::string> result;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return result;
+}
+
+std::unique_ptr<SqlitePrefsStore> openOrFail(const std::string& path) {
+    std::string error;
+    auto store = SqlitePrefsStore::open(path, &error);
+    EXPECT_NE(store, nullptr) << error;
+    return store;
+}
+
+class SqlitePrefsStoreTest : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    std::string path_ = folder_.file("prefs.db");
+};
+
+TEST_F(SqlitePrefsStoreTest, FlushedValuesComeBackWithTheirKinds) {
+    const std::string longText(100000, 'x');
+    const std::string withNul("a\0b", 3);
+    {
+        auto store = openOrFail(path_);
+        ASSERT_NE(store, nullptr);
+        store->setInt("min", std::numeric_limits<int>::min());
+        store->setInt("max", std::numeric_limits<int>::max());
+        ASSERT_TRUE(store->setFloat("f", -0.125f));
+        store->setString("Exp", "1000000000000000000000000000000");
+        store->setString("empty", "");
+        store->setString("long", longText);
+        store->setString("nul", withNul);
+        store->setString("最高记录", "史莱姆王「第一」");
+        ASSERT_TRUE(store->flush()) << store->lastError();
+    }
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("min"), std::numeric_limits<int>::min());
+    EXPECT_EQ(store->getInt("max"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->getFloat("f"), -0.125f);
+    EXPECT_EQ(store->getString("Exp"), "1000000000000000000000000000000");
+    EXPECT_EQ(store->kindOf("empty"), PrefsKind::Text);
+    EXPECT_EQ(store->getString("long"), longText);
+    EXPECT_EQ(store->getString("nul"), withNul);
+    EXPECT_EQ(store->getString("最高记录"), "史莱姆王「第一」");
+    EXPECT_EQ(store->kindOf("min"), PrefsKind::Int);
+    EXPECT_EQ(store->kindOf("f"), PrefsKind::Float);
+    EXPECT_EQ(store->keys().size(), 8u);
+    EXPECT_EQ(store->dirtyCount(), 0u);
+}
+
+TEST_F(SqlitePrefsStoreTest, ChangesNotFlushedAreNotKept) {
+    {
+        auto store = openOrFail(path_);
+        ASSERT_NE(store, nullptr);
+        store->setInt("AdTime", 1);
+        ASSERT_TRUE(store->flush());
+        store->setInt("AdTime", 2);
+        store->setInt("LunhuiTimes", 9);
+    }
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("AdTime"), 1);
+    EXPECT_FALSE(store->hasKey("LunhuiTimes"));
+}
+
+TEST_F(SqlitePrefsStoreTest, FileHasThePublishedTableAndWriteAheadLogging) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setString("firstgame", "false");
+    ASSERT_TRUE(store->flush());
+    EXPECT_EQ(queryText(path_, "SELECT sql FROM sqlite_master WHERE name = 'prefs'"),
+              kPublishedSchema);
+    EXPECT_EQ(queryText(path_, "PRAGMA journal_mode"), "wal");
+    EXPECT_EQ(queryText(path_, "SELECT kind || ':' || value FROM prefs WHERE key = 'firstgame'"),
+              "text:false");
+}
+
+TEST_F(SqlitePrefsStoreTest, StoreWrittenByAnotherToolIsReadAndUsed) {
+    runSql(path_, std::string(kPublishedSchema) +
+                      "; INSERT INTO prefs VALUES('AdTime', 'int', 4), ('ratio', 'float', 2),"
+                      " ('Exp', 'text', '77');");
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("AdTime"), 4);
+    EXPECT_EQ(store->getFloat("ratio"), 2.0f);
+    EXPECT_EQ(store->getString("Exp"), "77");
+    store->setInt("AdTime", 5);
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    EXPECT_EQ(queryText(path_, "SELECT value FROM prefs WHERE key = 'AdTime'"), "5");
+}
+
+TEST_F(SqlitePrefsStoreTest, FailedFlushWritesNothingAndKeepsTheChanges) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    runSql(path_,
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'rooms' "
+           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+    store->setString("Exp", "5");
+    store->setString("rooms", "[]");
+    store->setString("systemtime", "2026-12-23 10:00:00");
+
+    EXPECT_FALSE(store->flush());
+    EXPECT_NE(store->lastError().find("disk says no"), std::string::npos) << store->lastError();
+    EXPECT_NE(store->lastError().find(path_), std::string::npos) << store->lastError();
+    EXPECT_EQ(store->dirtyCount(), 3u);
+    EXPECT_EQ(queryText(path_, "SELECT count(*) FROM prefs"), "0");
+
+    runSql(path_, "DROP TRIGGER refuse");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    EXPECT_EQ(store->lastError(), "");
+    EXPECT_EQ(queryText(path_, "SELECT count(*) FROM prefs"), "3");
+}
+
+TEST_F(SqlitePrefsStoreTest, KilledProcessKeepsExactlyWhatItFlushed) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = SqlitePrefsStore::open(path_, nullptr);
+        if (!store) _exit(2);
+        store->setString("A", "flushed");
+        if (!store->flush()) _exit(3);
+        store->setString("B", "not flushed");
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "child status " << status;
+
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getString("A"), "flushed");
+    EXPECT_FALSE(store->hasKey("B"));
+}
+
+TEST_F(SqlitePrefsStoreTest, MissingFoldersAreCreated) {
+    std::string nested = folder_.file("a/b/prefs.db");
+    auto store = openOrFail(nested);
+    ASSERT_NE(store, nullptr);
+    store->setInt("AdTime", 1);
+    ASSERT_TRUE(store->flush());
+    EXPECT_TRUE(fs::is_regular_file(nested));
+}
+
+TEST_F(SqlitePrefsStoreTest, FileNameWithUriCharactersIsTakenLiterally) {
+    std::string odd = folder_.file("my save?mode=memory#1%20.db");
+    {
+        auto store = openOrFail(odd);
+        ASSERT_NE(store, nullptr);
+        store->setInt("AdTime", 6);
+        ASSERT_TRUE(store->flush());
+    }
+    EXPECT_TRUE(fs::is_regular_file(odd));
+    auto store = openOrFail(odd);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("AdTime"), 6);
+}
+
+TEST_F(SqlitePrefsStoreTest, EmptyFileBecomesAStore) {
+    writeBytes(path_, "");
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setInt("AdTime", 1);
+    EXPECT_TRUE(store->flush()) << store->lastError();
+}
+
+struct ForeignFile {
+    const char* name;
+    // Makes the file at the path.
+    void (*make)(const std::string& path);
+};
+
+void PrintTo(const ForeignFile& file, std::ostream* out) { *out << file.name; }
+
+class ForeignFileTest : public ::testing::TestWithParam<ForeignFile> {};
+
+TEST_P(ForeignFileTest, IsRefusedAndLeftByteForByte) {
+    TempFolder folder;
+    std::string path = folder.file("prefs.db");
+    GetParam().make(path);
+    std::string before = bytesOf(path);
+    std::set<std::string> filesBefore = namesIn(folder.path());
+
+    std::string error;
+    EXPECT_EQ(SqlitePrefsStore::open(path, &error), nullptr);
+    EXPECT_NE(error.find(path), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos) << error;
+    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(namesIn(folder.path()), filesBefore);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, ForeignFileTest,
+    ::testing::Values(
+        ForeignFile{"TextGarbage",
+                    [](const std::string& path) {
+                        writeBytes(path, std::string(4096, 'g') + "\nnot a database\n");
+                    }},
+        ForeignFile{"ShortGarbage", [](const std::string& path) { writeBytes(path, "SQLi"); }},
+        ForeignFile{"DamagedDatabase",
+                    [](const std::string& path) {
+                        fs::copy_file(SLIME_TEST_FIXTURES "/corrupt-store.db", path);
+                    }},
+        ForeignFile{"PrefsTableOfAnotherShape",
+                    [](const std::string& path) {
+                        runSql(path,
+                               "CREATE TABLE prefs(name TEXT, data BLOB);"
+                               "INSERT INTO prefs VALUES('x', 'y');");
+                    }},
+        ForeignFile{"DatabaseOfAnotherProgram",
+                    [](const std::string& path) {
+                        runSql(path,
+                               "PRAGMA journal_mode=WAL; CREATE TABLE photos(id INTEGER);"
+                               "INSERT INTO photos VALUES(1);");
+                    }},
+        ForeignFile{"ValueNotOfItsKind",
+                    [](const std::string& path) {
+                        runSql(path, std::string(kPublishedSchema) +
+                                         "; INSERT INTO prefs VALUES('AdTime', 'int', 'many');");
+                    }},
+        ForeignFile{"IntBeyond32Bits",
+                    [](const std::string& path) {
+                        runSql(path,
+                               std::string(kPublishedSchema) +
+                                   "; INSERT INTO prefs VALUES('AdTime', 'int', 4294967296);");
+                    }}),
+    [](const ::testing::TestParamInfo<ForeignFile>& param) {
+        return std::string(param.param.name);
+    });
+
+TEST(SqlitePrefsStoreOpen, FolderInPlaceOfTheFileIsRefused) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_EQ(SqlitePrefsStore::open(folder.path().string(), &error), nullptr);
+    EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+}
+
+TEST(DefaultStorePath, FollowsXdgDataHomeOrHome) {
+    struct Case {
+        const char* dataHome;  // nullptr: unset
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"/data", "/data/slime-idle/prefs.db"},
+        {nullptr, "/home/player/.local/share/slime-idle/prefs.db"},
+        {"", "/home/player/.local/share/slime-idle/prefs.db"},
+        {"relative/data", "/home/player/.local/share/slime-idle/prefs.db"},
+    };
+    const char* oldHome = std::getenv("HOME");
+    const char* oldData = std::getenv("XDG_DATA_HOME");
+    std::string savedHome = oldHome ? oldHome : "";
+    std::optional<std::string> savedData;
+    if (oldData) savedData = oldData;
+
+    setenv("HOME", "/home/player", 1);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.dataHome ? c.dataHome : "(unset)");
+        if (c.dataHome) {
+            setenv("XDG_DATA_HOME", c.dataHome, 1);
+        } else {
+            unsetenv("XDG_DATA_HOME");
+        }
+        EXPECT_EQ(defaultStorePath(), c.expected);
+    }
+
+    setenv("HOME", savedHome.c_str(), 1);
+    if (savedData) {
+        setenv("XDG_DATA_HOME", savedData->c_str(), 1);
+    } else {
+        unsetenv("XDG_DATA_HOME");
+    }
+}
+
+}  // namespace
+}  // namespace slime
