@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+namespace slime {
+
+class GameObject;
+
+// Behaviour attached to a GameObject. Every component gets create() once and setUp() once,
+// both before its first frame():
+// - components of a scene being loaded: create() of all of them in tree order, then setUp()
+//   in the scene's declared order, then the rest in tree order (inactive objects included);
+// - components added later (addComponent, instantiate): create() at once (after the whole
+//   copy is built, for instantiate), setUp() before the next frame phase.
+class Component {
+public:
+    virtual ~Component() = default;
+
+    // The owner; valid once the component is attached.
+    GameObject& gameObject() const { return *gameObject_; }
+
+    virtual void create() {}
+    virtual void setUp() {}
+    // Every frame while the object is active in the hierarchy; dt in seconds of game time.
+    virtual void frame(float dt) { (void)dt; }
+    // The object is being destroyed (or its scene unloaded); its timers have already ended.
+    virtual void destroyed() {}
+    // Copy for template instantiation; nullptr means "not copied" (game components are
+    // added to the copy afterwards).
+    virtual std::unique_ptr<Component> clone() const { return nullptr; }
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    GameObject* gameObject_ = nullptr;
+    bool created_ = false;
+    bool setUpDone_ = false;
+};
+
+}  // namespace slime

@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/Engine.h"
+
+namespace slime {
+namespace {
+
+using Log = std::vector<std::string>;
+
+// Writes every lifecycle call into a log as "<object>.<call>".
+class Recorder : public Component {
+public:
+    explicit Recorder(Log& log) : log_(log) {}
+    void create() override { note("create"); }
+    void setUp() override { note("setUp"); }
+    void frame(float) override { note("frame"); }
+    void destroyed() override { note("destroyed"); }
+
+private:
+    void note(const char* call) { log_.push_back(gameObject().name() + "." + call); }
+    Log& log_;
+};
+
+// Runs a function from its frame().
+class OnFrame : public Component {
+public:
+    explicit OnFrame(std::function<void()> fn) : fn_(std::move(fn)) {}
+    void frame(float) override { fn_(); }
+
+private:
+    std::function<void()> fn_;
+};
+
+// Counts its destructions, to see when memory is freed.
+class Lifetime : public Component {
+public:
+    explicit Lifetime(int& freed) : freed_(freed) {}
+    ~Lifetime() override { ++freed_; }
+
+private:
+    int& freed_;
+};
+
+TEST(Engine, CreatesEverythingThenSetsUpDeclaredOrderThenTreeOrder) {
+    Engine engine;
+    Log log;
+    engine.registerScene("Game", [&log](Scene& scene) {
+        GameObject& data = scene.root().addChild("Data");
+        GameObject& battle = scene.root().addChild("Battle");
+        GameObject& rooms = battle.addChild("Rooms");
+        GameObject& skills = scene.root().addChild("Skills");
+        GameObject& hidden = scene.root().addChild("Hidden");
+        hidden.active = false;
+        for (GameObject* obj : {&data, &battle, &rooms, &skills, &hidden}) {
+            obj->addComponent<Recorder>(log);
+        }
+        scene.setUpOrder({&skills, &battle, &rooms});
+    });
+
+    engine.loadScene("Game");
+
+    const Log expected = {"Data.create",   "Battle.create", "Rooms.create", "Skills.create",
+                          "Hidden.create", "Skills.setUp",  "Battle.setUp", "Rooms.setUp",
+                          "Data.setUp",    "Hidden.setUp"};
+    EXPECT_EQ(log, expected);
+    log.clear();
+    engine.runFrame(0.1);
+    EXPECT_EQ(log, (Log{"Data.frame", "Battle.frame", "Rooms.frame", "Skills.frame"}));
+}
+
+TEST(Engine, ComponentAddedAtRunTimeIsCreatedAtOnceAndSetUpBeforeItsFirstFrame) {
+    Engine engine;
+    Log log;
+    engine.registerScene("Game", [](Scene&) {});
+    engine.loadScene("Game");
+    GameObject& late = engine.scene()->root().addChild("Late");
+
+    late.addComponent<Recorder>(log);
+    EXPECT_EQ(log, Log{"Late.create"});
+    engine.runFrame(0.1);
+
+    EXPECT_EQ(log, (Log{"Late.create", "Late.setUp", "Late.frame"}));
+}
+
+TEST(Engine, PersistentObjectSurvivesSceneLoadWhileSceneObjectsAreDestroyed) {
+    Engine engine;
+    Log log;
+    engine.registerScene("Title", [&log](Scene& scene) {
+        scene.root().addChild("Logo").addComponent<Recorder>(log);
+        scene.root().addChild("Ads").addComponent<Recorder>(log);
+    });
+    engine.registerScene("Game", [](Scene& scene) { scene.root().addChild("Board"); });
+    engine.loadScene("Title");
+    GameObject* ads = engine.scene()->root().find("Ads");
+    ads->dontDestroyOnLoad();
+    int adTicks = 0;
+    ads->every(1, [&adTicks] { ++adTicks; });
+
+    engine.loadScene("Game");
+    engine.runFrame(1);
+
+    EXPECT_EQ(engine.scene()->name(), "Game");
+    EXPECT_NE(engine.scene()->root().find("Board"), nullptr);
+    EXPECT_EQ(engine.scene()->root().find("Logo"), nullptr);
+    EXPECT_EQ(engine.persistentRoot().find("Ads"), ads);
+    EXPECT_EQ(adTicks, 1);
+    EXPECT_EQ(log, (Log{"Logo.create", "Ads.create", "Logo.setUp", "Ads.setUp", "Logo.destroyed",
+                        "Ads.frame"}));
+}
+
+TEST(Engine, SceneLoadRequestedInsideAFrameHappensAfterIt) {
+    Engine engine;
+    Log log;
+    engine.registerScene("Title", [&](Scene& scene) {
+        GameObject& button = scene.root().addChild("Button");
+        button.addComponent<OnFrame>([&engine] { engine.loadScene("Game"); });
+        scene.root().addChild("Later").addComponent<Recorder>(log);
+    });
+    engine.registerScene("Game", [&log](Scene& scene) {
+        scene.root().addChild("Board").addComponent<Recorder>(log);
+    });
+    engine.loadScene("Title");
+    log.clear();
+
+    engine.runFrame(0.1);
+
+    EXPECT_EQ(engine.scene()->name(), "Game");
+    EXPECT_EQ(log, (Log{"Later.frame", "Later.destroyed", "Board.create", "Board.setUp"}));
+}
+
+TEST(Engine, DestroyInsideAFrameDetachesAtOnceAndFreesAfterTheFrame) {
+    Engine engine;
+    Log log;
+    int freed = 0;
+    engine.registerScene("Game", [&](Scene& scene) {
+        GameObject& bomb = scene.root().addChild("Bomb");
+        GameObject& victim = scene.root().addChild("Victim");
+        victim.addComponent<Recorder>(log);
+        victim.addComponent<Lifetime>(freed);
+        bomb.addComponent<Lifetime>(freed);
+        bomb.addComponent<OnFrame>([&] {
+            bomb.destroy();
+            victim.destroy();
+            // Gone from the tree at once, still in memory until the frame ends.
+            log.push_back(std::to_string(scene.root().children().size()) + " left, " +
+                          std::to_string(freed) + " freed");
+        });
+    });
+    engine.loadScene("Game");
+    log.clear();
+
+    engine.runFrame(0.1);
+
+    EXPECT_EQ(log, (Log{"Victim.destroyed", "0 left, 0 freed"}));
+    EXPECT_EQ(freed, 2);
+}
+
+TEST(Engine, PostedFunctionsRunInOrderAtTheStartOfTheNextFrame) {
+    Engine engine;
+    engine.registerScene("Game", [](Scene&) {});
+    engine.loadScene("Game");
+    Log log;
+    engine.scene()->root().addChild("Timer").after(0, [&log] { log.push_back("timer"); });
+    engine.post([&] {
+        log.push_back("first");
+        engine.post([&log] { log.push_back("next frame"); });
+    });
+    engine.post([&log] { log.push_back("second"); });
+    EXPECT_TRUE(log.empty());
+
+    engine.runFrame(0.1);
+    EXPECT_EQ(log, (Log{"first", "second", "timer"}));
+    engine.runFrame(0.1);
+    EXPECT_EQ(log.back(), "next frame");
+}
+
+TEST(Engine, RejectsBadFrameTimesAndUnknownScenes) {
+    Engine engine;
+    EXPECT_THROW(engine.runFrame(-0.1), std::invalid_argument);
+    EXPECT_THROW(engine.runFrame(std::nan("")), std::invalid_argument);
+    EXPECT_THROW(engine.loadScene("Nowhere"), std::invalid_argument);
+    EXPECT_EQ(engine.clock().gameTime(), 0);
+}
+
+TEST(Engine, CurrentIsTheMostRecentLivingEngine) {
+    Engine outer;
+    {
+        Engine inner;
+        EXPECT_EQ(&Engine::current(), &inner);
+    }
+    EXPECT_EQ(&Engine::current(), &outer);
+}
+
+}  // namespace
+}  // namespace slime
