@@ -1,0 +1,36 @@
+#include "platform/ui/Label.h"
+
+#include <cmath>
+#include <utility>
+
+namespace slime {
+
+Label::Label() : Label(std::string()) {}
+
+Label::Label(std::string richText, float fontSize, Color color)
+    : text_(std::move(richText)), fontSize_(defaultFontSize), color_(color) {
+    setFontSize(fontSize);
+}
+
+void Label::setText(std::string richText) {
+    text_ = std::move(richText);
+    relayout();
+}
+
+void Label::setFontSize(float size) {
+    // The same bounds a size tag has; anything else keeps the size it had.
+    if (std::isfinite(size) && size >= 1 && size <= RichText::maxSize) fontSize_ = size;
+    relayout();
+}
+
+void Label::setColor(Color color) {
+    color_ = color;
+    relayout();
+}
+
+void Label::relayout() {
+    parsed_ = RichText::parse(text_, fontSize_, color_);
+    ++version_;
+}
+
+}  // namespace slime

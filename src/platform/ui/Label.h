@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/RichText.h"
+#include "platform/ui/TextRun.h"
+
+namespace slime {
+
+// A text in the game's rich-text markup, drawn inside its object's rect. The runs are
+// always those of the current text, size and colour: every change re-parses at once, so
+// code that reads them back (or measures them) right after setText sees the new text.
+// version() grows with every change of the runs, so a renderer can cache what it built.
+class Label : public Component {
+public:
+    enum class HorizontalAlign { left, centre, right };
+    enum class VerticalAlign { top, middle, bottom };
+
+    static constexpr float defaultFontSize = 28;
+
+    Label();
+    explicit Label(std::string richText, float fontSize = defaultFontSize, Color color = {});
+
+    void setText(std::string richText);
+    const std::string& text() const { return text_; }
+
+    // The base style: what the text shows outside size and colour tags. A size outside
+    // 1..RichText::maxSize is ignored (the label keeps its size).
+    void setFontSize(float size);
+    float fontSize() const { return fontSize_; }
+    void setColor(Color color);
+    Color color() const { return color_; }
+
+    // Recomputes the runs now, for a caller that must see the layout of this frame.
+    void relayout();
+
+    const std::vector<TextRun>& runs() const { return parsed_.runs(); }
+    std::string plainText() const { return parsed_.plainText(); }
+    std::uint64_t version() const { return version_; }
+
+    HorizontalAlign horizontal = HorizontalAlign::centre;
+    VerticalAlign vertical = VerticalAlign::middle;
+    // Blocks the pointer (and takes taps for a Button or PointerEvents above it in the tree).
+    bool raycastTarget = false;
+
+    std::unique_ptr<Component> clone() const override { return std::make_unique<Label>(*this); }
+
+private:
+    std::string text_;
+    float fontSize_;
+    Color color_;
+    RichText parsed_;
+    std::uint64_t version_ = 0;
+};
+
+}  // namespace slime

@@ -1,0 +1,174 @@
+#include "platform/ui/Pointer.h"
+
+#include <cmath>
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ReleaseWatcher.h"
+#include "platform/ui/TouchFilter.h"
+
+namespace slime {
+
+namespace {
+
+bool takesPointer(const GameObject& object) {
+    if (object.getComponent<Button>() || object.getComponent<PointerEvents>() ||
+        object.getComponent<ScrollView>() || object.getComponent<Slider>()) {
+        return true;
+    }
+    auto* image = object.getComponent<Image>();
+    auto* label = object.getComponent<Label>();
+    return (image && image->raycastTarget) || (label && label->raycastTarget);
+}
+
+GameObject* topmostIn(GameObject& object, Vec2 point) {
+    if (!object.active || object.isDestroyed()) return nullptr;
+    if (auto* filter = object.getComponent<TouchFilter>(); filter && !filter->acceptsTouch(point)) {
+        return nullptr;
+    }
+    bool inside = object.worldRect().contains(point);
+    auto* scroller = object.getComponent<ScrollView>();
+    if (inside || !scroller || !scroller->clipsChildren) {
+        const auto& children = object.children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if (GameObject* hit = topmostIn(**it, point)) return hit;
+        }
+    }
+    return inside && takesPointer(object) ? &object : nullptr;
+}
+
+// The component of that type on the object or its nearest ancestor that has one.
+template <class T>
+T* nearest(GameObject* object) {
+    for (; object; object = object->parent()) {
+        if (T* found = object->getComponent<T>()) return found;
+    }
+    return nullptr;
+}
+
+void collectWatchers(GameObject& object, std::vector<ReleaseWatcher*>& into) {
+    if (!object.active || object.isDestroyed()) return;
+    for (const auto& component : object.components()) {
+        if (auto* watcher = dynamic_cast<ReleaseWatcher*>(component.get())) into.push_back(watcher);
+    }
+    for (const auto& child : object.children()) collectWatchers(*child, into);
+}
+
+bool isLive(const Component* component) {
+    if (!component) return false;
+    const GameObject& object = component->gameObject();
+    return !object.isDestroyed() && object.activeInHierarchy();
+}
+
+}  // namespace
+
+GameObject* hitTest(GameObject& root, Vec2 screenPoint) {
+    if (!root.activeInHierarchy()) return nullptr;
+    return topmostIn(root, screenPoint);
+}
+
+PointerInput::PointerInput(Engine& engine) : engine_(&engine) {}
+
+PointerInput::PointerInput(GameObject& root) : root_(&root) {}
+
+std::vector<GameObject*> PointerInput::roots() const {
+    if (!engine_) return {root_};
+    std::vector<GameObject*> trees{&engine_->persistentRoot()};
+    if (Scene* scene = engine_->scene()) trees.push_back(&scene->root());
+    return trees;
+}
+
+GameObject* PointerInput::elementAt(Vec2 screenPoint) const {
+    for (GameObject* root : roots()) {
+        if (GameObject* hit = hitTest(*root, screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+void PointerInput::down(Vec2 screenPoint) {
+    if (press_) endPress(press_->last, false);
+    GameObject* hit = elementAt(screenPoint);
+    Press press;
+    press.start = press.last = screenPoint;
+    press.events = Watched<PointerEvents>(nearest<PointerEvents>(hit));
+    press.button = Watched<Button>(nearest<Button>(hit));
+    // The nearer of a slider and a scroll view takes the drag.
+    for (GameObject* object = hit; object; object = object->parent()) {
+        if (auto* slider = object->getComponent<Slider>()) {
+            press.slider = Watched<Slider>(slider);
+            break;
+        }
+        if (auto* scroller = object->getComponent<ScrollView>()) {
+            press.scroller = Watched<ScrollView>(scroller);
+            break;
+        }
+    }
+    press_ = press;
+    if (Button* button = press.button.get(); button && button->interactable)
+        button->pressed_ = true;
+    if (Slider* slider = press.slider.get(); slider && slider->interactable)
+        slider->setValueAt(screenPoint);
+    if (PointerEvents* events = press.events.get(); isLive(events) && events->onDown) {
+        events->onDown(screenPoint);
+    }
+}
+
+void PointerInput::move(Vec2 screenPoint) {
+    if (!press_) return;
+    Press& press = *press_;
+    if (Slider* slider = press.slider.get(); isLive(slider) && slider->interactable) {
+        slider->setValueAt(screenPoint);
+    }
+    ScrollView* scroller = press.scroller.get();
+    if (!isLive(scroller)) return;
+    if (!press.dragging) {
+        Vec2 moved = screenPoint - press.start;
+        if (std::hypot(moved.x, moved.y) <= dragThreshold) return;
+        // The drag starts here: the tap is off, and the content follows from this point on.
+        press.dragging = true;
+        press.last = screenPoint;
+        if (Button* button = press.button.get()) button->pressed_ = false;
+        return;
+    }
+    if (scroller->scrolling) scroller->scrollBy(press.last.y - screenPoint.y);
+    press.last = screenPoint;
+}
+
+void PointerInput::up(Vec2 screenPoint) {
+    if (!press_) return;
+    move(screenPoint);
+    endPress(screenPoint, true);
+}
+
+void PointerInput::endPress(Vec2 screenPoint, bool mayClick) {
+    Press press = *press_;
+    press_.reset();
+    if (Button* button = press.button.get()) button->pressed_ = false;
+    if (PointerEvents* events = press.events.get(); isLive(events) && events->onUp) {
+        events->onUp(screenPoint);
+    }
+    if (!mayClick) return;
+    Button* button = press.button.get();
+    if (!press.dragging && isLive(button) && nearest<Button>(elementAt(screenPoint)) == button) {
+        button->click();
+    }
+    notifyReleaseWatchers(screenPoint);
+}
+
+void PointerInput::wheel(Vec2 screenPoint, float units) {
+    ScrollView* scroller = nearest<ScrollView>(elementAt(screenPoint));
+    if (scroller && scroller->scrolling) scroller->scrollBy(units);
+}
+
+void PointerInput::notifyReleaseWatchers(Vec2 screenPoint) {
+    std::vector<ReleaseWatcher*> watchers;
+    for (GameObject* root : roots()) collectWatchers(*root, watchers);
+    // A watcher may destroy others; their memory lasts until the frame ends.
+    for (ReleaseWatcher* watcher : watchers) {
+        if (isLive(watcher) && watcher->onRelease) watcher->onRelease(screenPoint);
+    }
+}
+
+}  // namespace slime

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/Vec2.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/PointerEvents.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Watched.h"
+
+namespace slime {
+
+class Engine;
+class GameObject;
+
+// The topmost element under a screen point in root's tree, or null. Later siblings lie on
+// top of earlier ones and children on top of their parent (the order things are drawn in).
+// Only active objects count, and only elements that take the pointer: a Button,
+// PointerEvents, ScrollView or Slider, or an Image or Label marked raycastTarget. A
+// TouchFilter that refuses the point hides its object and everything below it in the tree
+// from this touch; a ScrollView hides the parts of its subtree outside its viewport.
+GameObject* hitTest(GameObject& root, Vec2 screenPoint);
+
+// The one pointer of the game, shared by the window (mouse, touch) and the headless driver.
+// Elements hand a touch up the tree the way a tap bubbles: the Button, PointerEvents and
+// ScrollView or Slider nearest above (or on) the element hit each take their part.
+// - down: PointerEvents.onDown, a Button shows pressed, a Slider jumps to the point;
+// - move: a Slider follows; past dragThreshold from the down point a ScrollView starts a
+//   drag: the content follows the pointer (when scrolling is on) and the tap is cancelled;
+// - up: PointerEvents.onUp of the element that took the down, then a click when the up
+//   lands on the same Button and no drag happened; then every active ReleaseWatcher.
+// Elements destroyed while pressed simply receive nothing more. A down while a touch is
+// still held ends that touch where it was last seen, without a click.
+class PointerInput {
+public:
+    static constexpr float dragThreshold = 12;
+
+    // Touches the engine's persistent objects first (they are drawn last, on top), then the
+    // current scene.
+    explicit PointerInput(Engine& engine);
+    // Touches one tree (tests, tools).
+    explicit PointerInput(GameObject& root);
+
+    void down(Vec2 screenPoint);
+    void move(Vec2 screenPoint);
+    void up(Vec2 screenPoint);
+    // Scrolls the scroll view under the point by `units` toward the bottom of its content
+    // (the window turns a wheel notch into units, negative for the wheel turned up).
+    void wheel(Vec2 screenPoint, float units);
+
+    // The topmost element under the point over every tree this pointer touches.
+    GameObject* elementAt(Vec2 screenPoint) const;
+
+private:
+    struct Press {
+        Watched<PointerEvents> events;
+        Watched<Button> button;
+        Watched<ScrollView> scroller;
+        Watched<Slider> slider;
+        Vec2 start;
+        Vec2 last;
+        bool dragging = false;
+    };
+
+    std::vector<GameObject*> roots() const;
+    // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
+    void endPress(Vec2 screenPoint, bool mayClick);
+    void notifyReleaseWatchers(Vec2 screenPoint);
+
+    Engine* engine_ = nullptr;
+    GameObject* root_ = nullptr;
+    std::optional<Press> press_;
+};
+
+}  // namespace slime

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include "platform/Component.h"
+#include "platform/Vec2.h"
+
+namespace slime {
+
+// Told of every release of the pointer anywhere on screen while its object is active, even
+// when the touch went to another element (the tutorial overlay watches releases inside its
+// hole). It does not make the object touchable.
+class ReleaseWatcher : public Component {
+public:
+    std::function<void(Vec2 screenPoint)> onRelease;
+
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<ReleaseWatcher>(*this);
+    }
+};
+
+}  // namespace slime

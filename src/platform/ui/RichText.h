@@ -1,0 +1,33 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/ui/Color.h"
+#include "platform/ui/TextRun.h"
+
+namespace slime {
+
+// The game's rich text: <b>, <i>, <size=N>, <color=name|#rrggbb|#rrggbbaa> and their closing
+// tags, nested; '\n' breaks the line. Tag names are lower case; a value may be quoted.
+// Whatever is not a well-formed tag is text and is shown as written, so a designer's typo
+// shows up on screen instead of swallowing the line. A closing tag with nothing open to close
+// is dropped. Sizes outside 1..maxSize are treated as a typo too: no text may ask the
+// renderer for a font of absurd size.
+class RichText {
+public:
+    static constexpr float maxSize = 512;
+
+    static RichText parse(std::string_view markup, float baseSize, Color baseColor);
+
+    // Adjacent text of the same style is one run; there are no empty text runs.
+    const std::vector<TextRun>& runs() const { return runs_; }
+    // The text with the tags removed and line breaks as '\n'.
+    std::string plainText() const;
+
+private:
+    std::vector<TextRun> runs_;
+};
+
+}  // namespace slime

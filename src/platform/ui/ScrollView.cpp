@@ -1,0 +1,67 @@
+#include "platform/ui/ScrollView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+#include "platform/GameObject.h"
+#include "platform/ui/VerticalLayout.h"
+
+namespace slime {
+
+namespace {
+
+float heightOf(const GameObject& object) { return object.size.y * object.localScale.y; }
+
+}  // namespace
+
+void ScrollView::setContent(GameObject& child) {
+    if (child.parent() != &gameObject()) {
+        throw std::invalid_argument("scroll view content must be a child: " + child.path());
+    }
+    contentName_ = child.name();
+    apply();
+}
+
+GameObject* ScrollView::content() const {
+    if (contentName_.empty()) return nullptr;
+    for (const auto& child : gameObject().children()) {
+        if (child->name() == contentName_) return child.get();
+    }
+    return nullptr;
+}
+
+void ScrollView::setVerticalPosition(float position) {
+    if (std::isnan(position)) return;
+    position_ = std::clamp(position, 0.0f, 1.0f);
+    apply();
+}
+
+float ScrollView::scrollRange() const {
+    GameObject* view = content();
+    if (!view) return 0;
+    return std::max(0.0f, heightOf(*view) - gameObject().size.y);
+}
+
+void ScrollView::scrollBy(float units) {
+    float range = scrollRange();
+    if (range <= 0 || !std::isfinite(units)) return;
+    setVerticalPosition(position_ - units / range);
+}
+
+void ScrollView::apply() {
+    GameObject* view = content();
+    if (!view) return;
+    if (auto* layout = view->getComponent<VerticalLayout>()) layout->apply();
+    float contentHeight = heightOf(*view);
+    float viewportHeight = gameObject().size.y;
+    float range = std::max(0.0f, contentHeight - viewportHeight);
+    view->localPosition.y = (contentHeight - viewportHeight) / 2 - (1 - position_) * range;
+}
+
+void ScrollView::frame(float dt) {
+    (void)dt;
+    apply();
+}
+
+}  // namespace slime

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ui/LifeToken.h"
+
+namespace slime {
+
+class GameObject;
+
+// A vertical scroll area. The viewport is this object's rect; the content is one child,
+// which may be taller than the viewport. With V the viewport height, C the content height
+// (after its scale) and range = max(0, C - V), a vertical position p (1 = top, 0 = bottom)
+// places the content at
+//     content.localPosition.y = (C - V) / 2 - (1 - p) * range
+// so at p = 1 the content's top edge is on the viewport's top edge and at p = 0 its bottom
+// edge on the viewport's bottom edge; content no taller than the viewport stays top-aligned.
+// The content's x is left alone. Position is re-applied every frame (the content may have
+// grown), after the content's VerticalLayout if it has one.
+class ScrollView : public Component {
+public:
+    // The content must be a child of this object; it is remembered by name, so a copy of a
+    // template finds its own content child.
+    void setContent(GameObject& child);
+    GameObject* content() const;
+
+    float verticalPosition() const { return position_; }
+    // Clamped to 0..1; a value that is not a number is ignored.
+    void setVerticalPosition(float position);
+    // Moves the view `units` toward the bottom of the content (negative: toward the top),
+    // clamped at both ends. Works whatever `scrolling` says; the pointer checks it.
+    void scrollBy(float units);
+    // How far the content can move: max(0, content height - viewport height).
+    float scrollRange() const;
+
+    // Off: drags and the wheel leave the position alone (code may still set it).
+    bool scrolling = true;
+    // Nothing under this object can be touched outside the viewport.
+    bool clipsChildren = true;
+
+    // Places the content for the current position now.
+    void apply();
+
+    void frame(float dt) override;
+    const LifeToken& lifeToken() const { return lifeToken_; }
+    std::unique_ptr<Component> clone() const override {
+        return std::make_unique<ScrollView>(*this);
+    }
+
+private:
+    std::string contentName_;
+    float position_ = 1;
+    LifeToken lifeToken_;
+};
+
+}  // namespace slime

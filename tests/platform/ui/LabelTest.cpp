@@ -1,0 +1,54 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "platform/GameObject.h"
+#include "platform/ui/Label.h"
+
+namespace slime {
+namespace {
+
+TEST(Label, SetTextParsesAtOnceAndBumpsTheVersion) {
+    GameObject object("label");
+    auto& label = object.addComponent<Label>("old", 20);
+    auto before = label.version();
+
+    label.setText("<b>攻击能力</b>  10");
+
+    EXPECT_GT(label.version(), before);
+    EXPECT_EQ(label.plainText(), "攻击能力  10");
+    ASSERT_EQ(label.runs().size(), 2u);
+    EXPECT_TRUE(label.runs()[0].bold);
+    EXPECT_EQ(label.text(), "<b>攻击能力</b>  10");
+}
+
+TEST(Label, BaseStyleChangesReachTheRunsAtOnce) {
+    GameObject object("label");
+    auto& label = object.addComponent<Label>("a<size=40>b</size>", 20);
+
+    label.setFontSize(30);
+    label.setColor(Color{1, 2, 3, 255});
+
+    EXPECT_EQ(label.runs()[0].size, 30);
+    EXPECT_EQ(label.runs()[0].color, (Color{1, 2, 3, 255}));
+    EXPECT_EQ(label.runs()[1].size, 40) << "a size tag still wins inside it";
+}
+
+TEST(Label, RefusesUnusableFontSizes) {
+    GameObject object("label");
+    auto& label = object.addComponent<Label>("x", 24);
+    for (float size : {0.0f, -3.0f, 100000.0f, std::nanf("")}) label.setFontSize(size);
+    EXPECT_EQ(label.fontSize(), 24);
+    EXPECT_EQ(label.runs()[0].size, 24);
+}
+
+TEST(Label, RelayoutIsSeenByRenderersThroughTheVersion) {
+    GameObject object("label");
+    auto& label = object.addComponent<Label>("x");
+    auto before = label.version();
+    label.relayout();
+    EXPECT_GT(label.version(), before);
+}
+
+}  // namespace
+}  // namespace slime
