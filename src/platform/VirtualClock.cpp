@@ -6,12 +6,12 @@
 namespace slime {
 
 std::int64_t VirtualClock::wallSeconds() const {
-    return wallBase_ + static_cast<std::int64_t>(std::floor(wallElapsed_));
+    return wallBase_ + wallElapsedMicros_ / 1'000'000;
 }
 
 void VirtualClock::setWall(std::int64_t localSeconds) {
     wallBase_ = localSeconds;
-    wallElapsed_ = 0;
+    wallElapsedMicros_ = 0;
 }
 
 void VirtualClock::advance(double seconds) {
@@ -19,7 +19,7 @@ void VirtualClock::advance(double seconds) {
         throw std::invalid_argument("clock step must be a finite, non-negative number of seconds");
     }
     gameTime_ += seconds;
-    wallElapsed_ += seconds;
+    wallElapsedMicros_ += std::llround(seconds * 1e6);
 }
 
 }  // namespace slime

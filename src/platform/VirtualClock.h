@@ -22,7 +22,9 @@ public:
 private:
     double gameTime_ = 0;
     std::int64_t wallBase_ = 0;
-    double wallElapsed_ = 0;  // fractional seconds since wallBase_ was set
+    // Whole microseconds since wallBase_ was set: summing 1/60 s frames as doubles would land
+    // a hair below each second and show the wall clock one second late.
+    std::int64_t wallElapsedMicros_ = 0;
 };
 
 }  // namespace slime

@@ -149,6 +149,9 @@ TEST_F(TimerTest, WallClockMovesWithGameTime) {
     EXPECT_EQ(engine.clock().wallSeconds(), 1'766'484'001);
     engine.runFrame(0.5);
     EXPECT_EQ(engine.clock().wallSeconds(), 1'766'484'002);
+    // Sixty-frame seconds add up to whole seconds on the wall clock.
+    for (int i = 0; i < 360; ++i) engine.runFrame(1.0 / 60);
+    EXPECT_EQ(engine.clock().wallSeconds(), 1'766'484'008);
 }
 
 }  // namespace
