@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+#include <string>
+
+#include "platform/BigInteger.h"
+
+namespace slime {
+namespace {
+
+const std::string kTenPow30 = "1" + std::string(30, '0');
+
+BigInteger parsed(const std::string& text) {
+    const std::optional<BigInteger> value = BigInteger::parse(text);
+    EXPECT_TRUE(value.has_value()) << text;
+    return value.value_or(BigInteger());
+}
+
+BigInteger powerOfTwo(int exponent) {
+    BigInteger result = 1;
+    for (int i = 0; i < exponent; ++i) {
+        result *= 2;
+    }
+    return result;
+}
+
+TEST(BigIntegerTest, DecimalTextRoundTrips) {
+    const std::string cases[] = {
+        "0",
+        "7",
+        "-1",
+        "9223372036854775807",
+        "9223372036854775808",
+        "-9223372036854775809",
+        "123456789012345678",    // exactly one chunk of digits
+        "1234567890123456789",   // one digit past a chunk
+        "18446744073709551615",  // the largest magnitude of 64 bits
+        "-18446744073709551616",
+        "1000000000000000000000000000001",
+        kTenPow30,
+        "-" + kTenPow30,
+        "98765432109876543210987654321098765432109876543210",
+    };
+    for (const std::string& text : cases) {
+        EXPECT_EQ(parsed(text).toString(), text);
+    }
+}
+
+TEST(BigIntegerTest, RandomDecimalTextRoundTrips) {
+    std::mt19937 digits(20261223);
+    for (int length = 1; length <= 120; ++length) {
+        std::string text(1, static_cast<char>('1' + digits() % 9));
+        while (static_cast<int>(text.size()) < length) {
+            text += static_cast<char>('0' + digits() % 10);
+        }
+        EXPECT_EQ(parsed(text).toString(), text);
+        EXPECT_EQ(parsed("-" + text).toString(), "-" + text);
+    }
+}
+
+TEST(BigIntegerTest, ParseNormalisesZerosAsDecimal) {
+    EXPECT_EQ(parsed("007").toString(), "7");
+    EXPECT_EQ(parsed("010").toString(), "10");
+    EXPECT_EQ(parsed("-0").toString(), "0");
+    EXPECT_EQ(parsed("000").toString(), "0");
+    EXPECT_EQ(parsed("-000123").toString(), "-123");
+}
+
+TEST(BigIntegerTest, ParseRejectsAnythingButDigits) {
+    const char* cases[] = {
+        "",    "-",  "+5",  " 5",    "5 ",  "1a",   "0x10", "1e5",
+        "--1", "1-", "1.0", "1,000", "- 1", "12\n", "NaN",  "\xd9\xa1",  // an Arabic-Indic one
+    };
+    for (const char* text : cases) {
+        EXPECT_FALSE(BigInteger::parse(text).has_value()) << '"' << text << '"';
+    }
+    EXPECT_FALSE(BigInteger::parse(std::string{'1', '2', '\0', '3'}).has_value());
+}
+
+TEST(BigIntegerTest, GroupsThousands) {
+    const struct {
+        const char* plain;
+        const char* grouped;
+    } cases[] = {
+        {"0", "0"},
+        {"999", "999"},
+        {"-999", "-999"},
+        {"1000", "1,000"},
+        {"-100000", "-100,000"},
+        {"1234567", "1,234,567"},
+        {"-1234567", "-1,234,567"},
+        {"1000000000000000000000000000000", "1,000,000,000,000,000,000,000,000,000,000"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parsed(c.plain).toGrouped(), c.grouped);
+    }
+}
+
+TEST(BigIntegerTest, ArithmeticCrossesTheInt64Range) {
+    const BigInteger max = std::numeric_limits<std::int64_t>::max();
+    EXPECT_EQ(max + 1, parsed("9223372036854775808"));
+    EXPECT_EQ(-max - 2, parsed("-9223372036854775809"));
+
+    BigInteger tenPow15 = 1'000'000'000'000'000;
+    EXPECT_EQ(tenPow15 * tenPow15, parsed(kTenPow30));
+    EXPECT_EQ(-tenPow15 * -tenPow15, parsed(kTenPow30));
+    EXPECT_EQ(tenPow15 * -tenPow15, parsed("-" + kTenPow30));
+
+    BigInteger value = parsed(kTenPow30);
+    value -= parsed(kTenPow30) + 5;
+    EXPECT_EQ(value, -5);
+    value += 12;
+    value *= -3;
+    EXPECT_EQ(value.toString(), "-21");
+}
+
+TEST(BigIntegerTest, ComparesWithBigAndSmallValues) {
+    const BigInteger huge = parsed(kTenPow30);
+    const BigInteger negativeHuge = -huge;
+    EXPECT_LT(negativeHuge, -1);
+    EXPECT_LT(-1, huge);
+    EXPECT_GT(huge, std::numeric_limits<std::int64_t>::max());
+    EXPECT_LT(negativeHuge, std::numeric_limits<std::int64_t>::min());
+    EXPECT_LT(negativeHuge, huge);
+    EXPECT_NE(huge, huge + 1);
+    EXPECT_EQ(huge, parsed(kTenPow30));
+    EXPECT_TRUE(BigInteger(42) == 42);
+    EXPECT_TRUE(42 == BigInteger(42));
+    EXPECT_TRUE(BigInteger(41) <= 42 && BigInteger(43) >= 42);
+}
+
+TEST(BigIntegerTest, SignAndZero) {
+    EXPECT_EQ(parsed("-" + kTenPow30).sign(), -1);
+    EXPECT_EQ(BigInteger().sign(), 0);
+    EXPECT_EQ(parsed(kTenPow30).sign(), 1);
+    EXPECT_TRUE(BigInteger().isZero());
+    EXPECT_TRUE((parsed(kTenPow30) - parsed(kTenPow30)).isZero());
+    EXPECT_FALSE(BigInteger(-1).isZero());
+}
+
+TEST(BigIntegerTest, ToDoubleRoundsToNearest) {
+    const double twoPow53 = 0x1p53;
+    const double twoPow100 = 0x1p100;
+    EXPECT_EQ(parsed(kTenPow30).toDouble(), 1e30);
+    EXPECT_EQ(parsed("-" + kTenPow30).toDouble(), -1e30);
+    EXPECT_EQ((powerOfTwo(53) + 1).toDouble(), twoPow53);  // tie goes to even
+    EXPECT_EQ((powerOfTwo(53) + 3).toDouble(), twoPow53 + 4);
+    // Beyond 64 bits: a tie goes to even, a bit below the tie still rounds up.
+    EXPECT_EQ((powerOfTwo(100) + powerOfTwo(47)).toDouble(), twoPow100);
+    EXPECT_EQ((powerOfTwo(100) + powerOfTwo(47) + 1).toDouble(), twoPow100 + 0x1p48);
+    EXPECT_EQ((powerOfTwo(100) + powerOfTwo(47) - 1).toDouble(), twoPow100);
+    EXPECT_EQ((-(powerOfTwo(100) + powerOfTwo(48) + powerOfTwo(47))).toDouble(),
+              -(twoPow100 + 0x1p49));
+    EXPECT_EQ(powerOfTwo(1024).toDouble(), std::numeric_limits<double>::infinity());
+    EXPECT_EQ((-powerOfTwo(1024)).toDouble(), -std::numeric_limits<double>::infinity());
+}
+
+TEST(BigIntegerTest, FromDoubleTruncatesTowardZero) {
+    const struct {
+        double value;
+        const char* expected;
+    } cases[] = {
+        {-2.9, "-2"},
+        {2.9, "2"},
+        {-0.5, "0"},
+        {0.0, "0"},
+        {123456789.99, "123456789"},
+        {0x1p63, "9223372036854775808"},
+        {-0x1p63, "-9223372036854775808"},
+        {1e30, "1000000000000000019884624838656"},
+        {-1e30, "-1000000000000000019884624838656"},
+        {std::numeric_limits<double>::quiet_NaN(), "0"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(BigInteger::fromDouble(c.value).toString(), c.expected) << c.value;
+    }
+}
+
+TEST(BigIntegerTest, FromDoubleSaturatesInfinityToTheLargestDouble) {
+    const double max = std::numeric_limits<double>::max();
+    const BigInteger positive = BigInteger::fromDouble(std::numeric_limits<double>::infinity());
+    const BigInteger negative = BigInteger::fromDouble(-std::numeric_limits<double>::infinity());
+    EXPECT_EQ(positive, BigInteger::fromDouble(max));
+    EXPECT_EQ(negative, -positive);
+    EXPECT_EQ(positive.toDouble(), max);
+    EXPECT_EQ(positive.toString().size(), 309U);
+}
+
+TEST(BigIntegerTest, ToInt64Saturates) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
+    const struct {
+        const char* value;
+        std::int64_t expected;
+    } cases[] = {
+        {"42", 42},
+        {"-42", -42},
+        {"9223372036854775807", kMax},
+        {"9223372036854775808", kMax},
+        {"-9223372036854775808", kMin},
+        {"-9223372036854775809", kMin},
+        {"1000000000000000000000000000000", kMax},
+        {"-1000000000000000000000000000000", kMin},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(parsed(c.value).toInt64Saturated(), c.expected) << c.value;
+    }
+}
+
+}  // namespace
+}  // namespace slime
