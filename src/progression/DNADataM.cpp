@@ -1,0 +1,99 @@
+#include "progression/DNADataM.h"
+
+#include "platform/JsonWriter.h"
+#include "platform/PrefsStore.h"
+#include "state/SavedValues.h"
+#include "state/UnreadableValues.h"
+
+namespace slime {
+
+Dictionary<std::string, int> DNADataM::strids;
+Dictionary<std::string, std::shared_ptr<DNAData>> DNADataM::datas;
+
+namespace {
+
+const char* const storeKey = "DNAUnits";
+
+// One saved gene record: {"intparams": [up to four 32-bit levels]}; missing levels are 0.
+std::shared_ptr<DNAData> recordFromJson(const JsonValue& value) {
+    if (!value.isObject()) {
+        return nullptr;
+    }
+    auto record = std::make_shared<DNAData>();
+    const JsonValue* levels = value.find("intparams");
+    if (levels == nullptr || levels->isNull()) {
+        return record;
+    }
+    if (!levels->isArray() || levels->size() > record->intparams.size()) {
+        return nullptr;
+    }
+    for (std::size_t i = 0; i < levels->size(); ++i) {
+        const auto level = levels->items()[i].asInt32();
+        if (!level) {
+            return nullptr;
+        }
+        record->intparams[i] = *level;
+    }
+    return record;
+}
+
+}  // namespace
+
+void DNADataM::csh() {
+    strids.set("伤害衰减", 0);
+    strids.set("伤害抵抗", 1);
+    strids.set("种群孵化", 2);
+    strids.set("攻速惩罚", 3);
+    loaddata();
+}
+
+void DNADataM::loaddata() {
+    if (!PrefsStore::current().hasKey(storeKey)) {
+        return;
+    }
+    Dictionary<std::string, std::shared_ptr<DNAData>> loaded;
+    if (auto saved = SavedValues::json(storeKey, "no research")) {
+        bool complete = saved->isObject();
+        for (const auto& [species, value] : saved->members()) {
+            if (auto record = recordFromJson(value)) {
+                loaded.set(species, std::move(record));
+            } else {
+                complete = false;
+            }
+        }
+        if (!complete) {
+            UnreadableValues::keep(storeKey, "not an object of gene records",
+                                   "the readable records");
+        }
+    }
+    datas = std::move(loaded);
+}
+
+std::shared_ptr<DNAData> DNADataM::getdata(const std::string& str) {
+    std::shared_ptr<DNAData>& record = datas[str];
+    if (!record) {
+        record = std::make_shared<DNAData>();
+    }
+    return record;
+}
+
+void DNADataM::savedata() {
+    JsonValue object = JsonValue::object();
+    for (const auto& [species, record] : datas) {
+        JsonValue levels = JsonValue::array();
+        for (std::int32_t level : record->intparams) {
+            levels.push_back(JsonValue::number(std::int64_t{level}));
+        }
+        object.set(species, JsonValue::object({{"intparams", std::move(levels)}}));
+    }
+    PrefsStore::current().setString(storeKey, writeJson(object));
+}
+
+void DNADataM::clear() { datas.clear(); }
+
+void DNADataM::resetToDefaults() {
+    strids.clear();
+    datas.clear();
+}
+
+}  // namespace slime

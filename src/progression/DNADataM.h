@@ -1,0 +1,26 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/Dictionary.h"
+#include "progression/DNAData.h"
+
+namespace slime {
+
+// The process-wide gene-research store, keyed by species id. Records are shared with the
+// species' runtime records, so a bought level is seen by the formulas at once.
+class DNADataM {
+public:
+    static Dictionary<std::string, int> strids;
+    static Dictionary<std::string, std::shared_ptr<DNAData>> datas;
+
+    static void csh();
+    static void loaddata();
+    static std::shared_ptr<DNAData> getdata(const std::string& str);
+    static void savedata();
+    static void clear();
+    static void resetToDefaults();
+};
+
+}  // namespace slime

@@ -1,0 +1,31 @@
+#include "scenes/GameScene.h"
+
+#include "platform/DriverActions.h"
+#include "platform/Scene.h"
+#include "state/DataManager.h"
+#include "state/GameContent.h"
+
+namespace slime {
+
+namespace {
+
+const std::string& dataDirectory() {
+    static const std::string builtIn = SLIME_DATA_DIR;
+    const std::string& chosen = DriverActions::dataDirectory();
+    return chosen.empty() ? builtIn : chosen;
+}
+
+}  // namespace
+
+void GameScene::build(Scene& scene) {
+    DataManager::resetToDefaults();
+    const GameContent& content = GameContent::forDirectory(dataDirectory());
+
+    GameObject& dataObject = scene.root().addChild("DataManager");
+    DataManager& data = dataObject.addComponent<DataManager>();
+    data.udss = content.speciesList();
+
+    scene.setUpOrder({&dataObject});
+}
+
+}  // namespace slime

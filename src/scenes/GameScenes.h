@@ -1,0 +1,12 @@
+#pragma once
+
+namespace slime {
+
+class Engine;
+
+// Registers the game's scenes ("Title", "Game") with the engine. Every front end calls it once
+// before loading the first scene; it is also where game code hooks its state reporters and
+// its save action into the front ends.
+void registerGameScenes(Engine& engine);
+
+}  // namespace slime

@@ -1,0 +1,40 @@
+#include "scenes/StateReporters.h"
+
+#include "platform/StateReport.h"
+#include "progression/RemManager.h"
+#include "state/DataManager.h"
+#include "state/DictionaryJson.h"
+
+namespace slime {
+
+namespace {
+
+template <class Number>
+void reportNumber(const char* name, const Number& value) {
+    StateReport::addReporter(
+        name, [&value] { return JsonValue::number(static_cast<std::int64_t>(value)); });
+}
+
+template <class V>
+void reportDictionary(const char* name, const Dictionary<std::string, V>& dictionary) {
+    StateReport::addReporter(name, [&dictionary] { return DictionaryJson::write(dictionary); });
+}
+
+}  // namespace
+
+void StateReporters::registerAll() {
+    StateReport::addReporter("Exp", [] { return JsonValue::string(DataManager::Exp.toString()); });
+    reportNumber("coin", DataManager::coin);
+    reportNumber("dna", DataManager::dna);
+    reportNumber("jiyi", DataManager::jiyi);
+    reportNumber("LunhuiTimes", DataManager::LunhuiTimes);
+    reportNumber("AdTime", DataManager::AdTime);
+    reportNumber("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
+    reportNumber("maxlixian", DataManager::maxlixian);
+    reportDictionary("equipAdd", RemManager::equipAdd);
+    reportDictionary("intdic", DataManager::intdic);
+    reportDictionary("hislvdic", DataManager::hislvdic);
+    reportDictionary("LvUpDec", DataManager::LvUpDec);
+}
+
+}  // namespace slime

@@ -1,0 +1,195 @@
+#include "state/DataManager.h"
+
+#include <iostream>
+#include <stdexcept>
+
+#include "platform/DateTime.h"
+#include "platform/GameObject.h"
+#include "platform/JsonWriter.h"
+#include "platform/PrefsStore.h"
+#include "progression/DNADataM.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "state/DictionaryJson.h"
+#include "state/LocalClock.h"
+#include "state/SaturatingMath.h"
+#include "state/SavedValues.h"
+#include "state/TuningTables.h"
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+DataManager* DataManager::mgr = nullptr;
+std::vector<std::string> DataManager::AtkTypes;
+BigInteger DataManager::Exp;
+std::int64_t DataManager::coin = 0;
+std::int64_t DataManager::dna = 0;
+std::int64_t DataManager::jiyi = 0;
+std::int32_t DataManager::LunhuiTimes = 0;
+std::int32_t DataManager::ExtraSkillGetTimes = 0;
+std::int32_t DataManager::maxlixian = 0;
+std::vector<std::int64_t> DataManager::coincost;
+std::vector<std::int64_t> DataManager::dnacost;
+std::vector<std::int64_t> DataManager::dnacost2;
+Dictionary<std::string, const UnitDataStatic*> DataManager::udsdic;
+Dictionary<std::string, double> DataManager::paramdic;
+Dictionary<std::string, std::int32_t> DataManager::intdic;
+Dictionary<std::string, bool> DataManager::switchparamdic;
+Dictionary<std::string, std::string> DataManager::ExtraSkillDic;
+Dictionary<std::string, std::int32_t> DataManager::hislvdic;
+Dictionary<std::string, double> DataManager::LvUpDec;
+Dictionary<std::string, BigInteger> DataManager::Shuchu;
+std::int32_t DataManager::AdTime = 0;
+std::vector<roomleveldata> DataManager::Roomlevels;
+
+namespace {
+
+constexpr double savePeriodSeconds = 5;
+constexpr double flushPeriodSeconds = 60;
+constexpr std::int64_t giftDna = 1000000;
+constexpr std::int64_t giftJiyi = 100000;
+
+template <class V>
+void saveDictionary(PrefsStore& store, const std::string& key,
+                    const Dictionary<std::string, V>& dictionary) {
+    store.setString(key, writeJson(DictionaryJson::write(dictionary)));
+}
+
+// Save steps 1 and 2: the currencies as decimal text, the counters as integers.
+void saveCurrenciesAndCounters(PrefsStore& store) {
+    store.setString("Exp", DataManager::Exp.toString());
+    store.setString("coin", std::to_string(DataManager::coin));
+    store.setString("dna", std::to_string(DataManager::dna));
+    store.setString("jiyi", std::to_string(DataManager::jiyi));
+    store.setInt("LunhuiTimes", DataManager::LunhuiTimes);
+    store.setInt("AdTime", DataManager::AdTime);
+    store.setInt("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
+}
+
+// Save steps 6 to 9: the shared dictionaries, the time of the save and the offline cap.
+void saveDictionariesAndClock(PrefsStore& store) {
+    saveDictionary(store, "paramdic", DataManager::paramdic);
+    saveDictionary(store, "intdic", DataManager::intdic);
+    store.setString("systemtime", toText(localNow()));
+    saveDictionary(store, "switch", DataManager::switchparamdic);
+    saveDictionary(store, "ExtraSkills", DataManager::ExtraSkillDic);
+    saveDictionary(store, "hislvdic", DataManager::hislvdic);
+    saveDictionary(store, "LvUpDec", DataManager::LvUpDec);
+    store.setInt("maxlixian", DataManager::maxlixian);
+}
+
+// Writes the pending values; a failure loses nothing (the keys stay pending) but is reported.
+void flushStore() {
+    PrefsStore& store = PrefsStore::current();
+    if (!store.flush()) {
+        std::cerr << "slime: the preferences store could not be written: " << store.lastError()
+                  << '\n';
+    }
+}
+
+}  // namespace
+
+double DataManager::ExpGain() {
+    const double level = intdic.get("经验获取", 0);
+    return 1 + level * 0.01 * (1 + RemManager::getAdd(StaticStr::dnaresearchadd));
+}
+
+void DataManager::create() {
+    mgr = this;
+    AtkTypes.push_back("近战");
+    AtkTypes.push_back("远程");
+    Roomlevels = buildRoomLevels();
+    for (const UnitDataStatic* species : udss) {
+        // The designer data is checked when it is read; a duplicate here is a wiring fault.
+        if (udsdic.contains(species->BaseID)) {
+            throw std::logic_error("two species definitions share the id \"" + species->BaseID +
+                                   "\"");
+        }
+        udsdic.set(species->BaseID, species);
+    }
+    coincost = buildRoomPrices();
+    buildResearchPrices(dnacost, dnacost2);
+    gameObject().every(savePeriodSeconds, [this] { SaveData(); });
+    gameObject().every(flushPeriodSeconds, flushStore);
+    loadthisdata();
+    PrefsStore& store = PrefsStore::current();
+    if (SavedValues::int32("firstgameAAA") == 0) {
+        store.setInt("firstgameAAA", 1);
+        dna = addSaturated(dna, giftDna);
+        jiyi = addSaturated(jiyi, giftJiyi);
+        // The gift goes into the store with its flag: a quit before the first save must not
+        // keep the flag and lose the gift.
+        store.setString("dna", std::to_string(dna));
+        store.setString("jiyi", std::to_string(jiyi));
+    }
+    DNADataM::csh();
+}
+
+void DataManager::setUp() { onloaddone(); }
+
+void DataManager::destroyed() {
+    if (mgr == this) {
+        mgr = nullptr;
+    }
+}
+
+void DataManager::SaveData() {
+    PrefsStore& store = PrefsStore::current();
+    saveCurrenciesAndCounters(store);
+    // The roster, the boss and the rooms are saved by their owners between these two steps.
+    saveDictionariesAndClock(store);
+    DNADataM::savedata();
+}
+
+void DataManager::loadthisdata() {
+    Exp = SavedValues::bigInteger("Exp");
+    coin = SavedValues::int64Text("coin");
+    dna = SavedValues::int64Text("dna");
+    LunhuiTimes = SavedValues::int32("LunhuiTimes");
+    ExtraSkillGetTimes = SavedValues::int32("ExtraSkillGetTimes");
+    jiyi = SavedValues::int64Text("jiyi");
+    maxlixian = SavedValues::int32("maxlixian");
+    AdTime = SavedValues::int32("AdTime");
+    paramdic = SavedValues::dictionary<double>("paramdic");
+    intdic = SavedValues::dictionary<std::int32_t>("intdic");
+    switchparamdic = SavedValues::dictionary<bool>("switch");
+    ExtraSkillDic = SavedValues::dictionary<std::string>("ExtraSkills");
+    hislvdic = SavedValues::dictionary<std::int32_t>("hislvdic");
+    LvUpDec = SavedValues::dictionary<double>("LvUpDec");
+}
+
+void DataManager::onloaddone() {
+    const bool hide = switchparamdic.get("showhidedmg", false);
+    if (applyDamageNumberSwitch) {
+        applyDamageNumberSwitch(hide);
+    }
+}
+
+void DataManager::resetToDefaults() {
+    mgr = nullptr;
+    AtkTypes.clear();
+    Exp = 0;
+    coin = 0;
+    dna = 0;
+    jiyi = 0;
+    LunhuiTimes = 0;
+    ExtraSkillGetTimes = 0;
+    maxlixian = 0;
+    coincost.clear();
+    dnacost.clear();
+    dnacost2.clear();
+    udsdic.clear();
+    paramdic.clear();
+    intdic.clear();
+    switchparamdic.clear();
+    ExtraSkillDic.clear();
+    hislvdic.clear();
+    LvUpDec.clear();
+    Shuchu.clear();
+    AdTime = 0;
+    Roomlevels.clear();
+    DNADataM::resetToDefaults();
+    RemManager::resetToDefaults();
+}
+
+}  // namespace slime

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/BigInteger.h"
+#include "platform/Component.h"
+#include "platform/Dictionary.h"
+#include "state/roomleveldata.h"
+
+namespace slime {
+
+class UnitDataStatic;
+class BossDataStatic;
+
+// Keeper of the game's global state: currencies, counters, tuning tables and the shared
+// dictionaries that are saved with the game. Everything but the two designer lists is
+// process-wide; resetToDefaults() puts it back to a fresh game whenever a battle scene is built.
+class DataManager : public Component {
+public:
+    static DataManager* mgr;
+    static std::vector<std::string> AtkTypes;
+    static BigInteger Exp;
+    static std::int64_t coin;
+    static std::int64_t dna;
+    static std::int64_t jiyi;
+    static std::int32_t LunhuiTimes;
+    static std::int32_t ExtraSkillGetTimes;
+    static std::int32_t maxlixian;
+    static std::vector<std::int64_t> coincost;
+    static std::vector<std::int64_t> dnacost;
+    static std::vector<std::int64_t> dnacost2;
+    static Dictionary<std::string, const UnitDataStatic*> udsdic;
+    static Dictionary<std::string, double> paramdic;
+    static Dictionary<std::string, std::int32_t> intdic;
+    static Dictionary<std::string, bool> switchparamdic;
+    static Dictionary<std::string, std::string> ExtraSkillDic;
+    static Dictionary<std::string, std::int32_t> hislvdic;
+    static Dictionary<std::string, double> LvUpDec;
+    static Dictionary<std::string, BigInteger> Shuchu;
+    static std::int32_t AdTime;
+    static std::vector<roomleveldata> Roomlevels;
+
+    // Designer lists, wired by the scene: species in gene-panel order, bosses in fight order.
+    std::vector<const UnitDataStatic*> udss;
+    std::vector<const BossDataStatic*> bossdatas;
+
+    // Receives the loaded "showhidedmg" switch at set-up (true: damage numbers hidden); the
+    // scene connects it to the boss's sethide and the other panel's showhidedmg2.
+    std::function<void(bool hide)> applyDamageNumberSwitch;
+
+    // Experience multiplier of the player: research "经验获取" scaled by the memory bonus.
+    static double ExpGain();
+
+    void create() override;
+    void setUp() override;
+    void destroyed() override;
+
+    // Writes the whole state into the store's working copy, in key order: Exp, coin, dna, jiyi,
+    // LunhuiTimes, AdTime, ExtraSkillGetTimes, [roster, boss, rooms], paramdic, intdic,
+    // systemtime, switch, ExtraSkills, hislvdic, LvUpDec, maxlixian, DNAUnits, [memories].
+    // The 60-second flush makes it permanent.
+    void SaveData();
+    // Reads DataManager's own keys; unreadable values fall back to their defaults, kept aside.
+    void loadthisdata();
+    void onloaddone();
+
+    // Back to the state of a fresh process (no scene, no tables, no currencies).
+    static void resetToDefaults();
+};
+
+}  // namespace slime

@@ -1,0 +1,78 @@
+#include "state/GameContent.h"
+
+#include <map>
+
+#include "platform/OneLineText.h"
+#include "state/DataError.h"
+#include "state/DataReader.h"
+#include "state/SpeciesLoader.h"
+
+namespace slime {
+
+namespace {
+
+void readGameLists(const std::string& dir, GameContent& content) {
+    const DataReader reader(dir, "game.json");
+    const DataEntry game = reader.object();
+    game.onlyFields({"udslist"});
+    std::map<std::string, const UnitDataStatic*> byId;
+    for (const auto& definition : content.species) {
+        byId.emplace(definition->BaseID, definition.get());
+    }
+    const auto ids = game.textList("udslist");
+    if (ids.empty()) {
+        game.fail("udslist", "needs at least the starting species");
+    }
+    for (std::size_t i = 0; i < ids.size(); ++i) {
+        const auto found = byId.find(ids[i]);
+        if (found == byId.end()) {
+            game.fail("udslist", "element " + std::to_string(i) + ": no species has the id " +
+                                     oneLineQuoted(ids[i]));
+        }
+        content.udslist.push_back(found->second);
+    }
+}
+
+// Every folder read for the scenes, kept for the life of the process: records of an earlier
+// scene may still point into it.
+std::map<std::string, std::unique_ptr<GameContent>>& loadedContents() {
+    static std::map<std::string, std::unique_ptr<GameContent>> loaded;
+    return loaded;
+}
+
+}  // namespace
+
+std::unique_ptr<GameContent> GameContent::load(const std::string& dir) {
+    auto content = std::make_unique<GameContent>();
+    content->species = SpeciesLoader::load(dir);
+    readGameLists(dir, *content);
+    return content;
+}
+
+const GameContent& GameContent::forDirectory(const std::string& dir) {
+    std::unique_ptr<GameContent>& content = loadedContents()[dir];
+    if (!content) {
+        content = load(dir);
+    }
+    return *content;
+}
+
+std::vector<const UnitDataStatic*> GameContent::speciesList() const {
+    std::vector<const UnitDataStatic*> list;
+    list.reserve(species.size());
+    for (const auto& definition : species) {
+        list.push_back(definition.get());
+    }
+    return list;
+}
+
+std::optional<std::string> validateDesignerData(const std::string& dir) {
+    try {
+        GameContent::load(dir);
+    } catch (const DataError& fault) {
+        return fault.what();
+    }
+    return std::nullopt;
+}
+
+}  // namespace slime

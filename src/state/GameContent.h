@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+// The designer data of one data folder, read and checked as a whole: the species definitions
+// (species.json) and the game's lists (game.json). Definitions are shared and read-only while
+// the game runs; the content the scenes use lives for the rest of the process.
+class GameContent {
+public:
+    // Every species in file order: DataManager's udss, the gene panel's order.
+    std::vector<std::unique_ptr<UnitDataStatic>> species;
+    // The battle manager's list; its first species starts every new game and every reset.
+    std::vector<const UnitDataStatic*> udslist;
+
+    // Reads every file of `dir`; a fault is a DataError with its one-line message.
+    static std::unique_ptr<GameContent> load(const std::string& dir);
+
+    // The content of `dir` for the scenes, read on first use and kept for the rest of the
+    // process, so definitions that records point to stay valid.
+    static const GameContent& forDirectory(const std::string& dir);
+
+    std::vector<const UnitDataStatic*> speciesList() const;
+};
+
+// The designer data check of `--validate-data`: the fault line, or nothing when `dir` is sound.
+std::optional<std::string> validateDesignerData(const std::string& dir);
+
+}  // namespace slime

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+namespace slime {
+
+// A product of an integer and a fraction, back to 64 bits: truncated toward zero; from 2^63 on
+// the largest signed 64-bit value (and the smallest from -2^63 down).
+inline std::int64_t truncateSaturated(double value) {
+    constexpr double two63 = 9223372036854775808.0;
+    if (value >= two63) {
+        return std::numeric_limits<std::int64_t>::max();
+    }
+    if (value <= -two63) {
+        return std::numeric_limits<std::int64_t>::min();
+    }
+    return static_cast<std::int64_t>(value);
+}
+
+// 64-bit sum that stops at the limits instead of wrapping.
+inline std::int64_t addSaturated(std::int64_t left, std::int64_t right) {
+    std::int64_t sum = 0;
+    if (!__builtin_add_overflow(left, right, &sum)) {
+        return sum;
+    }
+    return right > 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+}
+
+}  // namespace slime

@@ -1,0 +1,94 @@
+#include "state/SavedValues.h"
+
+#include <limits>
+
+#include "platform/JsonReader.h"
+#include "platform/PrefsStore.h"
+
+namespace slime {
+
+std::optional<std::string> SavedValues::text(const std::string& key, const std::string& fallback) {
+    const PrefsStore& store = PrefsStore::current();
+    const auto kind = store.kindOf(key);
+    if (!kind) {
+        return std::nullopt;
+    }
+    if (*kind != PrefsKind::Text) {
+        UnreadableValues::keep(key, "stored as a number, expected text", fallback);
+        return std::nullopt;
+    }
+    return store.getString(key);
+}
+
+BigInteger SavedValues::bigInteger(const std::string& key) {
+    const auto stored = text(key, "0");
+    if (!stored) {
+        return 0;
+    }
+    if (auto value = BigInteger::parse(*stored)) {
+        return *value;
+    }
+    UnreadableValues::keep(key, "not a decimal integer", "0");
+    return 0;
+}
+
+std::int64_t SavedValues::int64Text(const std::string& key) {
+    const auto stored = text(key, "0");
+    if (!stored) {
+        return 0;
+    }
+    if (auto value = BigInteger::parse(*stored)) {
+        if (*value >= std::numeric_limits<std::int64_t>::min() &&
+            *value <= std::numeric_limits<std::int64_t>::max()) {
+            return value->toInt64Saturated();
+        }
+        UnreadableValues::keep(key, "out of the 64-bit range", "0");
+        return 0;
+    }
+    UnreadableValues::keep(key, "not a decimal integer", "0");
+    return 0;
+}
+
+std::int32_t SavedValues::int32(const std::string& key) {
+    const PrefsStore& store = PrefsStore::current();
+    const auto kind = store.kindOf(key);
+    if (!kind) {
+        return 0;
+    }
+    if (*kind != PrefsKind::Int) {
+        UnreadableValues::keep(key, "not stored as an integer", "0");
+        return 0;
+    }
+    return store.getInt(key);
+}
+
+std::optional<DateTime> SavedValues::dateTime(const std::string& key) {
+    const auto stored = text(key, "no time away");
+    if (!stored) {
+        return std::nullopt;
+    }
+    if (auto time = parseDateTime(*stored)) {
+        return time;
+    }
+    UnreadableValues::keep(key, "not a date and time", "no time away");
+    return std::nullopt;
+}
+
+std::optional<JsonValue> SavedValues::json(const std::string& key, const std::string& fallback) {
+    const auto stored = text(key, fallback);
+    if (!stored || stored->empty()) {
+        return std::nullopt;
+    }
+    std::string error;
+    auto value = parseJson(*stored, &error);
+    if (!value) {
+        UnreadableValues::keep(key, "not JSON: " + error, fallback);
+        return std::nullopt;
+    }
+    if (value->isNull()) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace slime

@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "platform/BigInteger.h"
+#include "platform/DateTime.h"
+#include "platform/Dictionary.h"
+#include "platform/JsonValue.h"
+#include "state/DictionaryJson.h"
+#include "state/UnreadableValues.h"
+
+namespace slime {
+
+// Typed reads of the saved state from the current preferences store. An absent key gives the
+// key's default; a value that cannot be read gives the default too, and its stored text is
+// kept (UnreadableValues) so the next save does not erase it without trace.
+class SavedValues {
+public:
+    // Decimal text of an integer of any size; default 0.
+    static BigInteger bigInteger(const std::string& key);
+    // Decimal text of a signed 64-bit integer; default 0.
+    static std::int64_t int64Text(const std::string& key);
+    // A 32-bit integer value; default 0.
+    static std::int32_t int32(const std::string& key);
+    // Date-time text; nothing when absent or unreadable.
+    static std::optional<DateTime> dateTime(const std::string& key);
+    // A JSON text; nothing when absent, empty, the JSON null, or not JSON. `fallback` names
+    // what the caller uses instead, for the report.
+    static std::optional<JsonValue> json(const std::string& key, const std::string& fallback);
+
+    // A JSON object of key -> value; empty when absent. Members of the wrong type are left out
+    // (and the whole text kept).
+    template <class V>
+    static Dictionary<std::string, V> dictionary(const std::string& key) {
+        Dictionary<std::string, V> result;
+        if (auto value = json(key, "an empty dictionary")) {
+            if (!DictionaryJson::read(*value, result)) {
+                const bool object = value->isObject();
+                UnreadableValues::keep(key,
+                                       object ? "a member of the wrong type" : "not a JSON object",
+                                       object ? "the readable members" : "an empty dictionary");
+            }
+        }
+        return result;
+    }
+
+private:
+    // The stored text of a text key; nothing when absent. A value of another kind is unreadable.
+    static std::optional<std::string> text(const std::string& key, const std::string& fallback);
+};
+
+}  // namespace slime

@@ -1,0 +1,130 @@
+#include "state/SpeciesLoader.h"
+
+#include <filesystem>
+#include <map>
+#include <regex>
+
+#include "platform/OneLineText.h"
+#include "state/DataReader.h"
+
+namespace slime {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where species pictures live, and whether it holds any yet. Until it does, any well-formed
+// picture name passes; from then on the file must be there.
+struct SpriteFolder {
+    fs::path path;
+    bool holdsPictures = false;
+};
+
+SpriteFolder spriteFolderOf(const std::string& dir) {
+    SpriteFolder folder{fs::path(dir) / "sprites"};
+    std::error_code error;
+    for (fs::directory_iterator it(folder.path, error), end; !error && it != end;
+         it.increment(error)) {
+        if (it->path().extension() == ".png") {
+            folder.holdsPictures = true;
+            break;
+        }
+    }
+    return folder;
+}
+
+void checkSprite(const DataEntry& entry, const std::string& sprite, const SpriteFolder& folder) {
+    static const std::regex plainName("[a-z0-9_]+\\.png");
+    if (!std::regex_match(sprite, plainName)) {
+        entry.fail("sprite",
+                   oneLineQuoted(sprite) + " is not a picture name of the form [a-z0-9_]+.png");
+    }
+    std::error_code error;
+    if (folder.holdsPictures && !fs::is_regular_file(folder.path / sprite, error)) {
+        entry.fail("sprite", oneLineQuoted(sprite) + " is not in " + folder.path.string());
+    }
+}
+
+std::int64_t atLeastZero(const DataEntry& entry, const char* field) {
+    const std::int64_t value = entry.int64(field);
+    if (value < 0) {
+        entry.fail(field, "must not be negative");
+    }
+    return value;
+}
+
+double aboveZero(const DataEntry& entry, const char* field, double largest) {
+    const double value = entry.number(field);
+    if (!(value > 0) || value > largest) {
+        entry.fail(field, "must be above 0 and at most " +
+                              std::to_string(static_cast<long long>(largest)));
+    }
+    return value;
+}
+
+// No skills are defined yet, so a species may not name one.
+void checkNoSkill(const DataEntry& entry, const char* field) {
+    if (auto skill = entry.optionalText(field)) {
+        entry.fail(field, "no skill has the id " + oneLineQuoted(*skill));
+    }
+}
+
+std::unique_ptr<UnitDataStatic> readSpecies(const DataEntry& entry, const SpriteFolder& sprites) {
+    entry.onlyFields({"Name", "defaultAttackAbility", "defaultLiveAbility", "levelhard",
+                      "fanzhiHard", "atkType", "skill1", "skill2", "BaseID", "sprite", "atkgrow",
+                      "livegrow", "attacktime", "buycost"});
+    auto species = std::make_unique<UnitDataStatic>();
+    species->Name = entry.text("Name");
+    if (species->Name.empty()) {
+        entry.fail("Name", "must not be empty");
+    }
+    species->defaultAttackAbility = atLeastZero(entry, "defaultAttackAbility");
+    species->defaultLiveAbility = atLeastZero(entry, "defaultLiveAbility");
+    species->levelhard = atLeastZero(entry, "levelhard");
+    species->fanzhiHard = aboveZero(entry, "fanzhiHard", 1e15);
+    species->atkType = entry.int32("atkType");
+    if (species->atkType != 0 && species->atkType != 1) {
+        entry.fail("atkType", "must be 0 (melee) or 1 (ranged)");
+    }
+    checkNoSkill(entry, "skill1");
+    checkNoSkill(entry, "skill2");
+    species->BaseID = entry.text("BaseID");
+    if (species->BaseID.empty()) {
+        entry.fail("BaseID", "must not be empty");
+    }
+    species->sprite = entry.text("sprite");
+    checkSprite(entry, species->sprite, sprites);
+    species->atkgrow = atLeastZero(entry, "atkgrow");
+    species->livegrow = atLeastZero(entry, "livegrow");
+    species->attacktime = static_cast<float>(aboveZero(entry, "attacktime", 3600));
+    species->buycost = atLeastZero(entry, "buycost");
+    return species;
+}
+
+}  // namespace
+
+std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(const std::string& dir) {
+    const DataReader reader(dir, "species.json");
+    const SpriteFolder sprites = spriteFolderOf(dir);
+    std::vector<std::unique_ptr<UnitDataStatic>> species;
+    std::map<std::string, std::size_t> entryOfId;
+    std::map<std::string, std::size_t> entryOfName;
+    const auto entries = reader.entries("BaseID");
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        auto definition = readSpecies(entries[i], sprites);
+        if (auto [it, added] = entryOfId.emplace(definition->BaseID, i); !added) {
+            entries[i].fail("BaseID", "is already the id of entry " + std::to_string(it->second));
+        }
+        // Names key the output statistics, so they must be unique too.
+        if (auto [it, added] = entryOfName.emplace(definition->Name, i); !added) {
+            entries[i].fail("Name", "is already the name of entry " + std::to_string(it->second));
+        }
+        species.push_back(std::move(definition));
+    }
+    if (species.empty()) {
+        reader.fail("expected at least one species");
+    }
+    return species;
+}
+
+}  // namespace slime

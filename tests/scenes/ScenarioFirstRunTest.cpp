@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "DriverProcess.h"
+#include "platform/JsonReader.h"
+#include "platform/SqlitePrefsStore.h"
+
+namespace slime {
+namespace {
+
+std::unique_ptr<SqlitePrefsStore> reopen(const std::string& path) {
+    std::string error;
+    auto store = SqlitePrefsStore::open(path, &error);
+    EXPECT_NE(store, nullptr) << error;
+    return store;
+}
+
+std::string headless(const std::string& storePath) {
+    return "--headless --store '" + storePath + "' --clock 2026-12-23T10:00:00";
+}
+
+TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {
+    TempFolder folder;
+    const std::string storePath = folder.file("prefs.db");
+    const DriverRun run = runSlime(folder, headless(storePath), "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto store = reopen(storePath);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("firstgameAAA"), 1);
+    EXPECT_EQ(store->getString("dna"), "1000000");
+    EXPECT_EQ(store->getString("jiyi"), "100000");
+}
+
+TEST(ScenarioFirstRun, SecondStartAddsNothing) {
+    TempFolder folder;
+    const std::string storePath = folder.file("prefs.db");
+    ASSERT_EQ(runSlime(folder, headless(storePath), "quit\n").status, 0);
+    const DriverRun second = runSlime(folder, headless(storePath), "state\nsave\nquit\n");
+    ASSERT_EQ(second.status, 0) << second.err;
+    const auto state = parseJson(second.out.substr(0, second.out.find('\n')));
+    ASSERT_TRUE(state.has_value()) << second.out;
+    const JsonValue* members = state->find("state");
+    ASSERT_NE(members, nullptr) << second.out;
+    EXPECT_EQ(members->find("dna")->asInt64(), 1000000);
+    EXPECT_EQ(members->find("jiyi")->asInt64(), 100000);
+    EXPECT_EQ(*members->find("Exp")->asString(), "0");
+    const auto store = reopen(storePath);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getInt("firstgameAAA"), 1);
+    EXPECT_EQ(store->getString("dna"), "1000000");
+    EXPECT_EQ(store->getString("jiyi"), "100000");
+    EXPECT_EQ(store->getString("systemtime"), "2026-12-23 10:00:00");
+}
+
+TEST(ScenarioFirstRun, AnUnreadableSavedValueIsKeptAndTheGameGoesOn) {
+    TempFolder folder;
+    const std::string storePath = folder.file("prefs.db");
+    {
+        const auto store = reopen(storePath);
+        ASSERT_NE(store, nullptr);
+        store->setInt("firstgameAAA", 1);
+        store->setString("Exp", "abc");
+        store->setString("dna", "42");
+        ASSERT_TRUE(store->flush());
+    }
+    const DriverRun run = runSlime(folder, headless(storePath), "advance 6 1\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.err.find("\"Exp\""), std::string::npos) << run.err;
+    const auto store = reopen(storePath);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getString("Exp"), "0");
+    EXPECT_EQ(store->getString("unreadable.Exp"), "abc");
+    EXPECT_EQ(store->getString("dna"), "42");
+}
+
+TEST(ScenarioFirstRun, BadDesignerDataStopsTheStartWithOneLine) {
+    TempFolder folder;
+    const std::string data = folder.file("data");
+    std::filesystem::create_directories(data);
+    std::ofstream(data + "/species.json") << R"([{"Name":"绿史莱姆"}])";
+    std::ofstream(data + "/game.json") << R"({"udslist":["slime01"]})";
+    const std::string storePath = folder.file("prefs.db");
+    for (const std::string& mode : {headless(storePath), std::string("--validate-data")}) {
+        const DriverRun run = runSlime(folder, mode + " --data '" + data + "'", "quit\n");
+        EXPECT_EQ(run.status, 1) << mode;
+        EXPECT_EQ(run.err, "slime: " + data +
+                               "/species.json: entry 0: field \"defaultAttackAbility\": missing\n")
+            << mode;
+    }
+    EXPECT_FALSE(std::filesystem::exists(storePath) && reopen(storePath)->hasKey("firstgameAAA"));
+}
+
+TEST(ScenarioFirstRun, TheShippedDataValidates) {
+    TempFolder folder;
+    const DriverRun run = runSlime(folder, "--validate-data", "");
+    EXPECT_EQ(run.status, 0) << run.err;
+}
+
+}  // namespace
+}  // namespace slime

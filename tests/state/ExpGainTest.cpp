@@ -1,0 +1,33 @@
+#include <gtest/gtest.h>
+
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "state/DataManager.h"
+
+namespace slime {
+namespace {
+
+TEST(ExpGain, ResearchLevelScaledByTheGeneResearchBonus) {
+    const struct {
+        std::optional<int> level;  // nothing: no "经验获取" entry
+        std::optional<double> bonus;
+        double expected;
+    } cases[] = {
+        {std::nullopt, std::nullopt, 1.0}, {0, std::nullopt, 1.0},
+        {10, std::nullopt, 1.1},           {10, 0.5, 1.15},
+        {std::nullopt, 0.5, 1.0},          {250, 0.2, 4.0},
+    };
+    for (const auto& c : cases) {
+        DataManager::resetToDefaults();
+        if (c.level) DataManager::intdic.set("经验获取", *c.level);
+        if (c.bonus) RemManager::equipAdd.set(StaticStr::dnaresearchadd, *c.bonus);
+        // A bonus of another kind does not count.
+        RemManager::equipAdd.set(StaticStr::neardmgadd, 9.0);
+        EXPECT_DOUBLE_EQ(DataManager::ExpGain(), c.expected)
+            << "level " << c.level.value_or(-1) << " bonus " << c.bonus.value_or(-1);
+    }
+    DataManager::resetToDefaults();
+}
+
+}  // namespace
+}  // namespace slime

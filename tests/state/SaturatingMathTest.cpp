@@ -1,0 +1,36 @@
+#include <gtest/gtest.h>
+
+#include "state/SaturatingMath.h"
+
+namespace slime {
+namespace {
+
+constexpr std::int64_t int64Max = std::numeric_limits<std::int64_t>::max();
+constexpr std::int64_t int64Min = std::numeric_limits<std::int64_t>::min();
+
+TEST(truncateSaturated, TruncatesTowardZeroAndSaturatesFrom2To63) {
+    const struct {
+        double value;
+        std::int64_t expected;
+    } cases[] = {
+        {2.9, 2},
+        {-2.9, -2},
+        {9223372036854774784.0, 9223372036854774784},  // largest double below 2^63
+        {9223372036854775808.0, int64Max},             // 2^63
+        {1e30, int64Max},
+        {-1e30, int64Min},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(truncateSaturated(c.value), c.expected) << c.value;
+    }
+}
+
+TEST(addSaturated, StopsAtTheLimitsInsteadOfWrapping) {
+    EXPECT_EQ(addSaturated(int64Max - 1, 1), int64Max);
+    EXPECT_EQ(addSaturated(int64Max, 1000000), int64Max);
+    EXPECT_EQ(addSaturated(int64Min, -1), int64Min);
+    EXPECT_EQ(addSaturated(-5, 3), -2);
+}
+
+}  // namespace
+}  // namespace slime

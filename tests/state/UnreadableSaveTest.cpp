@@ -1,0 +1,130 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+
+#include "StartedGame.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefsStore.h"
+#include "state/DataManager.h"
+#include "state/SavedValues.h"
+
+namespace slime {
+namespace {
+
+class UnreadableSave : public ::testing::Test {
+protected:
+    UnreadableSave() {
+        PrefsStore::setCurrent(&store);
+        DataManager::resetToDefaults();
+    }
+    ~UnreadableSave() override {
+        DataManager::resetToDefaults();
+        PrefsStore::setCurrent(nullptr);
+    }
+
+    MemoryPrefsStore store;
+    Engine engine;
+    DataManager data;
+};
+
+struct BrokenValue {
+    const char* key;
+    std::function<void(PrefsStore&)> store;  // puts the broken value in
+    const char* raw;                         // the stored text that must be kept
+    std::function<bool()> fellBack;          // the value in memory is the fallback
+};
+
+std::vector<BrokenValue> brokenValues() {
+    auto text = [](const char* key, const char* value) {
+        return [=](PrefsStore& s) { s.setString(key, value); };
+    };
+    return {
+        {"Exp", text("Exp", "abc"), "abc", [] { return DataManager::Exp == 0; }},
+        {"Exp", text("Exp", "1e5"), "1e5", [] { return DataManager::Exp == 0; }},
+        {"coin", text("coin", "99999999999999999999"), "99999999999999999999",
+         [] { return DataManager::coin == 0; }},
+        {"dna", text("dna", " 12"), " 12", [] { return DataManager::dna == 0; }},
+        {"jiyi", [](PrefsStore& s) { s.setInt("jiyi", 5); }, "5",
+         [] { return DataManager::jiyi == 0; }},
+        {"LunhuiTimes", text("LunhuiTimes", "3"), "3",
+         [] { return DataManager::LunhuiTimes == 0; }},
+        {"intdic", text("intdic", "{not json"), "{not json",
+         [] { return DataManager::intdic.empty(); }},
+        {"switch", text("switch", "[true]"), "[true]",
+         [] { return DataManager::switchparamdic.empty(); }},
+        {"ExtraSkills", text("ExtraSkills", R"({"slime01":5})"), R"({"slime01":5})",
+         [] { return DataManager::ExtraSkillDic.empty(); }},
+        {"hislvdic", text("hislvdic", R"({"slime01":4,"slime02":"x","slime03":3000000000})"),
+         R"({"slime01":4,"slime02":"x","slime03":3000000000})",
+         [] {
+             return DataManager::hislvdic.size() == 1 && DataManager::hislvdic.get("slime01") == 4;
+         }},
+    };
+}
+
+TEST_F(UnreadableSave, FallsBackKeepsTheRawTextAndNamesTheKey) {
+    for (const auto& c : brokenValues()) {
+        SCOPED_TRACE(std::string(c.key) + " = " + c.raw);
+        MemoryPrefsStore fresh;
+        PrefsStore::setCurrent(&fresh);
+        DataManager::resetToDefaults();
+        c.store(fresh);
+
+        ::testing::internal::CaptureStderr();
+        data.loadthisdata();
+        const std::string errors = ::testing::internal::GetCapturedStderr();
+
+        EXPECT_TRUE(c.fellBack());
+        const std::string side = std::string("unreadable.") + c.key;
+        EXPECT_EQ(fresh.getString(side), c.raw);
+        EXPECT_NE(errors.find(std::string("\"") + c.key + "\""), std::string::npos) << errors;
+        EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+
+        // The next save writes the fallback under the key and leaves the kept text alone.
+        data.SaveData();
+        EXPECT_EQ(fresh.getString(side), c.raw);
+        EXPECT_NE(UnreadableValues::rawText(c.key), c.raw);
+        PrefsStore::setCurrent(&store);
+    }
+}
+
+TEST_F(UnreadableSave, ALaterDifferentTextIsKeptBesideTheFirst) {
+    store.setString("Exp", "abc");
+    data.loadthisdata();
+    data.SaveData();
+    store.setString("Exp", "def");
+    data.loadthisdata();
+    EXPECT_EQ(store.getString("unreadable.Exp"), "abc");
+    EXPECT_EQ(store.getString("unreadable.Exp.2"), "def");
+}
+
+TEST_F(UnreadableSave, TheSameTextReadAgainBeforeASaveIsKeptOnce) {
+    store.setString("Exp", "abc");
+    data.loadthisdata();
+    data.loadthisdata();
+    EXPECT_EQ(store.getString("unreadable.Exp"), "abc");
+    EXPECT_FALSE(store.hasKey("unreadable.Exp.2"));
+}
+
+TEST_F(UnreadableSave, UnreadableSystemtimeMeansNoTimeAway) {
+    store.setString("systemtime", "yesterday");
+    EXPECT_FALSE(SavedValues::dateTime("systemtime").has_value());
+    EXPECT_EQ(store.getString("unreadable.systemtime"), "yesterday");
+}
+
+TEST(UnreadableSaveStart, TheGameStartsAndGoesOnWithABrokenValue) {
+    MemoryPrefsStore store;
+    store.setInt("firstgameAAA", 1);
+    store.setString("Exp", "abc");
+    store.setString("coin", "120");
+    StartedGame game(store);
+    EXPECT_EQ(DataManager::Exp, 0);
+    EXPECT_EQ(DataManager::coin, 120);
+    game.engine.runFrame(6);  // one periodic save
+    EXPECT_EQ(store.getString("Exp"), "0");
+    EXPECT_EQ(store.getString("unreadable.Exp"), "abc");
+}
+
+}  // namespace
+}  // namespace slime
