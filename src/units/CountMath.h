@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+#include "state/SaturatingMath.h"
+
+namespace slime {
+
+// Truncation toward zero of a formula result. A result without a number (population 0, a hit
+// of 0 on a life of 0) counts as 0; values beyond the 64-bit range saturate.
+inline std::int64_t truncateCount(double value) {
+    return std::isnan(value) ? 0 : truncateSaturated(value);
+}
+
+// 64-bit difference that stops at the limits instead of wrapping.
+inline std::int64_t subtractSaturated(std::int64_t left, std::int64_t right) {
+    std::int64_t difference = 0;
+    if (!__builtin_sub_overflow(left, right, &difference)) return difference;
+    return right < 0 ? std::numeric_limits<std::int64_t>::max()
+                     : std::numeric_limits<std::int64_t>::min();
+}
+
+// 64-bit product that stops at the limits instead of wrapping.
+inline std::int64_t multiplySaturated(std::int64_t left, std::int64_t right) {
+    std::int64_t product = 0;
+    if (!__builtin_mul_overflow(left, right, &product)) return product;
+    return (left < 0) == (right < 0) ? std::numeric_limits<std::int64_t>::max()
+                                     : std::numeric_limits<std::int64_t>::min();
+}
+
+}  // namespace slime

@@ -1,0 +1,91 @@
+#include "units/UnitDataRuntime.h"
+
+#include "progression/DNADataM.h"
+#include "skills/SkillLookup.h"
+#include "state/DataManager.h"
+#include "units/CountMath.h"
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+UnitDataRuntime::UnitDataRuntime() : dnadata(std::make_shared<DNAData>()) {}
+
+UnitDataRuntime::UnitDataRuntime(const UnitDataStatic& definition)
+    : unitbase(&definition),
+      attackType(definition.atkType),
+      attackAbility(definition.defaultAttackAbility),
+      liveAbility(definition.defaultLiveAbility),
+      UnitBaseID(definition.BaseID) {
+    levelcost.reserve(windowSize);
+    atkgrow.reserve(windowSize);
+    lifegrow.reserve(windowSize);
+    levelcost.push_back(definition.getleveupneed(lv1 + lv2 - 1, 0));
+    atkgrow.push_back(definition.getatkup(lv1, 0));
+    lifegrow.push_back(definition.getliveup(lv2, 0));
+    // Entry i of each window belongs to the level i steps above the current one.
+    while (levelcost.size() < windowSize) {
+        const auto k = static_cast<std::int64_t>(levelcost.size());
+        levelcost.push_back(definition.getleveupneed(k - 1 + lv1 + lv2, levelcost.back()));
+        atkgrow.push_back(definition.getatkup(k + lv1, atkgrow.back()));
+        lifegrow.push_back(definition.getliveup(k + lv2, lifegrow.back()));
+    }
+    dnadata = DNADataM::getdata(UnitBaseID);
+    restoreExtraSkill();
+    // The first record of a species opens its history and, once ever, its cost reduction.
+    if (!DataManager::hislvdic.contains(UnitBaseID)) {
+        DataManager::hislvdic.set(UnitBaseID, 1);
+        if (!DataManager::LvUpDec.contains(UnitBaseID)) DataManager::LvUpDec.set(UnitBaseID, 0.0);
+    }
+}
+
+void UnitDataRuntime::OnLoadDone() {
+    // A record whose species is no longer defined keeps no definition; the roster decides.
+    if (const UnitDataStatic* const* definition = DataManager::udsdic.find(UnitBaseID)) {
+        unitbase = *definition;
+        attackType = unitbase->atkType;
+    }
+    dnadata = DNADataM::getdata(UnitBaseID);
+    restoreExtraSkill();
+}
+
+void UnitDataRuntime::restoreExtraSkill() {
+    ExtraSkillExist = false;
+    ExtraSkill = nullptr;
+    const std::string* skillId = DataManager::ExtraSkillDic.find(UnitBaseID);
+    if (skillId == nullptr) return;
+    // A table entry naming an unregistered skill stays in the table, unattached, so the skill
+    // comes back if the designer data brings it back.
+    ExtraSkill = findSkill(*skillId);
+    ExtraSkillExist = ExtraSkill != nullptr;
+}
+
+void UnitDataRuntime::levelup(bool isatk, const BigInteger& cost) {
+    // Without its definition a record has no growth rules; the roster keeps such records out
+    // of the battle, and this keeps them unchanged if one slips through.
+    if (unitbase == nullptr) return;
+    DataManager::Exp -= cost;
+    // Attack and survival share one cost sequence: it follows the total level.
+    const std::int64_t totalBefore = static_cast<std::int64_t>(lv1) + lv2;
+    levelcost.erase(levelcost.begin());
+    levelcost.push_back(unitbase->getleveupneed(
+        totalBefore + static_cast<std::int64_t>(levelcost.size()), levelcost.back()));
+    if (isatk) {
+        attackAbility = addSaturated(attackAbility, atkgrow.front());
+        atkgrow.erase(atkgrow.begin());
+        lv1 += 1;
+        atkgrow.push_back(
+            unitbase->getatkup(static_cast<std::int64_t>(atkgrow.size()) + lv1, atkgrow.back()));
+    } else {
+        liveAbility = addSaturated(liveAbility, lifegrow.front());
+        lifegrow.erase(lifegrow.begin());
+        lv2 += 1;
+        lifegrow.push_back(
+            unitbase->getliveup(static_cast<std::int64_t>(lifegrow.size()) + lv2, lifegrow.back()));
+    }
+    // A missing history entry (a damaged save) is opened with this level rather than lost.
+    std::int32_t* history = DataManager::hislvdic.find(UnitBaseID);
+    if (history == nullptr || *history < lv()) DataManager::hislvdic.set(UnitBaseID, lv());
+    OnLvUp.raise(*this, isatk);
+}
+
+}  // namespace slime

@@ -1,0 +1,112 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/BigInteger.h"
+#include "platform/Dictionary.h"
+#include "platform/Event.h"
+#include "platform/JsonValue.h"
+#include "progression/DNAData.h"
+#include "units/MyAction.h"
+#include "units/RefT.h"
+
+namespace slime {
+
+class ScrollControl;
+class UnitDataStatic;
+class unitskillBase;
+
+// The runtime record of one owned species: levels, population, abilities and the windows of
+// the next 101 level-up costs and ability increases, plus the extension points through which
+// skills change its combat. Only levels, population, abilities, species id and windows are
+// saved; everything else is rebuilt when the record is created or loaded.
+//
+// Every card argument is the card that shows this record; the record itself never reaches
+// anything through it.
+class UnitDataRuntime {
+public:
+    using CountRef = RefT<std::int64_t>;
+
+    const UnitDataStatic* unitbase = nullptr;
+    std::function<void(ScrollControl*)> NormalAttack2;
+    Event<ScrollControl*> BeforAttack;
+    Event<ScrollControl*, const BigInteger&> AfterAttack;
+    MyAction<BigInteger, ScrollControl*, std::int64_t, std::int64_t> CalcDmgAct;
+    MyAction<std::int64_t, std::int64_t, const DNAData&, std::int64_t> CalcCntAct;
+    Hook<ScrollControl*, const CountRef&> BeforeCountReduce;
+    Hook<ScrollControl*, const CountRef&> BeforeCountAdd;
+    Event<ScrollControl*, std::int64_t> AfterCountReduce;
+    Event<ScrollControl*, std::int64_t> AfterCountAdd;
+    std::int32_t lv1 = 1;
+    std::int32_t lv2 = 1;
+    std::int64_t Count = 1;
+    std::int32_t attackType = 0;
+    std::int64_t attackAbility = 0;
+    std::int64_t liveAbility = 0;
+    bool ExtraSkillExist = false;
+    const unitskillBase* ExtraSkill = nullptr;
+    std::string UnitBaseID;
+    std::vector<BigInteger> levelcost;
+    std::vector<std::int64_t> atkgrow;
+    std::vector<std::int64_t> lifegrow;
+    Hook<ScrollControl*, const CountRef&, const CountRef&> onBeforeNearAttacked;
+    Event<ScrollControl*, std::int64_t> onAfterNearAttackedevent;
+    Hook<ScrollControl*, const CountRef&, const CountRef&> onBeforeAttacked;
+    Event<ScrollControl*, std::int64_t> onAfterAttackedevent;
+    Hook<ScrollControl*, const CountRef&, const CountRef&> onBeforeFarAttacked;
+    Event<ScrollControl*, std::int64_t> onAfterFarAttackedevent;
+    MyAction<std::int64_t, std::int64_t, std::int64_t, const DNAData&> CalcReduce;
+    // Shared with the gene-research store, so a bought level is seen at once.
+    std::shared_ptr<DNAData> dnadata;
+    // Per-skill counters keyed by the skill's BaseID.
+    Dictionary<std::string, std::int64_t> longdic;
+    Event<UnitDataRuntime&, bool> OnLvUp;
+
+    // Entries of each window.
+    static constexpr std::size_t windowSize = 101;
+
+    // The empty record the save reader fills.
+    UnitDataRuntime();
+    // The record of a newly owned species.
+    explicit UnitDataRuntime(const UnitDataStatic& definition);
+
+    // Total level: both levels start at 1.
+    std::int32_t lv() const { return lv1 + lv2 - 1; }
+
+    // Completes a record read from the save: definition, attack type, gene data, extra skill.
+    void OnLoadDone();
+    // One attack (isatk) or survival level-up, charging `cost` experience; the caller has
+    // checked that the player can pay.
+    void levelup(bool isatk, const BigInteger& cost);
+
+    void NormalAttack(ScrollControl* card);
+    void NormalAtk(ScrollControl* card);
+    std::int64_t CalcCnt(std::int64_t cnt, const DNAData& dna, std::int32_t flv) const;
+    BigInteger CalcDmg(ScrollControl* card, std::int64_t atk, std::int64_t cnt) const;
+    void ChangeCount(ScrollControl* card, std::int64_t num, bool add);
+    void onAttacked(ScrollControl* card, std::int64_t dmg, bool isnear);
+    std::int64_t onBeHit(std::int64_t dmg, std::int64_t life, const DNAData& dna) const;
+    BigInteger calcOfflineDmg(std::int32_t times) const;
+
+    // The saved form: the saved fields in declaration order, then the total level.
+    JsonValue toJson() const;
+    // A record from its saved form (the total level is ignored), or nullopt with the reason in
+    // `error` when a member is missing, of the wrong type or out of range, or a window does
+    // not hold exactly 101 entries.
+    static std::optional<UnitDataRuntime> fromJson(const JsonValue& json, std::string* error);
+
+private:
+    // The effective population without any replacement formula.
+    static std::int64_t defaultEffectiveCount(std::int64_t cnt, const DNAData& dna,
+                                              std::int32_t flv);
+    // Extra skill from the extra-skill table and the skill registry.
+    void restoreExtraSkill();
+};
+
+}  // namespace slime
