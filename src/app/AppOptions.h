@@ -1,0 +1,22 @@
+#pragma once
+
+#include "platform/DateTime.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace slime {
+
+// What the command line asked for. Absent values mean "the default".
+struct AppOptions {
+    bool help = false;
+    bool headless = false;
+    bool validateData = false;
+    std::optional<std::string> storePath;
+    std::optional<std::string> dataDir;
+    std::optional<DateTime> clock;  // local wall clock at start
+    std::optional<std::uint32_t> seed;
+};
+
+}  // namespace slime

@@ -1,0 +1,42 @@
+#include "app/DataCheck.h"
+
+#include "app/GameSetup.h"
+#include "platform/DriverActions.h"
+#include "platform/Engine.h"
+
+#include <exception>
+#include <iostream>
+
+namespace slime {
+
+int DataCheck::run(const AppOptions& options)
+{
+    std::optional<std::string> fault;
+    try {
+        Engine engine;
+        GameSetup::prepare(engine, options);
+        if (!DriverActions::hasDataValidator()) {
+            fault = "this build has no designer data check";
+        } else {
+            fault = DriverActions::validateData(DriverActions::dataDirectory());
+        }
+    } catch (const std::exception& e) {
+        fault = std::string("the designer data cannot be checked: ") + e.what();
+    }
+    if (fault) {
+        std::cerr << "slime: " << *fault << '\n';
+        return 1;
+    }
+    std::cout << "designer data in " << DriverActions::dataDirectory() << " is sound\n";
+    return 0;
+}
+
+std::optional<std::string> DataCheck::beforeStart()
+{
+    if (!DriverActions::hasDataValidator()) {
+        return std::nullopt;
+    }
+    return DriverActions::validateData(DriverActions::dataDirectory());
+}
+
+}  // namespace slime

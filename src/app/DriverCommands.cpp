@@ -1,0 +1,255 @@
+#include "app/DriverCommands.h"
+
+#include "app/AdvanceRequest.h"
+#include "app/DriverAnswer.h"
+#include "app/NodeSelector.h"
+#include "app/UiDump.h"
+#include "app/UiTree.h"
+#include "platform/DateTime.h"
+#include "platform/DriverActions.h"
+#include "platform/Engine.h"
+#include "platform/PrefsStore.h"
+#include "platform/ShutdownSignals.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/StateReport.h"
+
+#include <exception>
+#include <optional>
+
+namespace slime {
+namespace {
+
+JsonValue prefsValue(const PrefsStore& store, const std::string& key, PrefsKind kind)
+{
+    switch (kind) {
+    case PrefsKind::Int:
+        return JsonValue::number(static_cast<std::int64_t>(store.getInt(key)));
+    case PrefsKind::Float:
+        return DriverAnswer::number(store.getFloat(key));
+    case PrefsKind::Text:
+        break;
+    }
+    return JsonValue::string(store.getString(key));
+}
+
+const char* kindName(PrefsKind kind)
+{
+    switch (kind) {
+    case PrefsKind::Int:
+        return "int";
+    case PrefsKind::Float:
+        return "float";
+    case PrefsKind::Text:
+        break;
+    }
+    return "text";
+}
+
+JsonValue pathOrNull(const GameObject* node)
+{
+    return node != nullptr ? JsonValue::string(UiTree::pathOf(*node)) : JsonValue();
+}
+
+}  // namespace
+
+DriverCommands::DriverCommands(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads)
+    : engine_(engine), store_(store), ads_(ads), pointer_(engine)
+{
+}
+
+DriverCommands::Outcome DriverCommands::execute(std::string_view line)
+{
+    const DriverCommand command = DriverCommand::parse(line);
+    if (command.verb == "quit") {
+        if (!command.argument.empty()) {
+            return {DriverAnswer::error("quit takes no argument")};
+        }
+        // The last seconds of play since the periodic save must not be lost on the way out.
+        DriverActions::save();
+        return {flush(), true};
+    }
+    try {
+        return {run(command)};
+    } catch (const std::exception& e) {
+        // A fault of the game behind the command; the driver keeps answering.
+        return {DriverAnswer::error(command.verb + " failed: " + e.what())};
+    }
+}
+
+JsonValue DriverCommands::run(const DriverCommand& command)
+{
+    const std::string& verb = command.verb;
+    if (verb.empty()) {
+        return DriverAnswer::error("empty command");
+    }
+    if (verb == "advance") {
+        return advance(command);
+    }
+    if (verb == "tap" || verb == "press" || verb == "release") {
+        return touch(command);
+    }
+    if (verb == "ui") {
+        return ui(command);
+    }
+    if (verb == "get") {
+        return get(command);
+    }
+    if (verb == "state" || verb == "save" || verb == "flush") {
+        if (!command.argument.empty()) {
+            return DriverAnswer::error(verb + " takes no argument");
+        }
+        return verb == "state" ? state() : verb == "save" ? save() : flush();
+    }
+    if (verb == "ad") {
+        return ad(command);
+    }
+    return DriverAnswer::error("unknown command '" + verb + "'");
+}
+
+JsonValue DriverCommands::advance(const DriverCommand& command)
+{
+    const auto parsed = AdvanceRequest::parse(command.words());
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return DriverAnswer::error(*message);
+    }
+    const auto& request = std::get<AdvanceRequest>(parsed);
+    std::uint64_t frames = 0;
+    auto runFrame = [&](double dt) {
+        engine_.runFrame(dt);
+        ads_.update(engine_.clock().gameTime());
+        ++frames;
+    };
+    for (std::uint64_t i = 0; i < request.fullFrames && !shutdownRequested(); ++i) {
+        runFrame(request.step);
+    }
+    if (request.lastFrame > 0 && !shutdownRequested()) {
+        runFrame(request.lastFrame);
+    }
+    if (shutdownRequested()) {
+        return DriverAnswer::error("stopped by a shutdown signal after "
+                                   + std::to_string(frames) + " frames");
+    }
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("frames", JsonValue::number(static_cast<std::int64_t>(frames)));
+    answer.set("time", JsonValue::number(engine_.clock().gameTime()));
+    answer.set("clock", JsonValue::string(toText(DateTime{engine_.clock().wallSeconds()})));
+    return answer;
+}
+
+JsonValue DriverCommands::touch(const DriverCommand& command)
+{
+    const bool isPress = command.verb == "press";
+    const bool isRelease = command.verb == "release";
+    GameObject* target = nullptr;
+    std::optional<Vec2> point = pressedAt_;
+    if (!isRelease || !command.argument.empty()) {
+        const auto parsed = NodeSelector::parse(command.argument);
+        if (const auto* message = std::get_if<std::string>(&parsed)) {
+            return DriverAnswer::error(command.verb + ": " + *message);
+        }
+        const auto& selector = std::get<NodeSelector>(parsed);
+        target = selector.resolve(UiTree(engine_));
+        if (target == nullptr) {
+            return DriverAnswer::error("no node matches '" + selector.text() + "'");
+        }
+        // A release still lifts the pointer from an element that has been hidden meanwhile.
+        if (!isRelease && !UiTree::visible(*target)) {
+            return DriverAnswer::error("'" + selector.text() + "' is not visible");
+        }
+        point = target->worldRect().centre();
+    } else if (!point) {
+        return DriverAnswer::error("release: nothing is pressed");
+    }
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("path", pathOrNull(target));
+    answer.set("hit", pathOrNull(pointer_.elementAt(*point)));
+    if (!isRelease) {
+        pointer_.down(*point);
+    }
+    if (!isPress) {
+        pointer_.up(*point);
+    }
+    pressedAt_ = isPress ? point : std::nullopt;
+    return answer;
+}
+
+JsonValue DriverCommands::ui(const DriverCommand& command)
+{
+    const UiTree tree(engine_);
+    JsonValue answer = DriverAnswer::ok();
+    if (command.argument.empty()) {
+        answer.set("nodes", UiDump::all(tree));
+        return answer;
+    }
+    const auto parsed = NodeSelector::parse(command.argument);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return DriverAnswer::error("ui: " + *message);
+    }
+    const auto& selector = std::get<NodeSelector>(parsed);
+    GameObject* top = selector.resolve(tree);
+    if (top == nullptr) {
+        return DriverAnswer::error("no node matches '" + selector.text() + "'");
+    }
+    answer.set("nodes", UiDump::subtree(*top));
+    return answer;
+}
+
+JsonValue DriverCommands::get(const DriverCommand& command)
+{
+    if (command.argument.empty()) {
+        return DriverAnswer::error("usage: get KEY");
+    }
+    const std::string& key = command.argument;
+    const auto kind = store_.kindOf(key);
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("key", JsonValue::string(key));
+    answer.set("kind", kind ? JsonValue::string(kindName(*kind)) : JsonValue());
+    answer.set("value", kind ? prefsValue(store_, key, *kind) : JsonValue());
+    return answer;
+}
+
+JsonValue DriverCommands::state()
+{
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("state", StateReport::report());
+    return answer;
+}
+
+JsonValue DriverCommands::save()
+{
+    return DriverActions::save() ? DriverAnswer::ok() : DriverAnswer::error("nothing to save");
+}
+
+JsonValue DriverCommands::flush()
+{
+    const auto changed = static_cast<std::int64_t>(store_.dirtyCount());
+    if (!store_.flush()) {
+        return DriverAnswer::error(store_.lastError());
+    }
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("written", JsonValue::number(changed));
+    return answer;
+}
+
+JsonValue DriverCommands::ad(const DriverCommand& command)
+{
+    const std::string& what = command.argument;
+    std::string why;
+    bool done = false;
+    if (what == "load-ok") {
+        done = ads_.forceLoadOk(&why);
+    } else if (what == "load-error") {
+        done = ads_.forceLoadError(&why);
+    } else if (what == "complete") {
+        done = ads_.completeShowing(&why);
+    } else if (what == "skip") {
+        done = ads_.skipShowing(&why);
+    } else if (what == "show-fail") {
+        done = ads_.failShow(&why);
+    } else {
+        return DriverAnswer::error("usage: ad load-ok|load-error|complete|skip|show-fail");
+    }
+    return done ? DriverAnswer::ok() : DriverAnswer::error("ad " + what + ": " + why);
+}
+
+}  // namespace slime

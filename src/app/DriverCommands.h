@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "app/DriverCommand.h"
+#include "platform/JsonValue.h"
+#include "platform/ui/Pointer.h"
+
+namespace slime {
+
+class Engine;
+class GameObject;
+class PrefsStore;
+class SimulatedAdNetwork;
+
+// The headless driver's commands: one input line in, one answer out. A bad command or argument
+// answers {"ok":false,"error":...} and changes nothing.
+class DriverCommands {
+public:
+    struct Outcome {
+        JsonValue answer;
+        bool quit = false;  // `quit` was asked (the store has been flushed)
+    };
+
+    DriverCommands(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads);
+
+    Outcome execute(std::string_view line);
+    // {"ok":true,"written":N}, or the store's error.
+    JsonValue flush();
+
+private:
+    JsonValue run(const DriverCommand& command);
+    JsonValue advance(const DriverCommand& command);
+    // tap, press, release: the shared pointer at the element's centre.
+    JsonValue touch(const DriverCommand& command);
+    JsonValue ui(const DriverCommand& command);
+    JsonValue get(const DriverCommand& command);
+    JsonValue state();
+    JsonValue save();
+    JsonValue ad(const DriverCommand& command);
+
+    Engine& engine_;
+    PrefsStore& store_;
+    SimulatedAdNetwork& ads_;
+    PointerInput pointer_;
+    std::optional<Vec2> pressedAt_;  // between a press and its release
+};
+
+}  // namespace slime

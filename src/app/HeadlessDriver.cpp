@@ -1,0 +1,53 @@
+#include "app/HeadlessDriver.h"
+
+#include "app/DriverAnswer.h"
+#include "platform/DriverActions.h"
+#include "platform/JsonWriter.h"
+#include "platform/PrefsStore.h"
+#include "platform/ShutdownSignals.h"
+
+#include <istream>
+#include <ostream>
+#include <string>
+
+namespace slime {
+
+HeadlessDriver::HeadlessDriver(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads)
+    : store_(store), commands_(engine, store, ads)
+{
+}
+
+int HeadlessDriver::run(std::istream& in, std::ostream& out, std::ostream& err)
+{
+    std::string line;
+    while (!shutdownRequested() && std::getline(in, line)) {
+        const auto outcome = commands_.execute(line);
+        out << writeJson(outcome.answer) << '\n' << std::flush;
+        if (!out) {
+            err << "slime: the answers cannot be written any more; stopping\n";
+            finish(err);
+            return 1;
+        }
+        if (outcome.quit) {
+            if (!DriverAnswer::isOk(outcome.answer)) {
+                err << "slime: " << store_.lastError() << '\n';
+                return 1;
+            }
+            return 0;
+        }
+    }
+    // End of input and a shutdown signal both mean quit.
+    return finish(err);
+}
+
+int HeadlessDriver::finish(std::ostream& err)
+{
+    DriverActions::save();
+    if (store_.flush()) {
+        return 0;
+    }
+    err << "slime: " << store_.lastError() << '\n';
+    return 1;
+}
+
+}  // namespace slime

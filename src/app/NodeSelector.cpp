@@ -1,0 +1,80 @@
+#include "app/NodeSelector.h"
+
+#include "app/UiTree.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/PointerEvents.h"
+
+namespace slime {
+namespace {
+
+constexpr std::string_view textPrefix = "text:";
+
+bool ownLabelContains(const GameObject& node, const std::string& wanted)
+{
+    const auto* label = node.getComponent<Label>();
+    return label != nullptr && label->plainText().find(wanted) != std::string::npos;
+}
+
+bool takesTaps(const GameObject& node)
+{
+    return node.getComponent<Button>() != nullptr || node.getComponent<PointerEvents>() != nullptr;
+}
+
+// A visible label inside the element (the element itself included) shows the text.
+bool showsText(GameObject& element, const std::string& wanted)
+{
+    bool found = false;
+    UiTree::forEachVisible(element, [&](GameObject& node) {
+        found = found || ownLabelContains(node, wanted);
+    });
+    return found;
+}
+
+GameObject* firstShowing(const UiTree& tree, const std::string& wanted)
+{
+    GameObject* match = nullptr;
+    for (GameObject* root : tree.roots()) {
+        for (const auto& child : root->children()) {
+            UiTree::forEachVisible(*child, [&](GameObject& node) {
+                if (match == nullptr
+                    && (ownLabelContains(node, wanted) || (takesTaps(node) && showsText(node, wanted)))) {
+                    match = &node;
+                }
+            });
+            if (match != nullptr) {
+                return match;
+            }
+        }
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+NodeSelector::NodeSelector(std::string written, std::string wanted, bool byText)
+    : written_(std::move(written)), wanted_(std::move(wanted)), byText_(byText)
+{
+}
+
+std::variant<NodeSelector, std::string> NodeSelector::parse(std::string_view text)
+{
+    if (text.empty()) {
+        return std::string("a node path or text:SUBSTRING is needed");
+    }
+    if (text.starts_with(textPrefix)) {
+        if (text.size() == textPrefix.size()) {
+            return std::string("text: needs the text to look for");
+        }
+        return NodeSelector(std::string(text), std::string(text.substr(textPrefix.size())), true);
+    }
+    return NodeSelector(std::string(text), std::string(text), false);
+}
+
+GameObject* NodeSelector::resolve(const UiTree& tree) const
+{
+    return byText_ ? firstShowing(tree, wanted_) : tree.find(wanted_);
+}
+
+}  // namespace slime

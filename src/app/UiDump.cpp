@@ -1,0 +1,115 @@
+#include "app/UiDump.h"
+
+#include "app/DriverAnswer.h"
+#include "app/UiTree.h"
+#include "platform/GameObject.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/Slider.h"
+
+namespace slime {
+namespace {
+
+const char* kindOf(const GameObject& node)
+{
+    if (node.getComponent<Button>()) {
+        return "button";
+    }
+    if (node.getComponent<ScrollView>()) {
+        return "scroll";
+    }
+    if (node.getComponent<Slider>()) {
+        return "slider";
+    }
+    if (node.getComponent<Label>()) {
+        return "label";
+    }
+    if (node.getComponent<Image>()) {
+        return "image";
+    }
+    return "node";
+}
+
+// The node's own label; a button without one shows the first active label inside it.
+std::string textOf(const GameObject& node)
+{
+    if (const auto* label = node.getComponent<Label>()) {
+        return label->plainText();
+    }
+    if (node.getComponent<Button>() == nullptr) {
+        return {};
+    }
+    std::string text;
+    bool found = false;
+    for (const auto& child : node.children()) {
+        UiTree::forEachVisible(*child, [&](GameObject& inside) {
+            const auto* label = inside.getComponent<Label>();
+            if (!found && label != nullptr) {
+                text = label->plainText();
+                found = true;
+            }
+        });
+    }
+    return text;
+}
+
+bool enabledOf(const GameObject& node)
+{
+    if (const auto* button = node.getComponent<Button>()) {
+        return button->interactable;
+    }
+    if (const auto* slider = node.getComponent<Slider>()) {
+        return slider->interactable;
+    }
+    return true;
+}
+
+JsonValue rectOf(const GameObject& node)
+{
+    const Rect r = node.worldRect();
+    JsonValue rect = JsonValue::array();
+    for (float v : {r.x, r.y, r.w, r.h}) {
+        rect.push_back(DriverAnswer::number(v));
+    }
+    return rect;
+}
+
+}  // namespace
+
+JsonValue UiDump::entry(const GameObject& node)
+{
+    JsonValue e = JsonValue::object();
+    e.set("path", JsonValue::string(UiTree::pathOf(node)));
+    e.set("kind", JsonValue::string(kindOf(node)));
+    e.set("text", JsonValue::string(textOf(node)));
+    e.set("enabled", JsonValue::boolean(enabledOf(node)));
+    e.set("rect", rectOf(node));
+    if (const auto* slider = node.getComponent<Slider>()) {
+        e.set("value", DriverAnswer::number(slider->value()));
+    } else if (const auto* scroll = node.getComponent<ScrollView>()) {
+        e.set("value", DriverAnswer::number(scroll->verticalPosition()));
+    }
+    return e;
+}
+
+JsonValue UiDump::subtree(GameObject& top)
+{
+    JsonValue nodes = JsonValue::array();
+    UiTree::forEachVisible(top, [&](GameObject& node) { nodes.push_back(entry(node)); });
+    return nodes;
+}
+
+JsonValue UiDump::all(const UiTree& tree)
+{
+    JsonValue nodes = JsonValue::array();
+    for (GameObject* root : tree.roots()) {
+        for (const auto& child : root->children()) {
+            UiTree::forEachVisible(*child, [&](GameObject& node) { nodes.push_back(entry(node)); });
+        }
+    }
+    return nodes;
+}
+
+}  // namespace slime

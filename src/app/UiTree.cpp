@@ -1,0 +1,148 @@
+#include "app/UiTree.h"
+
+#include "platform/Engine.h"
+#include "platform/GameObject.h"
+#include "platform/ui/ScrollView.h"
+
+#include <charconv>
+#include <optional>
+
+namespace slime {
+namespace {
+
+// How many earlier siblings share the node's name.
+int sameNameIndex(const GameObject& node)
+{
+    int index = 0;
+    if (const GameObject* parent = node.parent()) {
+        for (const auto& sibling : parent->children()) {
+            if (sibling.get() == &node) {
+                break;
+            }
+            index += sibling->name() == node.name() ? 1 : 0;
+        }
+    }
+    return index;
+}
+
+std::string segmentOf(const GameObject& node)
+{
+    const int index = sameNameIndex(node);
+    return index == 0 ? node.name() : node.name() + "[" + std::to_string(index) + "]";
+}
+
+// "Name[k]" as its name and k.
+std::optional<std::pair<std::string_view, int>> indexedSegment(std::string_view segment)
+{
+    const auto open = segment.rfind('[');
+    if (open == std::string_view::npos || !segment.ends_with(']')) {
+        return std::nullopt;
+    }
+    const std::string_view digits = segment.substr(open + 1, segment.size() - open - 2);
+    int index = 0;
+    auto [end, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
+    if (digits.empty() || ec != std::errc() || end != digits.data() + digits.size() || index < 0) {
+        return std::nullopt;
+    }
+    return std::pair{segment.substr(0, open), index};
+}
+
+GameObject* childAt(const GameObject& parent, std::string_view segment)
+{
+    for (const auto& child : parent.children()) {
+        if (child->name() == segment) {
+            return child.get();
+        }
+    }
+    const auto indexed = indexedSegment(segment);
+    if (!indexed) {
+        return nullptr;
+    }
+    int seen = 0;
+    for (const auto& child : parent.children()) {
+        if (child->name() == indexed->first && seen++ == indexed->second) {
+            return child.get();
+        }
+    }
+    return nullptr;
+}
+
+// True when the rects share some area; a rect without area counts by its centre.
+bool overlaps(const Rect& node, const Rect& area)
+{
+    if (node.w <= 0 || node.h <= 0) {
+        const Vec2 c = node.centre();
+        return c.x >= area.x && c.x <= area.x + area.w && c.y >= area.y && c.y <= area.y + area.h;
+    }
+    return node.x < area.x + area.w && node.x + node.w > area.x && node.y < area.y + area.h
+           && node.y + node.h > area.y;
+}
+
+}  // namespace
+
+UiTree::UiTree(Engine& engine)
+{
+    if (Scene* scene = engine.scene()) {
+        roots_.push_back(&scene->root());
+    }
+    roots_.push_back(&engine.persistentRoot());
+}
+
+UiTree::UiTree(GameObject& root) : roots_{&root} {}
+
+GameObject* UiTree::find(std::string_view path) const
+{
+    for (GameObject* root : roots_) {
+        GameObject* node = root;
+        std::string_view rest = path;
+        while (node != nullptr && !rest.empty()) {
+            const auto slash = rest.find('/');
+            node = childAt(*node, rest.substr(0, slash));
+            rest = slash == std::string_view::npos ? std::string_view{} : rest.substr(slash + 1);
+        }
+        if (node != nullptr && node != root) {
+            return node;
+        }
+    }
+    return nullptr;
+}
+
+std::string UiTree::pathOf(const GameObject& node)
+{
+    std::string path;
+    for (const GameObject* at = &node; at->parent() != nullptr; at = at->parent()) {
+        path = path.empty() ? segmentOf(*at) : segmentOf(*at) + "/" + path;
+    }
+    return path;
+}
+
+bool UiTree::visible(const GameObject& node)
+{
+    if (!node.activeInHierarchy()) {
+        return false;
+    }
+    const Rect rect = node.worldRect();
+    for (const GameObject* above = node.parent(); above != nullptr; above = above->parent()) {
+        const auto* scroll = above->getComponent<ScrollView>();
+        const bool clips = above->parent() == nullptr || (scroll != nullptr && scroll->clipsChildren);
+        if (clips && !overlaps(rect, above->worldRect())) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void UiTree::forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit)
+{
+    if (!top.activeInHierarchy()) {
+        return;
+    }
+    if (visible(top)) {
+        visit(top);
+    }
+    for (const auto& child : top.children()) {
+        forEachVisible(*child, visit);
+    }
+}
+
+}  // namespace slime

@@ -1,0 +1,97 @@
+#include "app/window/LabelTextures.h"
+
+#include "app/window/FontBook.h"
+#include "app/window/TextLayout.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace slime {
+namespace {
+
+// Larger texts are cut: no label may ask for a texture the renderer cannot make.
+constexpr int largestSide = 4096;
+
+float alignShare(Label::HorizontalAlign align)
+{
+    switch (align) {
+    case Label::HorizontalAlign::left:
+        return 0;
+    case Label::HorizontalAlign::right:
+        return 1;
+    case Label::HorizontalAlign::centre:
+        break;
+    }
+    return 0.5f;
+}
+
+}  // namespace
+
+LabelTextures::LabelTextures(SDL_Renderer& renderer, FontBook& fonts)
+    : renderer_(renderer), fonts_(fonts)
+{
+}
+
+LabelImage LabelTextures::get(const Label& label, float scale, float boxWidth)
+{
+    Entry& entry = entries_[&label];
+    entry.used = true;
+    const bool sameBox = entry.scale == scale && entry.boxWidth == boxWidth
+                         && entry.horizontal == label.horizontal;
+    // The runs are compared, not only the version: a label freed at the end of a frame may
+    // leave its address to a new label of the same version.
+    if (!sameBox || entry.runs != label.runs() || !entry.drawn) {
+        entry.runs = label.runs();
+        entry.scale = scale;
+        entry.boxWidth = boxWidth;
+        entry.horizontal = label.horizontal;
+        render(label, entry);
+        entry.drawn = true;
+        ++drawn_;
+    }
+    return {entry.texture.get(), entry.width, entry.height};
+}
+
+void LabelTextures::render(const Label& label, Entry& entry)
+{
+    entry.texture.reset();
+    entry.width = 0;
+    entry.height = 0;
+    const TextBlock block = TextLayout::lay(label.runs(), entry.scale, entry.boxWidth, fonts_);
+    const int width = std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, entry.boxWidth))));
+    const int height = std::min(largestSide, static_cast<int>(std::ceil(block.height)));
+    if (width <= 0 || height <= 0 || block.width <= 0) {
+        return;
+    }
+    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface) {
+        return;
+    }
+    SDL_FillRect(surface.get(), nullptr, 0);
+    const float share = alignShare(label.horizontal);
+    for (const TextLine& line : block.lines) {
+        const float lineX = (static_cast<float>(width) - line.width) * share;
+        for (const TextPiece& piece : line.pieces) {
+            const Color color = label.runs()[piece.run].color;
+            fonts_.draw(*surface, piece.text, piece.style, color,
+                        static_cast<int>(std::lround(lineX + piece.x)),
+                        static_cast<int>(std::lround(line.y + line.ascent)));
+        }
+    }
+    entry.texture.reset(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
+    if (entry.texture) {
+        SDL_SetTextureBlendMode(entry.texture.get(), SDL_BLENDMODE_BLEND);
+        entry.width = width;
+        entry.height = height;
+    }
+}
+
+void LabelTextures::endFrame()
+{
+    std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
+    for (auto& [label, entry] : entries_) {
+        entry.used = false;
+    }
+}
+
+}  // namespace slime

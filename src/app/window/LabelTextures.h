@@ -1,0 +1,59 @@
+#pragma once
+
+#include "app/window/SdlHandles.h"
+#include "platform/ui/Label.h"
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+namespace slime {
+
+class FontBook;
+
+// A label drawn into a texture: the laid-out text, lines aligned inside a box.
+struct LabelImage {
+    SDL_Texture* texture = nullptr;  // null when there is nothing to draw
+    int width = 0;                   // pixels at the scale it was drawn for
+    int height = 0;
+};
+
+// Texts are drawn once and kept while their label shows them: a label is drawn again only
+// when its runs, its alignment, its box or the drawing scale change. Game code rewrites many
+// labels every frame with the same text (a new version of the same runs), which costs no
+// drawing.
+class LabelTextures {
+public:
+    LabelTextures(SDL_Renderer& renderer, FontBook& fonts);
+
+    // `scale`: pixels per label unit; `boxWidth`: the label's width in pixels, 0 for no
+    // wrapping. The image is at least boxWidth wide, so it aligns with the box.
+    LabelImage get(const Label& label, float scale, float boxWidth);
+    // Frees what no label drew since the last call (labels that went away or were hidden).
+    void endFrame();
+
+    // Labels drawn again (not taken from the cache) since the window started.
+    std::uint64_t drawnCount() const { return drawn_; }
+
+private:
+    struct Entry {
+        std::vector<TextRun> runs;
+        Label::HorizontalAlign horizontal = Label::HorizontalAlign::centre;
+        float scale = 0;
+        float boxWidth = 0;
+        TextureHandle texture;
+        int width = 0;
+        int height = 0;
+        bool used = false;
+        bool drawn = false;
+    };
+
+    void render(const Label& label, Entry& entry);
+
+    SDL_Renderer& renderer_;
+    FontBook& fonts_;
+    std::unordered_map<const Label*, Entry> entries_;
+    std::uint64_t drawn_ = 0;
+};
+
+}  // namespace slime

@@ -1,0 +1,58 @@
+#include "app/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace slime {
+namespace {
+
+std::variant<AppOptions, CommandLine::Error> parse(std::vector<std::string_view> args)
+{
+    return CommandLine::parse(args);
+}
+
+TEST(CommandLineTest, EveryOptionLandsInItsField)
+{
+    const auto parsed = parse({"--headless", "--store", "a b.db", "--data", "/tmp/data", "--clock",
+                               "2026-12-23T10:00:00", "--seed", "4294967295"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_TRUE(options.headless);
+    EXPECT_FALSE(options.validateData);
+    EXPECT_EQ(options.storePath, "a b.db");
+    EXPECT_EQ(options.dataDir, "/tmp/data");
+    EXPECT_EQ(options.clock, parseDateTime("2026-12-23 10:00:00"));
+    EXPECT_EQ(options.seed, 4294967295u);
+}
+
+TEST(CommandLineTest, NothingGivenMeansEveryDefault)
+{
+    const auto parsed = parse({});
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_FALSE(options.headless || options.help || options.validateData);
+    EXPECT_FALSE(options.storePath || options.dataDir || options.clock || options.seed);
+}
+
+TEST(CommandLineTest, OnlyUnknownWordsAskForTheUsage)
+{
+    struct Case {
+        std::vector<std::string_view> args;
+        bool showUsage;
+    };
+    const Case cases[] = {
+        {{"--headless", "--nope"}, true},
+        {{"simulate"}, true},
+        {{"--seed"}, true},
+        {{"--seed", "1.5"}, false},
+        {{"--clock", "2026-12-23"}, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parse(c.args);
+        ASSERT_TRUE(std::holds_alternative<CommandLine::Error>(parsed)) << c.args[0];
+        EXPECT_EQ(std::get<CommandLine::Error>(parsed).showUsage, c.showUsage) << c.args.back();
+    }
+}
+
+}  // namespace
+}  // namespace slime

@@ -1,0 +1,73 @@
+#pragma once
+
+#include "DriverTestScene.h"
+
+#include "app/DriverCommands.h"
+#include "platform/DriverActions.h"
+#include "platform/Json.h"
+#include "platform/MemoryPrefsStore.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/StateReport.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace slime::test {
+
+inline SimulatedAdSettings manualAds()
+{
+    SimulatedAdSettings settings;
+    settings.manual = true;
+    return settings;
+}
+
+// Everything the driver works on, with the test scene loaded.
+class DriverHarness : public ::testing::Test {
+protected:
+    DriverHarness()
+    {
+        engine.registerScene("Test", [this](Scene& built) { scene.build(built); });
+        engine.loadScene("Test");
+    }
+    ~DriverHarness() override
+    {
+        StateReport::clear();
+        DriverActions::clear();
+    }
+
+    // One command, its answer.
+    JsonValue ask(std::string_view line) { return commands.execute(line).answer; }
+
+    static std::string text(const JsonValue& answer, std::string_view member)
+    {
+        const JsonValue* value = answer.find(member);
+        return value != nullptr && value->asString() != nullptr ? *value->asString() : "<none>";
+    }
+    static bool ok(const JsonValue& answer) { return answer.find("ok")->asBool().value_or(false); }
+
+    // Every output line of a run, read back as JSON.
+    static std::vector<JsonValue> answers(const std::string& output)
+    {
+        std::vector<JsonValue> all;
+        std::istringstream lines(output);
+        for (std::string line; std::getline(lines, line);) {
+            auto parsed = parseJson(line);
+            EXPECT_TRUE(parsed.has_value()) << line;
+            all.push_back(parsed.value_or(JsonValue()));
+        }
+        return all;
+    }
+
+    Engine engine;
+    MemoryPrefsStore store;
+    SimulatedAdNetwork ads{[this](std::function<void()> fn) { engine.post(std::move(fn)); },
+                           manualAds(), Random(7)};
+    DriverCommands commands{engine, store, ads};
+    DriverTestScene scene;
+};
+
+}  // namespace slime::test

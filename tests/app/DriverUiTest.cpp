@@ -1,0 +1,130 @@
+#include "DriverHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace slime::test {
+namespace {
+
+using DriverUiTest = DriverHarness;
+
+std::vector<std::string> paths(const JsonValue& answer)
+{
+    std::vector<std::string> all;
+    for (const JsonValue& node : answer.find("nodes")->items()) {
+        all.push_back(*node.find("path")->asString());
+    }
+    return all;
+}
+
+TEST_F(DriverUiTest, UiListsTheVisibleNodesInDrawingOrder)
+{
+    // Not listed: the inactive node, the inactive overlay and the row scrolled out of view.
+    const std::vector<std::string> expected = {
+        "Canvas",      "Canvas/Title", "Canvas/Start",         "Canvas/Start/Text",
+        "Canvas/Card", "Canvas/Card[1]", "Canvas/List",        "Canvas/List/Content",
+        "Canvas/List/Content/Row0",    "Canvas/Hold",
+    };
+    EXPECT_EQ(paths(ask("ui")), expected);
+}
+
+TEST_F(DriverUiTest, UiDescribesEachNode)
+{
+    struct Case {
+        const char* selector;
+        const char* json;
+    };
+    const Case cases[] = {
+        {"Canvas/Title",
+         R"({"path":"Canvas/Title","kind":"label","text":"史莱姆 大战","enabled":true,"rect":[340,110,400,100]})"},
+        {"Canvas/Start/Text",
+         R"({"path":"Canvas/Start/Text","kind":"label","text":"开始游戏","enabled":true,"rect":[390,900,300,120]})"},
+        {"Canvas/Card[1]",
+         R"({"path":"Canvas/Card[1]","kind":"label","text":"卡片B","enabled":true,"rect":[290,1360,500,100]})"},
+        {"Canvas/Hold",
+         R"({"path":"Canvas/Hold","kind":"node","text":"","enabled":true,"rect":[40,360,200,200]})"},
+    };
+    for (const Case& c : cases) {
+        const JsonValue answer = ask(std::string("ui ") + c.selector);
+        ASSERT_EQ(answer.find("nodes")->size(), 1u) << c.selector;
+        EXPECT_EQ(writeJson(answer.find("nodes")->items()[0]), c.json);
+    }
+}
+
+TEST_F(DriverUiTest, AButtonShowsTheTextOfItsLabelAndWhetherItIsInteractable)
+{
+    scene.start->getComponent<Button>()->interactable = false;
+    const JsonValue button = ask("ui Canvas/Start").find("nodes")->items()[0];
+    EXPECT_EQ(text(button, "kind"), "button");
+    EXPECT_EQ(text(button, "text"), "开始游戏");
+    EXPECT_EQ(button.find("enabled")->asBool(), false);
+}
+
+TEST_F(DriverUiTest, TextSelectorFindsTheFirstVisibleElementShowingTheText)
+{
+    struct Case {
+        const char* selector;
+        const char* path;
+    };
+    const Case cases[] = {
+        {"text:开始", "Canvas/Start"},    // the button, not the label inside it
+        {"text:卡片", "Canvas/Card"},     // the first of two
+        {"text:片B", "Canvas/Card[1]"},
+        {"text:第一行", "Canvas/List/Content/Row0"},
+        {"text:莱姆 大战 \r", "Canvas/Title"},  // inner blanks kept, line end dropped
+        {"  Canvas/Card[1]\t", "Canvas/Card[1]"},
+    };
+    for (const Case& c : cases) {
+        const JsonValue answer = ask(std::string("ui ") + c.selector);
+        ASSERT_TRUE(ok(answer)) << c.selector << " " << text(answer, "error");
+        EXPECT_EQ(text(answer.find("nodes")->items()[0], "path"), c.path) << c.selector;
+    }
+    // Hidden and scrolled-away labels are not found.
+    EXPECT_FALSE(ok(ask("ui text:隐藏")));
+    EXPECT_FALSE(ok(ask("ui text:第二行")));
+}
+
+TEST_F(DriverUiTest, TapClicksTheButtonThroughThePointer)
+{
+    const JsonValue answer = ask("tap text:开始游戏");
+    EXPECT_EQ(text(answer, "path"), "Canvas/Start");
+    EXPECT_EQ(text(answer, "hit"), "Canvas/Start");
+    EXPECT_EQ(scene.clicks, 1);
+
+    scene.start->getComponent<Button>()->interactable = false;
+    ask("tap Canvas/Start");
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST_F(DriverUiTest, TouchFiltersDecideWhatATapReaches)
+{
+    scene.overlay->setActive(true);
+    const JsonValue blocked = ask("tap Canvas/Start");
+    EXPECT_TRUE(ok(blocked));
+    EXPECT_EQ(text(blocked, "hit"), "Canvas/Overlay");
+    EXPECT_EQ(scene.clicks, 0);
+
+    scene.showOverlayWithHoleOverStart();
+    const JsonValue through = ask("tap Canvas/Start");
+    EXPECT_EQ(text(through, "hit"), "Canvas/Start");
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap)
+{
+    ask("press Canvas/Hold");
+    EXPECT_EQ(scene.downs, 1);
+    EXPECT_EQ(scene.ups, 0);
+    ask("advance 1");
+    EXPECT_TRUE(ok(ask("release")));
+    EXPECT_EQ(scene.ups, 1);
+    EXPECT_FALSE(ok(ask("release")));  // nothing pressed any more
+
+    // A press on a button clicks it only with its release.
+    ask("press text:开始游戏");
+    EXPECT_EQ(scene.clicks, 0);
+    ask("release text:开始游戏");
+    EXPECT_EQ(scene.clicks, 1);
+}
+
+}  // namespace
+}  // namespace slime::test

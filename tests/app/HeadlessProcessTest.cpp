@@ -1,0 +1,191 @@
+#include "ChildProcess.h"
+
+#include "platform/Json.h"
+#include "platform/SqlitePrefsStore.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <csignal>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <thread>
+
+namespace slime::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string fileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+class HeadlessProcessTest : public ::testing::Test {
+protected:
+    HeadlessProcessTest()
+    {
+        std::string pattern = (fs::path(::testing::TempDir()) / "slime-headless-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+    }
+    ~HeadlessProcessTest() override { fs::remove_all(dir_); }
+
+    std::vector<std::string> headless(const fs::path& store) const
+    {
+        return {SLIME_BINARY, "--headless", "--store", store.string(),
+                "--clock", "2026-12-23T10:00:00", "--seed", "5"};
+    }
+
+    // The next answer, read back as JSON (null when there is none).
+    static JsonValue answer(ChildProcess& child)
+    {
+        const auto line = child.readLine();
+        return line ? parseJson(*line).value_or(JsonValue()) : JsonValue();
+    }
+    static bool ok(const JsonValue& a) { return a.isObject() && a.find("ok")->asBool() == true; }
+
+    fs::path dir_;
+};
+
+TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit)
+{
+    const fs::path store = dir_ / "new" / "prefs.db";
+    ChildProcess child(headless(store));
+
+    child.send("advance 1.5");
+    const JsonValue advanced = answer(child);
+    EXPECT_TRUE(ok(advanced));
+    EXPECT_EQ(*advanced.find("clock")->asString(), "2026-12-23 10:00:01");
+    child.send("no-such-command");
+    EXPECT_FALSE(ok(answer(child)));
+    child.send("get coin");
+    EXPECT_EQ(writeJson(answer(child)), R"({"ok":true,"key":"coin","kind":null,"value":null})");
+    child.send("quit");
+    EXPECT_TRUE(ok(answer(child)));
+
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.errorOutput(), "");
+    EXPECT_NE(SqlitePrefsStore::open(store.string(), nullptr), nullptr);
+}
+
+TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas)
+{
+    const fs::path store = dir_ / "corrupt.db";
+    fs::copy_file(fs::path(SLIME_TEST_FIXTURES) / "corrupt-store.db", store);
+    const std::string before = fileBytes(store);
+    ChildProcess child(headless(store));
+    child.send("quit");
+
+    EXPECT_EQ(child.wait(), 1);
+    EXPECT_EQ(child.readLine(), std::nullopt);
+    const std::string err = child.errorOutput();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_TRUE(err.starts_with("slime: preferences store")) << err;
+    EXPECT_NE(err.find(store.string()), std::string::npos) << err;
+    EXPECT_EQ(fileBytes(store), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+}
+
+TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened)
+{
+    const fs::path data = dir_ / "empty-data";
+    fs::create_directory(data);
+    const fs::path store = dir_ / "prefs.db";
+    std::vector<std::string> args = headless(store);
+    args.insert(args.end(), {"--data", data.string()});
+    ChildProcess child(args);
+
+    EXPECT_EQ(child.wait(), 1);
+    const std::string err = child.errorOutput();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
+    EXPECT_NE(err.find(data.string()), std::string::npos) << err;
+    EXPECT_FALSE(fs::exists(store));
+}
+
+TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore)
+{
+    const fs::path store = dir_ / "prefs.db";
+    ChildProcess child(headless(store));
+    child.send("save");  // the whole game state into the working copy, not yet into the file
+    ASSERT_TRUE(ok(answer(child)));
+
+    child.signal(SIGTERM);
+    EXPECT_EQ(child.wait(), 0);
+    EXPECT_EQ(child.errorOutput(), "");
+    const auto reopened = SqlitePrefsStore::open(store.string(), nullptr);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_FALSE(reopened->keys().empty());
+}
+
+TEST_F(HeadlessProcessTest, SigintStopsALongAdvance)
+{
+    ChildProcess child(headless(dir_ / "prefs.db"));
+    child.send("advance 0.1");
+    ASSERT_TRUE(ok(answer(child)));
+    child.send("advance 9000000 0.01");  // hours of frames
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+
+    child.signal(SIGINT);
+    const JsonValue stopped = answer(child);
+    EXPECT_FALSE(ok(stopped));
+    EXPECT_TRUE(stopped.find("error")->asString()->starts_with("stopped by a shutdown signal"));
+    EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine)
+{
+    struct Case {
+        std::vector<std::string> args;
+        const char* firstLine;
+    };
+    const Case cases[] = {
+        {{"--seed", "abc"}, "slime: --seed needs a whole number from 0 to 4294967295, got 'abc'"},
+        {{"--seed", "-1"}, "slime: --seed needs a whole number from 0 to 4294967295, got '-1'"},
+        {{"--seed", "4294967296"},
+         "slime: --seed needs a whole number from 0 to 4294967295, got '4294967296'"},
+        {{"--headless", "--clock", "2026-02-30T10:00:00"},
+         "slime: --clock needs a local date and time like 2026-12-23T10:00:00, got "
+         "'2026-02-30T10:00:00'"},
+        {{"--headless", "--clock", "tomorrow"},
+         "slime: --clock needs a local date and time like 2026-12-23T10:00:00, got 'tomorrow'"},
+        {{"--store", ""}, "slime: --store needs a non-empty path"},
+        {{"--headless", "--store"}, "slime: --store needs a value"},
+        {{"--bogus"}, "slime: unknown option '--bogus'"},
+        {{"--screenshot", "shot.png"}, "slime: unknown option '--screenshot'"},
+        {{"simulate", "--hours", "1"}, "slime: unexpected argument 'simulate'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> args{SLIME_BINARY};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ChildProcess child(args);
+        EXPECT_EQ(child.wait(), 2) << c.firstLine;
+        const std::string err = child.errorOutput();
+        EXPECT_EQ(err.substr(0, err.find('\n')), c.firstLine);
+    }
+}
+
+TEST_F(HeadlessProcessTest, WithoutHeadlessThePlayerIsPointedToIt)
+{
+    ChildProcess noDisplay({SLIME_BINARY}, {"DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(noDisplay.wait(), 1);
+    EXPECT_EQ(noDisplay.errorOutput(),
+              "slime: no display found; run `slime --headless` to play without a window\n");
+
+    ChildProcess display({"/usr/bin/env", "DISPLAY=:99", SLIME_BINARY});
+    EXPECT_EQ(display.wait(), 1);
+    EXPECT_EQ(display.errorOutput(), "slime: the window front end is not built yet; run "
+                                     "`slime --headless` to play without a window\n");
+}
+
+TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero)
+{
+    ChildProcess child({SLIME_BINARY, "--help"});
+    EXPECT_TRUE(child.readLine().value_or("").starts_with("usage: slime"));
+    EXPECT_EQ(child.wait(), 0);
+}
+
+}  // namespace
+}  // namespace slime::test
