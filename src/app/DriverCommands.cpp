@@ -32,19 +32,6 @@ JsonValue prefsValue(const PrefsStore& store, const std::string& key, PrefsKind 
     return JsonValue::string(store.getString(key));
 }
 
-const char* kindName(PrefsKind kind)
-{
-    switch (kind) {
-    case PrefsKind::Int:
-        return "int";
-    case PrefsKind::Float:
-        return "float";
-    case PrefsKind::Text:
-        break;
-    }
-    return "text";
-}
-
 JsonValue pathOrNull(const GameObject* node)
 {
     return node != nullptr ? JsonValue::string(UiTree::pathOf(*node)) : JsonValue();
@@ -203,7 +190,7 @@ JsonValue DriverCommands::get(const DriverCommand& command)
     const auto kind = store_.kindOf(key);
     JsonValue answer = DriverAnswer::ok();
     answer.set("key", JsonValue::string(key));
-    answer.set("kind", kind ? JsonValue::string(kindName(*kind)) : JsonValue());
+    answer.set("kind", kind ? JsonValue::string(prefsKindName(*kind)) : JsonValue());
     answer.set("value", kind ? prefsValue(store_, key, *kind) : JsonValue());
     return answer;
 }

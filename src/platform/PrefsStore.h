@@ -11,6 +11,19 @@ namespace slime {
 // kind replaces the value and its kind.
 enum class PrefsKind { Int, Float, Text };
 
+// The kind's name as the store's schema writes it ('int', 'float', 'text').
+inline const char* prefsKindName(PrefsKind kind) {
+    switch (kind) {
+        case PrefsKind::Int:
+            return "int";
+        case PrefsKind::Float:
+            return "float";
+        case PrefsKind::Text:
+            break;
+    }
+    return "text";
+}
+
 // The game's preferences store: a map from text keys to 32-bit integers, floats and texts.
 //
 // Setting changes the in-memory working copy at once; flush() makes every changed key permanent

@@ -23,18 +23,6 @@ constexpr const char* kCreateTable =
 constexpr const char* kInsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr int kBusyTimeoutMs = 2000;
 
-const char* kindName(PrefsKind kind) {
-    switch (kind) {
-        case PrefsKind::Int:
-            return "int";
-        case PrefsKind::Float:
-            return "float";
-        case PrefsKind::Text:
-            break;
-    }
-    return "text";
-}
-
 int bindValue(sqlite3_stmt* statement, const PrefsValue& value) {
     if (const int* number = std::get_if<int>(&value))
         return sqlite3_bind_int(statement, 3, *number);
@@ -139,7 +127,7 @@ bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string
         bool bound =
             sqlite3_bind_text(insert, 1, change.key.data(), static_cast<int>(change.key.size()),
                               SQLITE_TRANSIENT) == SQLITE_OK &&
-            sqlite3_bind_text(insert, 2, kindName(kindOfValue(change.value)), -1, SQLITE_STATIC) ==
+            sqlite3_bind_text(insert, 2, prefsKindName(kindOfValue(change.value)), -1, SQLITE_STATIC) ==
                 SQLITE_OK &&
             bindValue(insert, change.value) == SQLITE_OK;
         if (!bound || sqlite3_step(insert) != SQLITE_DONE) return fail();
