@@ -1,0 +1,195 @@
+#include "battle/BattleManager.h"
+
+#include <algorithm>
+#include <limits>
+#include <stdexcept>
+
+#include "battle/BattleStateReport.h"
+#include "battle/BossDataRuntime.h"
+#include "battle/BossDataStatic.h"
+#include "battle/BossMemoryHooks.h"
+#include "battle/BossObject.h"
+#include "battle/FlowText.h"
+#include "battle/NeverDyingBoss.h"
+#include "battle/Pool.h"
+#include "platform/GameObject.h"
+#include "platform/PrefsStore.h"
+#include "platform/ui/ScrollView.h"
+#include "state/DataManager.h"
+#include "state/SavedValues.h"
+#include "state/UnreadableValues.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataStatic.h"
+#include "units/UnitDetail.h"
+
+namespace slime {
+
+BattleManager* BattleManager::ins = nullptr;
+bool BattleManager::pause = false;
+Dictionary<std::string, ScrollControl*> BattleManager::battleunitsdic;
+Dictionary<std::string, std::vector<ScrollControl*>> BattleManager::unitlists;
+
+namespace {
+
+constexpr float detailRowWidth = 1000;
+// The detail row leaves room for the card it opens under.
+constexpr float detailRowMargin = 240;
+
+// The saved roster text. A value stored as a number is kept aside and counts as no roster.
+std::string savedRosterText() {
+    const PrefsStore& store = PrefsStore::current();
+    const auto kind = store.kindOf("BattleTeam");
+    if (kind && *kind != PrefsKind::Text) {
+        UnreadableValues::keep("BattleTeam", "stored as a number, expected text",
+                               "the initial species");
+        return {};
+    }
+    return store.getString("BattleTeam");
+}
+
+}  // namespace
+
+void BattleManager::create() {
+    battleunitsdic.clear();
+    unitlists.clear();
+    pause = false;
+    ins = this;
+    if (DetailPanel != nullptr && view != nullptr) {
+        GameObject* row = DetailPanel->gameObject().parent();
+        for (int level = 1; row != nullptr && level < 3; ++level) row = row->parent();
+        if (row != nullptr)
+            row->size = {detailRowWidth, view->gameObject().size.y - detailRowMargin};
+    }
+    Pool<FlowText>::SetTemplate(gameObject(), *FlowTextTemplate);
+    BattleStateReport::registerAll();
+}
+
+void BattleManager::setUp() { LoadOrInit(); }
+
+void BattleManager::destroyed() {
+    if (ins != this) return;
+    ins = nullptr;
+    // The cards go with the scene.
+    battleunitsdic.clear();
+    unitlists.clear();
+}
+
+void BattleManager::LoadOrInit() {
+    // The designer data loader guarantees both; an empty list here is a wiring fault.
+    if (udslist.empty() || DataManager::mgr == nullptr || DataManager::mgr->bossdatas.empty()) {
+        throw std::logic_error("the battle needs a starting species and at least one boss");
+    }
+    BattleUnits.clear();
+    NearUnits.clear();
+    FarUnits.clear();
+    battleunitsdic.clear();
+    loadRoster();
+    loadBoss();
+}
+
+void BattleManager::loadRoster() {
+    team.LoadForm(savedRosterText());
+    auto loaded = std::move(team.udrs);
+    team.udrs.clear();
+    for (auto& record : loaded) {
+        const std::string& id = record->UnitBaseID;
+        // A species the designer data no longer has, or a second record of one species,
+        // stays out of the battle but stays in the save.
+        if (!DataManager::udsdic.contains(id) || battleunitsdic.contains(id)) {
+            team.putAside(*record);
+            continue;
+        }
+        record->OnLoadDone();
+        UnitDataRuntime& kept = *team.udrs.emplace_back(std::move(record));
+        ScrollControl& card = newCard();
+        BattleUnits.push_back(&card);
+        card.OnLoad(kept);
+        enlist(card, kept);
+    }
+    // A roster none of whose species exists any more still needs someone to fight.
+    if (team.udrs.empty()) testmake(*udslist.front());
+}
+
+void BattleManager::loadBoss() {
+    const auto& bosses = DataManager::mgr->bossdatas;
+    if (auto json = SavedValues::json("bossdata", "the first boss")) {
+        std::string why;
+        if (auto saved = BossDataRuntime::fromJson(*json, &why)) {
+            if (static_cast<std::size_t>(saved->bossid) < bosses.size()) {
+                saved->loaddown();
+            } else {
+                // Past the last definition: the never-dying boss again, with what was left of it.
+                saved->dataStatic = &NeverDyingBoss::make(*bosses.back(), saved->bossid);
+            }
+            boss->initfrom(std::move(*saved));
+            return;
+        }
+        UnreadableValues::keep("bossdata", why, "the first boss");
+    }
+    boss->initfrom(BossDataRuntime(*bosses.front()));
+}
+
+ScrollControl& BattleManager::testmake(const UnitDataStatic& uds) {
+    ScrollControl& card = newCard();
+    BattleUnits.push_back(&card);
+    auto record = std::make_unique<UnitDataRuntime>(uds);
+    card.OnLoad(*record);
+    UnitDataRuntime& owned = *team.udrs.emplace_back(std::move(record));
+    enlist(card, owned);
+    return card;
+}
+
+ScrollControl& BattleManager::newCard() {
+    GameObject& copy = instantiate(*UnitScroll, *UnitsPanel);
+    copy.localScale = {1, 1};
+    copy.localPosition = {0, 0};
+    // The template itself may be kept hidden.
+    copy.setActive(true);
+    return *copy.getComponent<ScrollControl>();
+}
+
+void BattleManager::enlist(ScrollControl& card, const UnitDataRuntime& record) {
+    battleunitsdic.set(record.UnitBaseID, &card);
+    // Read only now: a skill attached while the card was loaded may have changed it.
+    (record.attackType == 1 ? FarUnits : NearUnits).push_back(&card);
+}
+
+void BattleManager::onClickBoss() {
+    if (!clickevent.empty()) clickevent.raise();
+}
+
+Disposable BattleManager::subscribeClick(const void* owner, std::string operation,
+                                         std::function<void()> handler) {
+    return clickevent.subscribe(owner, std::move(operation), std::move(handler));
+}
+
+void BattleManager::unsubscribeClick(const void* owner, std::string_view operation) {
+    clickevent.unsubscribe(owner, operation);
+}
+
+void BattleManager::NextBoss(const BossDataStatic& bds1) {
+    const auto& bosses = DataManager::mgr->bossdatas;
+    const std::int32_t next = bds1.bossid + 1;
+    const BossDataStatic& definition = static_cast<std::size_t>(next) < bosses.size()
+                                           ? *bosses[static_cast<std::size_t>(next)]
+                                           : NeverDyingBoss::make(bds1, next);
+    ins->boss->initfrom(BossDataRuntime(definition));
+}
+
+std::int32_t BattleManager::GetAllLevel() {
+    if (ins == nullptr) return 0;
+    std::int64_t total = 0;
+    for (const ScrollControl* card : ins->BattleUnits) total += card->runtimedata->lv();
+    return static_cast<std::int32_t>(
+        std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
+}
+
+void BattleManager::resetToDefaults() {
+    ins = nullptr;
+    pause = false;
+    battleunitsdic.clear();
+    unitlists.clear();
+    BossMemoryHooks::resetToDefaults();
+}
+
+}  // namespace slime

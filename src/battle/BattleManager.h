@@ -1,0 +1,93 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "battle/BattleTeamRuntime.h"
+#include "platform/Component.h"
+#include "platform/Dictionary.h"
+#include "platform/Disposable.h"
+#include "platform/Event.h"
+
+namespace slime {
+
+class BossDataStatic;
+class BossObject;
+class Button;
+class GameObject;
+class Label;
+class ScrollControl;
+class ScrollView;
+class UnitDataStatic;
+class UnitDetail;
+
+// The controller of the battle scene: the roster and its cards, the indexes over the cards,
+// the boss, and the boss that follows a killed one. Exactly one exists (ins).
+//
+// Designer fields are wired by the scene before creation.
+class BattleManager : public Component {
+public:
+    // The list of cards; switched off while a card's detail panel is open.
+    ScrollView* view = nullptr;
+    // The level-up panel; three levels up is its row in the list.
+    UnitDetail* DetailPanel = nullptr;
+    static BattleManager* ins;
+    BossObject* boss = nullptr;
+    // While true no card advances its attack timer.
+    static bool pause;
+    // Every card in roster order; each card is also in exactly one of NearUnits and FarUnits.
+    std::vector<ScrollControl*> BattleUnits;
+    std::vector<ScrollControl*> NearUnits;
+    std::vector<ScrollControl*> FarUnits;
+    // Species id -> card of every owned species.
+    static Dictionary<std::string, ScrollControl*> battleunitsdic;
+    // Skill id -> cards carrying that skill; the skills keep these lists themselves.
+    static Dictionary<std::string, std::vector<ScrollControl*>> unitlists;
+    BattleTeamRuntime team;
+    // The content of the card list.
+    GameObject* UnitsPanel = nullptr;
+    // The first species starts every new game and every reset.
+    std::vector<const UnitDataStatic*> udslist;
+    const GameObject* FlowTextTemplate = nullptr;
+    const GameObject* UnitScroll = nullptr;
+    Label* offlinetext = nullptr;
+    Button* DoubleGain = nullptr;
+
+    void create() override;
+    void setUp() override;
+    void destroyed() override;
+
+    // Restores the roster and the boss from the save, or starts a new game's.
+    void LoadOrInit();
+    // A new species in the roster with a fresh record; returns its card.
+    ScrollControl& testmake(const UnitDataStatic& uds);
+    // The player tapped the boss.
+    void onClickBoss();
+    // Subscriptions to boss taps, under (owner, operation) as for the record's events.
+    Disposable subscribeClick(const void* owner, std::string operation,
+                              std::function<void()> handler);
+    void unsubscribeClick(const void* owner, std::string_view operation);
+
+    // Builds and shows the boss after `bds1`; past the last definition, a never-dying one.
+    static void NextBoss(const BossDataStatic& bds1);
+    // Sum of the total levels of every card.
+    static std::int32_t GetAllLevel();
+
+    // Back to a fresh process: no manager, no cards, not paused, no memory hooks.
+    static void resetToDefaults();
+
+private:
+    // A copy of the card template at the end of the list.
+    ScrollControl& newCard();
+    // Enters a bound card in the ownership index and in its attack-type list.
+    void enlist(ScrollControl& card, const UnitDataRuntime& record);
+    void loadRoster();
+    void loadBoss();
+
+    Event<> clickevent;
+};
+
+}  // namespace slime

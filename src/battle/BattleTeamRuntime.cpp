@@ -1,0 +1,54 @@
+#include "battle/BattleTeamRuntime.h"
+
+#include "platform/JsonReader.h"
+#include "platform/JsonWriter.h"
+#include "state/UnreadableValues.h"
+
+namespace slime {
+
+namespace {
+
+constexpr const char* key = "BattleTeam";
+
+}  // namespace
+
+void BattleTeamRuntime::LoadForm(const std::string& str) {
+    if (str.empty()) return;
+    std::string error;
+    const auto json = parseJson(str, &error);
+    if (!json) {
+        UnreadableValues::keep(key, "not JSON: " + error, "the initial species");
+        return;
+    }
+    if (json->isNull()) return;
+    if (!json->isArray()) {
+        UnreadableValues::keep(key, "not a JSON array", "the initial species");
+        return;
+    }
+    udrs.clear();
+    setAside.clear();
+    std::string firstFault;
+    for (std::size_t i = 0; i < json->size(); ++i) {
+        std::string why;
+        if (auto record = UnitDataRuntime::fromJson(json->items()[i], &why)) {
+            udrs.push_back(std::make_unique<UnitDataRuntime>(std::move(*record)));
+        } else if (firstFault.empty()) {
+            firstFault = "record " + std::to_string(i) + ": " + why;
+        }
+    }
+    if (!firstFault.empty()) UnreadableValues::keep(key, firstFault, "the readable records");
+}
+
+std::string BattleTeamRuntime::logStr() const {
+    JsonValue records = JsonValue::array();
+    records.reserve(udrs.size() + setAside.size());
+    for (const auto& record : udrs) records.push_back(record->toJson());
+    for (const JsonValue& record : setAside) records.push_back(record);
+    return writeJson(records);
+}
+
+void BattleTeamRuntime::putAside(const UnitDataRuntime& record) {
+    setAside.push_back(record.toJson());
+}
+
+}  // namespace slime

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/JsonValue.h"
+#include "units/UnitDataRuntime.h"
+
+namespace slime {
+
+// The roster: one runtime record per owned species, in the order they were acquired. Cards
+// point to their records, so records never move.
+class BattleTeamRuntime {
+public:
+    std::vector<std::unique_ptr<UnitDataRuntime>> udrs;
+
+    // Records that were saved but are not in the battle: their species is no longer defined,
+    // or a record of the species came first. They are written back after the others, so a
+    // species that returns with a later version of the designer data gets its record back.
+    std::vector<JsonValue> setAside;
+
+    // Reads `str`, the stored text of "BattleTeam"; empty text leaves the roster as it is.
+    // Text that is not a JSON array, or holds records that cannot be read, is kept whole under
+    // a side key (UnreadableValues); the readable records are loaded.
+    void LoadForm(const std::string& str);
+    // The saved roster: the records in order, then the records set aside.
+    std::string logStr() const;
+
+    // Takes `record` out of the battle but keeps it for the save.
+    void putAside(const UnitDataRuntime& record);
+};
+
+}  // namespace slime

@@ -1,0 +1,80 @@
+#include "battle/BossDataRuntime.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "battle/BossDataStatic.h"
+#include "state/DataManager.h"
+
+namespace slime {
+
+namespace {
+
+std::int64_t scaled(std::int32_t base, std::int32_t lunhui) {
+    // At most about 2^61 for 32-bit inputs: no overflow.
+    const std::int64_t ability = base;
+    return (ability / 10 + 50) * lunhui + ability;
+}
+
+std::optional<BossDataRuntime> refuse(std::string* error, std::string reason) {
+    if (error != nullptr) *error = std::move(reason);
+    return std::nullopt;
+}
+
+}  // namespace
+
+BossDataRuntime::BossDataRuntime(const BossDataStatic& definition)
+    : dataStatic(&definition), bossid(definition.bossid) {
+    const auto base = BigInteger::parse(definition.maxLife);
+    // The data loader checks every life; only a definition made in code can get here.
+    if (!base)
+        throw std::invalid_argument("boss \"" + definition.Name + "\" has no decimal maxLife");
+    // A negative counter can only come from a damaged save; it must not weaken the bosses.
+    const std::int32_t lunhui = std::max(DataManager::LunhuiTimes, 0);
+    life = *base * BigInteger(std::int64_t{lunhui} + 1);
+    attack = scaled(definition.defaultAttackAbility, lunhui);
+    magic = scaled(definition.defaultMagicAbility, lunhui);
+}
+
+void BossDataRuntime::loaddown() {
+    dataStatic = DataManager::mgr->bossdatas.at(static_cast<std::size_t>(bossid));
+}
+
+JsonValue BossDataRuntime::toJson() const {
+    return JsonValue::object({
+        {"bossid", JsonValue::number(std::int64_t{bossid})},
+        {"life", JsonValue::numberText(life.toString())},
+        {"attack", JsonValue::number(attack)},
+        {"magic", JsonValue::number(magic)},
+    });
+}
+
+std::optional<BossDataRuntime> BossDataRuntime::fromJson(const JsonValue& json,
+                                                         std::string* error) {
+    if (!json.isObject()) return refuse(error, "a boss record must be an object");
+    const JsonValue* id = json.find("bossid");
+    const JsonValue* life = json.find("life");
+    const JsonValue* attack = json.find("attack");
+    const JsonValue* magic = json.find("magic");
+    BossDataRuntime record;
+    const auto bossid = id != nullptr ? id->asInt32() : std::nullopt;
+    if (!bossid || *bossid < 0)
+        return refuse(error, "member \"bossid\" is missing or not a boss index");
+    const std::string* lifeText = life != nullptr ? life->rawNumber() : nullptr;
+    const auto lifeValue = lifeText != nullptr ? BigInteger::parse(*lifeText) : std::nullopt;
+    if (!lifeValue || lifeValue->sign() < 0) {
+        return refuse(error, "member \"life\" is missing or not an integer of at least 0");
+    }
+    const auto attackValue = attack != nullptr ? attack->asInt64() : std::nullopt;
+    const auto magicValue = magic != nullptr ? magic->asInt64() : std::nullopt;
+    if (!attackValue || !magicValue) {
+        return refuse(error, "members \"attack\" and \"magic\" must be 64-bit integers");
+    }
+    record.bossid = *bossid;
+    record.life = *lifeValue;
+    record.attack = *attackValue;
+    record.magic = *magicValue;
+    return record;
+}
+
+}  // namespace slime

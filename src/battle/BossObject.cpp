@@ -1,0 +1,149 @@
+#include "battle/BossObject.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BossDataStatic.h"
+#include "battle/BossMemoryHooks.h"
+#include "battle/FlowText.h"
+#include "battle/Pool.h"
+#include "platform/GameObject.h"
+#include "platform/Random.h"
+#include "platform/TextFormat.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "skills/BossSkillBase.h"
+#include "skills/BossSkillShow.h"
+#include "state/DataManager.h"
+#include "state/SaturatingMath.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+namespace {
+
+constexpr double memoryDropChance = 0.1;
+// Damage numbers appear in the central 80 % of the boss area.
+constexpr float numberArea = 0.8f;
+constexpr float numberRise = 50;
+
+}  // namespace
+
+void BossObject::create() { sethide(false); }
+
+void BossObject::initfrom(BossDataRuntime runtimedata) {
+    for (Disposable& handle : disposlist) handle.dispose();
+    disposlist.clear();
+    bdr = std::move(runtimedata);
+    mysprite->sprite = bdr.dataStatic->sprite;
+    CurBossId = bdr.dataStatic->bossid;
+    refreshAllui();
+    for (const BossSkillBase* skill : bdr.dataStatic->skills) skill->onAddTo(*this);
+}
+
+void BossObject::BeAttacked(ScrollControl& unit, const BigInteger& dmg, bool isnear) {
+    if (isnear) FanJi(unit);
+    // The output statistics are kept by species name.
+    const std::string& species = unit.runtimedata->unitbase->Name;
+    const BigInteger dealt = OnHurtFinal(dmg, isnear);
+    DataManager::Shuchu[species] += dealt;
+}
+
+BigInteger BossObject::OnHurtFinal(const BigInteger& dmg, bool isnear) {
+    const double bonus = RemManager::getAdd(isnear ? StaticStr::neardmgadd : StaticStr::fardmgadd);
+    BigInteger dealt = dmg + BigInteger::fromDouble(dmg.toDouble() * bonus);
+    // A negative hit would heal the boss and take experience away.
+    if (dealt.sign() < 0) dealt = 0;
+    if (dealt > bdr.life) dealt = bdr.life;
+    bdr.life -= dealt;
+    const double gained = (DataManager::ExpGain() * dealt.toDouble()) * bdr.dataStatic->ExpGain;
+    DataManager::Exp += BigInteger::fromDouble(gained);
+    showhidedmg("-" + dealt.toString());
+    refreshui();
+    if (bdr.life <= 0) ondie();
+    return dealt;
+}
+
+void BossObject::FanJi(ScrollControl& unit) { unit.onAttacked(bdr.attack, true); }
+
+void BossObject::ondie() {
+    const BossDataStatic& definition = *bdr.dataStatic;
+    const double gold =
+        (getexporcoinadd("金币掉落") + 1) * static_cast<double>(definition.coindrop);
+    DataManager::coin = addSaturated(DataManager::coin, truncateSaturated(gold));
+    if (BossMemoryHooks::AddExp) BossMemoryHooks::AddExp(gold);
+    if (DataManager::LunhuiTimes >= 1) {
+        // Drawn whether or not memories exist yet, so a seed replays the same run either way.
+        Random draw(SeedSource::freshSeed());
+        if (draw.nextDouble() < memoryDropChance && BossMemoryHooks::AddRem) {
+            BossMemoryHooks::AddRem(definition.CitiaoNum, definition.minquality,
+                                    definition.maxquality, definition);
+        }
+    }
+    BattleManager::NextBoss(definition);
+}
+
+void BossObject::refreshui() { Hp->setText(formatText("{0:N0}", {bdr.life})); }
+
+void BossObject::refreshAllui() {
+    refreshui();
+    const BossDataStatic& definition = *bdr.dataStatic;
+    NameText->setText(definition.Name);
+    ExpGain->setText(formatText("经验倍率： {0:0.##}  金币掉落：{1:0.##}",
+                                {definition.ExpGain, definition.coindrop}));
+    refreshSkillEntries();
+    AttckInfo->setText(
+        formatText("<color=blue>物理能力</color>\n{0:N0}\n\n\n<color=blue>魔法能力</color>\n{1:N0}",
+                   {bdr.attack, bdr.magic}));
+}
+
+void BossObject::refreshSkillEntries() {
+    const auto& skills = bdr.dataStatic->skills;
+    const std::size_t kept = skillshow->children().size();
+    for (std::size_t i = 0; i < skills.size(); ++i) {
+        GameObject* entry = nullptr;
+        if (i < kept) {
+            entry = skillshow->children()[i].get();
+        } else {
+            entry = &instantiate(*skilltemplate, *skillshow);
+            entry->localScale = {1, 1};
+            entry->localPosition = {0, 0};
+            entry->setActive(true);
+        }
+        entry->getComponent<BossSkillShow>()->setdes(skills[i]->Name, skills[i]->getdes(*this));
+    }
+    // Destroyed objects leave the list at once, so the surplus goes from the end.
+    while (skillshow->children().size() > skills.size()) skillshow->children().back()->destroy();
+}
+
+void BossObject::sethide(bool hide) {
+    if (hide) {
+        showhidedmg = [this](const std::string& show) { hidedmg(show); };
+    } else {
+        showhidedmg = [this](const std::string& show) { showdmg(show); };
+    }
+}
+
+void BossObject::showdmg(const std::string& show) {
+    FlowText& number = Pool<FlowText>::GetObject();
+    GameObject& object = number.gameObject();
+    object.setParent(gameObject());
+    const double r1 = Random(SeedSource::freshSeed()).nextDouble();
+    const double r2 = Random(SeedSource::freshSeed()).nextDouble();
+    const Vec2 area = sizerect->size;
+    object.localPosition = {static_cast<float>(r1 - 0.5) * numberArea * area.x,
+                            static_cast<float>(r2 - 0.5) * numberArea * area.y};
+    number.text->setText(show);
+    number.Moving(numberRise);
+}
+
+void BossObject::hidedmg(const std::string& show) { (void)show; }
+
+double BossObject::getexporcoinadd(const std::string& research) {
+    const double level = DataManager::intdic.get(research, 0);
+    return level * 0.01 * (1 + RemManager::getAdd(StaticStr::dnaresearchadd));
+}
+
+}  // namespace slime

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "battle/BossDataRuntime.h"
+#include "platform/BigInteger.h"
+#include "platform/Component.h"
+#include "platform/Disposable.h"
+
+namespace slime {
+
+class GameObject;
+class Image;
+class Label;
+class ScrollControl;
+
+// The boss view and the receiver of every hit. Exactly one exists (BattleManager::boss); it
+// never attacks on its own, it counter-attacks melee hits and runs its skills' timers.
+class BossObject : public Component {
+public:
+    // Timers and subscriptions of the current boss's skills; ended when the next boss is set.
+    std::vector<Disposable> disposlist;
+    BossDataRuntime bdr;
+    Label* Hp = nullptr;
+    // The area over the boss where damage numbers appear.
+    GameObject* sizerect = nullptr;
+    Image* mysprite = nullptr;
+    Label* AttckInfo = nullptr;
+    std::int32_t CurBossId = 0;
+    Label* NameText = nullptr;
+    Label* ExpGain = nullptr;
+    // Holds one BossSkillShow entry per skill of the current boss.
+    GameObject* skillshow = nullptr;
+    const GameObject* skilltemplate = nullptr;
+    // Shows a damage text, or does nothing while damage numbers are hidden.
+    std::function<void(const std::string&)> showhidedmg;
+
+    void create() override;
+
+    // Makes `runtimedata` the current boss.
+    void initfrom(BossDataRuntime runtimedata);
+    // A card's hit: a melee attacker is counter-attacked before the damage is applied.
+    void BeAttacked(ScrollControl& unit, const BigInteger& dmg, bool isnear);
+    // Applies the hit and returns the damage actually dealt, at most the remaining life.
+    BigInteger OnHurtFinal(const BigInteger& dmg, bool isnear);
+    void FanJi(ScrollControl& unit);
+    void ondie();
+    void refreshui();
+    void refreshAllui();
+    // true: damage numbers are hidden (hidedmg); false: shown (showdmg).
+    void sethide(bool hide);
+    void showdmg(const std::string& show);
+    void hidedmg(const std::string& show);
+
+    // Bonus fraction of the gene research `research` ("金币掉落"): level × 1 % × (1 + memory
+    // bonus "基因研究效果提升").
+    static double getexporcoinadd(const std::string& research);
+
+private:
+    void refreshSkillEntries();
+};
+
+}  // namespace slime

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+
+#include "battle/BossDataStatic.h"
+
+namespace slime {
+
+// The boss past the last definition, made on the spot: a life of 36 nines (times the
+// reincarnation factor) that no player can realistically take, nothing to gain from it, and
+// the look and skills of the boss before it. Killing it leads to another one with the next id.
+class NeverDyingBoss {
+public:
+    static constexpr const char* Name = "无效boss";
+    static constexpr const char* maxLife = "999999999999999999999999999999999999";
+
+    // The definition with id `bossid` following `before`. It lives for the rest of the
+    // process, so no record or memory ever outlives the definition it points to.
+    static const BossDataStatic& make(const BossDataStatic& before, std::int32_t bossid);
+};
+
+}  // namespace slime

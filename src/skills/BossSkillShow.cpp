@@ -1,0 +1,36 @@
+#include "skills/BossSkillShow.h"
+
+#include "platform/GameObject.h"
+#include "ui/PressdeButton.h"
+
+namespace slime {
+
+void BossSkillShow::create() {
+    detail.resolve(gameObject());
+    Name.resolve(gameObject());
+    showdetail(false);
+    // A copied button starts without listeners, so every icon binds its own.
+    if (auto* hold = gameObject().getComponentInChildren<PressdeButton>()) {
+        hold->onpressed.subscribe(this, "showdetail", [this] { showdetail(true); });
+        hold->cancelpressed.subscribe(this, "showdetail", [this] { showdetail(false); });
+    }
+}
+
+std::unique_ptr<Component> BossSkillShow::clone() const {
+    auto copy = std::make_unique<BossSkillShow>();
+    copy->detail = detail.forCopy(gameObject());
+    copy->Name = Name.forCopy(gameObject());
+    return copy;
+}
+
+void BossSkillShow::setdes(const std::string& s, const std::string& ss) {
+    if (Name) Name->setText(s);
+    if (detail) detail->setText(ss);
+}
+
+void BossSkillShow::showdetail(bool flag) {
+    if (!detail) return;
+    if (GameObject* panel = detail->gameObject().parent()) panel->setActive(flag);
+}
+
+}  // namespace slime

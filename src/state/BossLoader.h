@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "battle/BossDataStatic.h"
+
+namespace slime {
+
+class BossSkillBase;
+
+// Reads bosses.json of a data folder into boss definitions in fight order, checking every
+// field: types, ranges, bossid equal to the entry's index, lives as decimal digits, picture
+// names, skills named by the BaseID of one of `skills`. A fault is a DataError naming the
+// file, the entry and the field.
+class BossLoader {
+public:
+    static std::vector<std::unique_ptr<BossDataStatic>> load(
+        const std::string& dir, const std::vector<const BossSkillBase*>& skills = {});
+};
+
+}  // namespace slime
