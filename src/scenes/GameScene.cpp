@@ -2,6 +2,8 @@
 
 #include "platform/DriverActions.h"
 #include "platform/Scene.h"
+#include "scenes/BattleSceneBuilder.h"
+#include "skills/SkillManager.h"
 #include "state/DataManager.h"
 #include "state/GameContent.h"
 
@@ -24,8 +26,12 @@ void GameScene::build(Scene& scene) {
     GameObject& dataObject = scene.root().addChild("DataManager");
     DataManager& data = dataObject.addComponent<DataManager>();
     data.udss = content.speciesList();
+    GameObject& skillObject = scene.root().addChild("SkillManager");
+    skillObject.addComponent<SkillManager>().usableskilllist = content.usableskilllist;
+    GameObject& battle = BattleSceneBuilder::build(scene, content, data);
 
-    scene.setUpOrder({&dataObject});
+    // Cards look their extra skills up in the registry as the battle manager builds them.
+    scene.setUpOrder({&dataObject, &skillObject, &battle});
 }
 
 }  // namespace slime

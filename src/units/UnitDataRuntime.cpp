@@ -1,7 +1,7 @@
 #include "units/UnitDataRuntime.h"
 
 #include "progression/DNADataM.h"
-#include "skills/SkillLookup.h"
+#include "skills/SkillManager.h"
 #include "state/DataManager.h"
 #include "units/CountMath.h"
 #include "units/UnitDataStatic.h"
@@ -55,7 +55,7 @@ void UnitDataRuntime::restoreExtraSkill() {
     if (skillId == nullptr) return;
     // A table entry naming an unregistered skill stays in the table, unattached, so the skill
     // comes back if the designer data brings it back.
-    ExtraSkill = findSkill(*skillId);
+    ExtraSkill = SkillManager::skilldic.get(*skillId, nullptr);
     ExtraSkillExist = ExtraSkill != nullptr;
 }
 

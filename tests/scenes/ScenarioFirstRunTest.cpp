@@ -80,6 +80,8 @@ TEST(ScenarioFirstRun, BadDesignerDataStopsTheStartWithOneLine) {
     std::filesystem::create_directories(data);
     std::ofstream(data + "/species.json") << R"([{"Name":"绿史莱姆"}])";
     std::ofstream(data + "/game.json") << R"({"udslist":["slime01"]})";
+    std::ofstream(data + "/skills.json") << "[]";
+    std::ofstream(data + "/bossskills.json") << "[]";
     const std::string storePath = folder.file("prefs.db");
     for (const std::string& mode : {headless(storePath), std::string("--validate-data")}) {
         const DriverRun run = runSlime(folder, mode + " --data '" + data + "'", "quit\n");

@@ -9,7 +9,7 @@
 #include "UnitTestSupport.h"
 #include "platform/BigInteger.h"
 #include "progression/DNADataM.h"
-#include "skills/SkillLookup.h"
+#include "skills/SkillManager.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/MainShiLaiMu.h"
@@ -258,7 +258,7 @@ TEST_F(UnitGrowthTest, ExtraSkillComesFromTheRegistry) {
     static unitskillBase skill;
     skill.Name = "额外";
     skill.BaseID = "growth-test-extra";
-    registerSkill(skill);
+    SkillManager::registerSkill(skill);
     DataManager::ExtraSkillDic.set("extra", "growth-test-extra");
     const UnitDataStatic species = makeSpecies("extra");
 

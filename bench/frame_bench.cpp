@@ -1,0 +1,58 @@
+// One frame of the battle scene with every designer species owned: the Game scene built in this
+// process over an in-memory store, every species bred, then frames of 1/60 s (cards attacking,
+// the boss taking hits and dying, card and currency texts rewritten, the 5 s save when due).
+// Reported per frame and as a share of a 16.7 ms frame.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "battle/BattleManager.h"
+#include "platform/DriverActions.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefsStore.h"
+#include "scenes/GameScenes.h"
+#include "state/DataManager.h"
+#include "units/UnitDataStatic.h"
+
+namespace {
+
+constexpr double frameSeconds = 1.0 / 60;
+
+void ownEverySpecies() {
+    using slime::BattleManager;
+    for (const slime::UnitDataStatic* species : slime::DataManager::mgr->udss) {
+        if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
+            BattleManager::ins->testmake(*species);
+        }
+    }
+}
+
+void BM_BattleFrame(benchmark::State& state) {
+    slime::MemoryPrefsStore store;
+    slime::PrefsStore::setCurrent(&store);
+    {
+        slime::Engine engine;
+        slime::DriverActions::setDataDirectory(SLIME_DATA_DIR);
+        slime::registerGameScenes(engine);
+        engine.loadScene("Game");
+        ownEverySpecies();
+        // Past the first frames: templates copied, pools filled, layout settled.
+        for (int i = 0; i < 120; ++i) engine.runFrame(frameSeconds);
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            engine.runFrame(frameSeconds);
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        state.counters["share_of_frame"] =
+            elapsed.count() / static_cast<double>(state.iterations()) / frameSeconds;
+        state.counters["cards"] =
+            static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
+    }
+    slime::BattleManager::resetToDefaults();
+    slime::DataManager::resetToDefaults();
+    slime::DriverActions::clear();
+    slime::PrefsStore::setCurrent(nullptr);
+}
+BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

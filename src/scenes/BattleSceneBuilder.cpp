@@ -1,0 +1,73 @@
+#include "scenes/BattleSceneBuilder.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BattleStateReport.h"
+#include "battle/BossObject.h"
+#include "platform/Scene.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/VerticalLayout.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/BossView.h"
+#include "scenes/CardTemplate.h"
+#include "scenes/CurrencyBar.h"
+#include "scenes/DetailRow.h"
+#include "scenes/PanelStateReporter.h"
+#include "scenes/PanelsLayout.h"
+#include "scenes/UiNodes.h"
+#include "state/DataManager.h"
+#include "state/GameContent.h"
+#include "ui/IPanel.h"
+#include "ui/PanelControl.h"
+
+namespace slime {
+
+namespace {
+
+// The card list on the battle panel: a scroll view whose content stacks the cards and the
+// detail row.
+void buildCardList(GameObject& panel, BattleManager& battle) {
+    GameObject& viewport = UiNodes::node(panel, "view", {0, BattleLayout::listCentreY},
+                                         {BattleLayout::width, BattleLayout::listHeight});
+    ScrollView& view = viewport.addComponent<ScrollView>();
+    GameObject& units = UiNodes::node(viewport, "UnitsPanel", {0, 0}, {BattleLayout::width, 0});
+    VerticalLayout& stack = units.addComponent<VerticalLayout>();
+    stack.padding = BattleLayout::listPadding;
+    stack.fitHeight = true;
+    view.setContent(units);
+    battle.view = &view;
+    battle.UnitsPanel = &units;
+    battle.DetailPanel = &DetailRow::build(units);
+}
+
+}  // namespace
+
+GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, DataManager& data) {
+    GameObject& canvas =
+        UiNodes::node(scene.root(), "Canvas", {0, 0}, {BattleLayout::width, BattleLayout::height});
+    // The templates stay active themselves, so that their copies are shown where they land.
+    GameObject& templates = UiNodes::node(canvas, "Templates", {0, 0}, {0, 0});
+    templates.setActive(false);
+
+    CurrencyBar::build(canvas);
+    PanelControl& panels = PanelsLayout::build(canvas);
+    GameObject& battlePanel = panels.panels.front()->gameObject();
+
+    GameObject& battleObject = UiNodes::node(canvas, "BattleManager", {0, 0}, {0, 0});
+    BattleManager& battle = battleObject.addComponent<BattleManager>();
+    battle.boss = &BossView::build(battlePanel, templates, battle);
+    buildCardList(battlePanel, battle);
+    battle.udslist = content.udslist;
+    battle.UnitScroll = &CardTemplate::build(templates);
+    battle.FlowTextTemplate = &BossView::buildFlowTextTemplate(templates);
+
+    PanelsLayout::buildTipLayer(canvas, templates, panels);
+
+    data.bossdatas = content.bossList();
+    BossObject& boss = *battle.boss;
+    data.applyDamageNumberSwitch = [&boss](bool hide) { boss.sethide(hide); };
+    BattleStateReport::registerAll();
+    PanelStateReporter::registerPanel();
+    return battleObject;
+}
+
+}  // namespace slime

@@ -1,0 +1,82 @@
+#include "scenes/BossView.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BossObject.h"
+#include "battle/FlowText.h"
+#include "platform/GameObject.h"
+#include "platform/ui/VerticalLayout.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/UiNodes.h"
+#include "skills/BossSkillShow.h"
+#include "ui/PressdeButton.h"
+
+namespace slime {
+
+namespace {
+
+constexpr float pictureSize = 400;
+// The boss object stands on the picture, in the middle of the left half; the texts fill the
+// right half.
+constexpr Vec2 bossCentre{-BattleLayout::width / 4,
+                          -BattleLayout::mainHeight / 2 + BattleLayout::bossAreaHeight / 2};
+constexpr float textX = BattleLayout::width / 2;
+constexpr float textWidth = 500;
+constexpr Vec2 skillEntry{textWidth, 50};
+constexpr Color numberColor{220, 30, 30, 255};
+constexpr Color detailTint{60, 60, 60, 230};
+
+Label& sideText(GameObject& boss, const char* name, float y, float h, float size) {
+    Label& label =
+        UiNodes::label(boss, name, {textX, y}, {textWidth, h}, "", size, BattleLayout::ink);
+    label.horizontal = Label::HorizontalAlign::left;
+    return label;
+}
+
+// One skill icon: its name, and a description panel shown while the icon is held.
+GameObject& buildSkillTemplate(GameObject& templates) {
+    GameObject& entry =
+        UiNodes::image(templates, "skilltemplate", {0, 0}, skillEntry, BattleLayout::buttonFace)
+            .gameObject();
+    entry.addComponent<PressdeButton>();
+    BossSkillShow& show = entry.addComponent<BossSkillShow>();
+    show.Name = &UiNodes::label(entry, "Name", {0, 0}, skillEntry, "", 22, BattleLayout::ink);
+    GameObject& panel =
+        UiNodes::image(entry, "DetailPanel", {0, 160}, {textWidth, 260}, detailTint).gameObject();
+    panel.setActive(false);
+    show.detail = &UiNodes::label(panel, "detail", {0, 0}, {textWidth - 20, 240}, "", 20,
+                                  BattleLayout::paper);
+    return entry;
+}
+
+}  // namespace
+
+BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleManager& battle) {
+    GameObject& object = UiNodes::node(panel, "Boss", bossCentre, {pictureSize, pictureSize});
+    BossObject& boss = object.addComponent<BossObject>();
+    boss.sizerect = &UiNodes::node(object, "sizerect", {0, 0}, {pictureSize, pictureSize});
+    boss.mysprite =
+        &UiNodes::image(object, "mysprite", {0, 0}, {pictureSize, pictureSize}, Color{});
+    boss.mysprite->preserveAspect = true;
+    boss.mysprite->gameObject().addComponent<Button>().addAction(
+        [&battle] { battle.onClickBoss(); });
+    boss.NameText = &sideText(object, "NameText", -230, 60, 36);
+    boss.Hp = &sideText(object, "Hp", -170, 50, 30);
+    boss.ExpGain = &sideText(object, "ExpGain", -120, 40, 22);
+    boss.AttckInfo = &sideText(object, "AttckInfo", 10, 200, 22);
+    GameObject& skills = UiNodes::node(object, "skillshow", {textX, 200}, {textWidth, 0});
+    VerticalLayout& stack = skills.addComponent<VerticalLayout>();
+    stack.spacing = 6;
+    stack.fitHeight = true;
+    boss.skillshow = &skills;
+    boss.skilltemplate = &buildSkillTemplate(templates);
+    return boss;
+}
+
+GameObject& BossView::buildFlowTextTemplate(GameObject& templates) {
+    GameObject& number = UiNodes::node(templates, "FlowTextTemplate", {0, 0}, {320, 60});
+    FlowText& text = number.addComponent<FlowText>();
+    text.text = &UiNodes::label(number, "Text", {0, 0}, {320, 60}, "", 36, numberColor);
+    return number;
+}
+
+}  // namespace slime

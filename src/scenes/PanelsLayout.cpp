@@ -1,0 +1,81 @@
+#include "scenes/PanelsLayout.h"
+
+#include <array>
+#include <string>
+
+#include "platform/GameObject.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/UiNodes.h"
+#include "ui/IPanel.h"
+#include "ui/PanelControl.h"
+#include "ui/PlayerPanel.h"
+#include "ui/StorePanel.h"
+#include "ui/TipShow.h"
+
+namespace slime {
+
+namespace {
+
+constexpr std::array<const char*, 5> captions{"战斗", "基因", "孵化", "记忆", "其他"};
+constexpr float buttonWidth = BattleLayout::width / captions.size();
+constexpr float barHeight = BattleLayout::bottomBarHeight;
+constexpr Color barTint{70, 90, 120, 255};
+constexpr Color frameTint{255, 200, 80, 110};
+constexpr Vec2 toastSize{800, 110};
+constexpr Color toastTint{30, 30, 30, 220};
+// Toasts pop up in the lower middle of the screen, over the card list.
+constexpr float tipY = 300;
+
+IPanel& addPanel(GameObject& area, int index) {
+    static constexpr std::array<const char*, captions.size()> names{
+        "BattlePanel", "DNAPanel", "RoomPanel", "StorePanel", "OtherPanel"};
+    GameObject& panel =
+        UiNodes::image(area, names[static_cast<std::size_t>(index)], {0, 0},
+                       {BattleLayout::width, BattleLayout::mainHeight}, BattleLayout::paper)
+            .gameObject();
+    switch (index) {
+        case 0:
+            return panel.addComponent<PlayerPanel>();
+        case 3:
+            return panel.addComponent<StorePanel>();
+        default:
+            return panel.addComponent<IPanel>();
+    }
+}
+
+}  // namespace
+
+PanelControl& PanelsLayout::build(GameObject& canvas) {
+    GameObject& area = UiNodes::node(canvas, "Panels", {0, BattleLayout::mainCentreY},
+                                     {BattleLayout::width, BattleLayout::mainHeight});
+    PanelControl& control = area.addComponent<PanelControl>();
+    GameObject& bar =
+        UiNodes::image(canvas, "BottomBar", {0, (BattleLayout::height - barHeight) / 2},
+                       {BattleLayout::width, barHeight}, barTint)
+            .gameObject();
+    for (std::size_t i = 0; i < captions.size(); ++i) {
+        const int index = static_cast<int>(i);
+        control.panels.push_back(&addPanel(area, index));
+        const float x = -BattleLayout::width / 2 + buttonWidth * (static_cast<float>(i) + 0.5F);
+        Button& button = UiNodes::button(
+            bar, "btn" + std::to_string(i), {x, 0}, {buttonWidth - 8, barHeight - 16},
+            BattleLayout::buttonFace, captions[i], 34, BattleLayout::ink);
+        button.addAction([&control, index] { control.selectpanel(index); });
+        control.btns.push_back(&button.gameObject());
+    }
+    control.kuang =
+        &UiNodes::image(*control.btns.front(), "kuang", {0, 0}, {buttonWidth, barHeight}, frameTint)
+             .gameObject();
+    return control;
+}
+
+void PanelsLayout::buildTipLayer(GameObject& canvas, GameObject& templates, PanelControl& control) {
+    control.TipRoot = &UiNodes::node(canvas, "TipRoot", {0, tipY}, {0, 0});
+    GameObject& toast =
+        UiNodes::image(templates, "TipTemplate", {0, 0}, toastSize, toastTint).gameObject();
+    toast.addComponent<TipShow>().tip =
+        &UiNodes::label(toast, "Text", {0, 0}, toastSize, "", 30, BattleLayout::paper);
+    control.tipTemplate = &toast;
+}
+
+}  // namespace slime

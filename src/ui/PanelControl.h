@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/GameObject.h"
+#include "ui/IPanel.h"
+
+namespace slime {
+
+// The switcher of the battle screen's main panels, one per screen, and the one way to show a
+// tip. Exactly one panel stands in the main area; the others are parked off-screen and two
+// panels only ever exchange places, so switching creates and destroys nothing.
+class PanelControl : public Component {
+public:
+    static PanelControl* ins;
+
+    // Index 0 is shown when the screen is created.
+    std::vector<IPanel*> panels;
+    // The bottom button of each panel, same indexing.
+    std::vector<GameObject*> btns;
+    IPanel* curpanel = nullptr;
+    // The selection frame on the shown panel's button.
+    GameObject* kuang = nullptr;
+    // Carries a TipShow; kept hidden, copied by the tip pool.
+    GameObject* tipTemplate = nullptr;
+    GameObject* TipRoot = nullptr;
+
+    // Where a panel waits while it is not shown, in its parent's units.
+    static constexpr float parkedX = 5000;
+    static constexpr float tipStartScale = 0.6F;
+    static constexpr double tipSeconds = 0.5;
+
+    // Parks every panel but the first and sets up the tip pool. Throws std::logic_error for a
+    // screen wired without panels, buttons for them, frame or tip layer.
+    void create() override;
+    void destroyed() override;
+
+    // Shows the panel of bottom button `btnid`; false (and nothing changes) for an index
+    // outside the panels or the buttons.
+    bool selectpanel(int btnid);
+    // A toast with `des` that grows to full size in half a second, then goes back to the pool.
+    void showTips(const std::string& des);
+};
+
+}  // namespace slime

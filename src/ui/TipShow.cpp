@@ -1,0 +1,17 @@
+#include "ui/TipShow.h"
+
+namespace slime {
+
+void TipShow::create() { tip.resolve(gameObject()); }
+
+std::unique_ptr<Component> TipShow::clone() const {
+    auto copy = std::make_unique<TipShow>();
+    copy->tip = tip.forCopy(gameObject());
+    return copy;
+}
+
+void TipShow::showtip(const std::string& des) {
+    if (tip) tip->setText(des);
+}
+
+}  // namespace slime

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "battle/SubtreePart.h"
+#include "platform/Component.h"
+#include "platform/ui/Label.h"
+
+namespace slime {
+
+// One tip toast, recycled through the object pool.
+class TipShow : public Component {
+public:
+    SubtreePart<Label> tip;
+
+    void create() override;
+    std::unique_ptr<Component> clone() const override;
+
+    void showtip(const std::string& des);
+};
+
+}  // namespace slime

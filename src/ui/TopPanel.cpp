@@ -1,0 +1,25 @@
+#include "ui/TopPanel.h"
+
+#include "platform/TextFormat.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+
+namespace slime {
+
+namespace {
+
+void show(Label* label, const FormatArg& value) {
+    if (label != nullptr) showText(*label, formatText("{0:N0}", {value}));
+}
+
+}  // namespace
+
+void TopPanel::frame(float dt) {
+    (void)dt;
+    show(cointext, DataManager::coin);
+    show(ExpText, DataManager::Exp);
+    show(dnaText, DataManager::dna);
+    show(jiyiText, DataManager::jiyi);
+}
+
+}  // namespace slime

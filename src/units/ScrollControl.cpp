@@ -1,0 +1,168 @@
+#include "units/ScrollControl.h"
+
+#include <cmath>
+#include <limits>
+
+#include "battle/BattleManager.h"
+#include "platform/GameObject.h"
+#include "platform/TextFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "skills/unitskillBase.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDataStatic.h"
+#include "units/UnitDetail.h"
+
+namespace slime {
+
+namespace {
+
+constexpr const char* cardText =
+    "<size=24><b>{0}    lv{1:N0}</b></size>    <size=20>完整轮回加成： {8:N3}</size>\n"
+    "<b>攻击能力</b>  {2:N0}\n<b>生存能力</b>  {3:N0}\n<b>攻击类型</b>  {4}\n"
+    "<b>种群规模</b>  {5:N0} (<b>攻击间隔</b> {7:0.##}s)\n{6}";
+
+// The detail row is the list entry three levels above the panel, its frame two levels above.
+GameObject* ancestor(GameObject& object, int levels) {
+    GameObject* current = &object;
+    for (int i = 0; i < levels && current != nullptr; ++i) current = current->parent();
+    return current;
+}
+
+std::int32_t truncateToInt32(double value) {
+    if (std::isnan(value)) return 0;
+    constexpr double top = std::numeric_limits<std::int32_t>::max();
+    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
+    if (value >= top) return std::numeric_limits<std::int32_t>::max();
+    if (value <= bottom) return std::numeric_limits<std::int32_t>::min();
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+void ScrollControl::create() {
+    InfoText.resolve(gameObject());
+    HeadIcon.resolve(gameObject());
+    // A copy of the card template must answer its own taps, not the template's.
+    if (auto* button = gameObject().getComponent<Button>())
+        button->setAction([this] { onclick(); });
+}
+
+std::unique_ptr<Component> ScrollControl::clone() const {
+    auto copy = std::make_unique<ScrollControl>();
+    copy->InfoText = InfoText.forCopy(gameObject());
+    copy->HeadIcon = HeadIcon.forCopy(gameObject());
+    return copy;
+}
+
+void ScrollControl::frame(float dt) {
+    if (BattleManager::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+    timetoattack += dt / getatkcdxs();
+    const float attacktime = runtimedata->unitbase->attacktime;
+    if (timetoattack >= attacktime) {
+        timetoattack -= attacktime;
+        NormalAttack();
+    }
+    refreshUI();
+}
+
+void ScrollControl::destroyed() {
+    for (auto& [skill, subscription] : observedic) subscription.dispose();
+}
+
+float ScrollControl::getatkcdxs() const {
+    if (runtimedata == nullptr) return 1;
+    const float g = static_cast<float>(runtimedata->dnadata->getjc(3, 0.01));
+    const float population = static_cast<float>(runtimedata->Count - 1);
+    const float bend = (g + 1) * static_cast<float>(runtimedata->lv2) + 10;
+    return std::log(population / bend + 1) * 10 + 1;
+}
+
+void ScrollControl::NormalAttack() {
+    if (runtimedata != nullptr) runtimedata->NormalAttack(this);
+}
+
+void ScrollControl::refreshUI() {
+    if (!InfoText || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+    const UnitDataRuntime& record = *runtimedata;
+    const UnitDataStatic& definition = *record.unitbase;
+    const auto type = static_cast<std::size_t>(record.attackType);
+    const std::string typeName =
+        type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : std::string();
+    std::string skills = definition.GetSkillStr();
+    if (record.ExtraSkillExist && record.ExtraSkill != nullptr) {
+        skills += formatText("  [{0}]", {record.ExtraSkill->Name});
+    }
+    const float interval = getatkcdxs() * definition.attacktime;
+    const double bonus = DataManager::LvUpDec.get(record.UnitBaseID, 0.0) *
+                         (1 + RemManager::getAdd(StaticStr::wholerebornadd));
+    showText(*InfoText.get(),
+             formatText(cardText,
+                        {definition.Name, record.lv(), record.attackAbility, record.liveAbility,
+                         typeName, record.Count, skills, interval, bonus}));
+}
+
+void ScrollControl::OnLoad(UnitDataRuntime& record) {
+    runtimedata = &record;
+    if (record.unitbase != nullptr) DataManager::Shuchu.set(record.unitbase->Name, BigInteger());
+    refreshUI();
+    const BattleManager* battle = BattleManager::ins;
+    GameObject* frameObject = battle != nullptr && battle->DetailPanel != nullptr
+                                  ? ancestor(battle->DetailPanel->gameObject(), 2)
+                                  : nullptr;
+    // The detail row stays last while it is closed.
+    if (frameObject == nullptr || !frameObject->active) {
+        if (GameObject* list = gameObject().parent()) {
+            gameObject().setSiblingIndex(static_cast<int>(list->children().size()) - 2);
+        }
+    }
+    if (record.unitbase == nullptr) return;
+    if (HeadIcon) HeadIcon->sprite = record.unitbase->sprite;
+    record.unitbase->OnAddTo(*this);
+    if (record.ExtraSkillExist && record.ExtraSkill != nullptr) record.ExtraSkill->onAddTo(*this);
+}
+
+void ScrollControl::onclick() {
+    BattleManager* battle = BattleManager::ins;
+    GameObject* list = gameObject().parent();
+    if (battle == nullptr || battle->view == nullptr || battle->DetailPanel == nullptr ||
+        list == nullptr) {
+        return;
+    }
+    GameObject& panel = battle->DetailPanel->gameObject();
+    GameObject* frameObject = ancestor(panel, 2);
+    GameObject* row = ancestor(panel, 3);
+    if (frameObject == nullptr || row == nullptr) return;
+    const int i = gameObject().siblingIndex();
+    const int n = static_cast<int>(list->children().size());
+    // With a single card the list cannot scroll: the formula would divide by zero.
+    const float span = static_cast<float>(n) * entryHeight - 2 * entryHeight;
+    battle->view->setVerticalPosition(span > 0 ? 1 - (static_cast<float>(i) * entryHeight) / span
+                                               : 1.0F);
+    battle->view->scrolling = !battle->view->scrolling;
+    if (battle->view->scrolling) {
+        row->setSiblingIndex(n - 1);
+    } else {
+        row->setSiblingIndex(i + 1);
+        battle->DetailPanel->ShowDetail(*this);
+    }
+    frameObject->setActive(!frameObject->active);
+}
+
+void ScrollControl::onAttacked(std::int64_t dmg, bool isnear) {
+    if (runtimedata != nullptr) runtimedata->onAttacked(this, dmg, isnear);
+}
+
+BigInteger ScrollControl::offlinedmg(double time) const {
+    if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return {};
+    const float interval = getatkcdxs() * runtimedata->unitbase->attacktime;
+    const std::int32_t n = truncateToInt32(time / static_cast<double>(interval));
+    const std::int32_t b = n / 2;
+    return BigInteger(b) * runtimedata->calcOfflineDmg(b);
+}
+
+}  // namespace slime

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "battle/SubtreePart.h"
+#include "platform/BigInteger.h"
+#include "platform/Component.h"
+#include "platform/Dictionary.h"
+#include "platform/Disposable.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+
+namespace slime {
+
+class UnitDataRuntime;
+
+// The card of one owned species in the battle list: it runs the species' attack timer every
+// frame, shows its figures, forwards the boss's hits to the record and opens or closes the
+// level-up panel below itself when tapped. It references its record; the roster owns it.
+class ScrollControl : public Component {
+public:
+    UnitDataRuntime* runtimedata = nullptr;
+    SubtreePart<Label> InfoText;
+    SubtreePart<Image> HeadIcon;
+    // Progress of the attack timer in seconds; never saved.
+    float timetoattack = 0;
+    // Periodic timers that skills started for this card, by skill BaseID; they end with it.
+    Dictionary<std::string, Disposable> observedic;
+    // Handlers that skills registered elsewhere for this card, by skill BaseID.
+    Dictionary<std::string, std::function<void()>> actdic;
+
+    // Points the parts to this card's own copies and binds the card's button to onclick.
+    void create() override;
+    // The attack timer: at most one attack per frame, the remainder carried over.
+    void frame(float dt) override;
+    void destroyed() override;
+    std::unique_ptr<Component> clone() const override;
+
+    // The population factor of the attack interval: 1 for a lone slime, growing with the
+    // logarithm of the population, falling with the survival level and the gene bonus.
+    float getatkcdxs() const;
+    void NormalAttack();
+    void refreshUI();
+    void OnLoad(UnitDataRuntime& record);
+    // Opens the detail row below this card, or closes it when it is open.
+    void onclick();
+    void onAttacked(std::int64_t dmg, bool isnear);
+    // Damage of `time` seconds away: half the attacks, squared into the offline formula.
+    BigInteger offlinedmg(double time) const;
+
+    // The battle list's entry height, which the scroll formula assumes.
+    static constexpr float entryHeight = 220;
+};
+
+}  // namespace slime

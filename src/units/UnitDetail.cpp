@@ -1,0 +1,110 @@
+#include "units/UnitDetail.h"
+
+#include <string>
+
+#include "platform/TextFormat.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "skills/unitskillBase.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+namespace {
+
+// A species without one of its skills shows nothing in that skill's place.
+std::string describe(const unitskillBase* skill, const ScrollControl& card) {
+    return skill != nullptr ? skill->getdes(card) : std::string();
+}
+
+void setText(Label* label, std::string text) {
+    if (label != nullptr) showText(*label, std::move(text));
+}
+
+void setUsable(Button* button, bool usable) {
+    if (button != nullptr) button->interactable = usable;
+}
+
+}  // namespace
+
+void UnitDetail::frame(float dt) {
+    (void)dt;
+    if (CurUnit != nullptr) refreshallui();
+}
+
+void UnitDetail::ShowDetail(ScrollControl& card) {
+    if (scroll != nullptr) scroll->setVerticalPosition(1);
+    CurUnit = &card;
+    const bool hasExtra = card.runtimedata != nullptr && card.runtimedata->ExtraSkillExist;
+    setText(jinhua, hasExtra ? "更改额外技能" : "获取额外技能");
+    if (skill3 != nullptr) skill3->gameObject().setActive(hasExtra);
+    x1 = getcost();
+    refreshallui();
+}
+
+BigInteger UnitDetail::getcost() const {
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return {};
+    const UnitDataRuntime& record = *CurUnit->runtimedata;
+    if (record.levelcost.empty()) return {};
+    const BigInteger& base = record.levelcost.front();
+    const double* reduction = DataManager::LvUpDec.find(record.UnitBaseID);
+    if (reduction == nullptr) return base;
+    const double r = *reduction * (1 + RemManager::getAdd(StaticStr::wholerebornadd));
+    return BigInteger::fromDouble(base.toDouble() / (r + 1));
+}
+
+void UnitDetail::click1() { levelUp(true); }
+
+void UnitDetail::click2() { levelUp(false); }
+
+void UnitDetail::levelUp(bool isatk) {
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
+    // The buttons follow the experience only once a frame; a spend in between must not
+    // take the experience below zero.
+    if (DataManager::Exp < x1) return;
+    CurUnit->runtimedata->levelup(isatk, x1);
+    CurUnit->refreshUI();
+    x1 = getcost();
+    refreshallui();
+}
+
+void UnitDetail::refreshallui() {
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
+    const UnitDataStatic* definition = CurUnit->runtimedata->unitbase;
+    setText(skill1, definition != nullptr ? describe(definition->skill1, *CurUnit) : "");
+    setText(skill2, definition != nullptr ? describe(definition->skill2, *CurUnit) : "");
+    refreshExtraui();
+    refreshbuttontext();
+}
+
+void UnitDetail::refreshExtraui() {
+    if (skill3 == nullptr || !skill3->gameObject().active) return;
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
+    showText(*skill3, describe(CurUnit->runtimedata->ExtraSkill, *CurUnit));
+}
+
+void UnitDetail::refreshbuttontext() {
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
+    const UnitDataRuntime& record = *CurUnit->runtimedata;
+    const bool affordable = DataManager::Exp >= x1;
+    const bool wasUsable = btn1 != nullptr && btn1->interactable;
+    if (affordable != wasUsable) {
+        setUsable(btn1, affordable);
+        setUsable(btn2, affordable);
+    }
+    const char* colour = affordable ? "black" : "red";
+    const std::int64_t attackUp = record.atkgrow.empty() ? 0 : record.atkgrow.front();
+    const std::int64_t lifeUp = record.lifegrow.empty() ? 0 : record.lifegrow.front();
+    setText(btn1text,
+            formatText("攻击能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>",
+                       {record.lv1, attackUp, x1, colour}));
+    setText(btn2text,
+            formatText("生存能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>",
+                       {record.lv2, lifeUp, x1, colour}));
+}
+
+}  // namespace slime

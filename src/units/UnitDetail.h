@@ -1,0 +1,49 @@
+#pragma once
+
+#include "platform/BigInteger.h"
+#include "platform/Component.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/ScrollView.h"
+
+namespace slime {
+
+class ScrollControl;
+
+// The level-up panel shown below a tapped card: the species' skill descriptions and the two
+// level-up buttons with their cost, reduced by the complete-reincarnation bonus.
+class UnitDetail : public Component {
+public:
+    ScrollControl* CurUnit = nullptr;
+    Button* btn1 = nullptr;
+    Button* btn2 = nullptr;
+    Label* btn1text = nullptr;
+    Label* btn2text = nullptr;
+    Label* skill1 = nullptr;
+    Label* skill2 = nullptr;
+    Label* skill3 = nullptr;
+    Label* jinhua = nullptr;
+    ScrollView* scroll = nullptr;
+
+    // Runs only while the panel's frame is shown.
+    void frame(float dt) override;
+
+    void ShowDetail(ScrollControl& card);
+    // The reduced cost of the next level-up of CurUnit.
+    BigInteger getcost() const;
+    void click1();
+    void click2();
+    void refreshallui();
+    void refreshExtraui();
+    void refreshbuttontext();
+
+    // The cost as last computed, what the captions show and a level-up charges.
+    const BigInteger& shownCost() const { return x1; }
+
+private:
+    void levelUp(bool isatk);
+
+    BigInteger x1;
+};
+
+}  // namespace slime

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/JsonReader.h"
+#include "platform/JsonValue.h"
+
+namespace slime {
+
+// The driver's answers, one JSON object per line of its output, in command order.
+inline std::vector<JsonValue> answersOf(const std::string& out) {
+    std::vector<JsonValue> answers;
+    std::istringstream lines(out);
+    std::string line;
+    while (std::getline(lines, line)) {
+        auto answer = parseJson(line);
+        EXPECT_TRUE(answer.has_value()) << line;
+        if (answer) answers.push_back(std::move(*answer));
+    }
+    return answers;
+}
+
+// The "state" member of a `state` answer, or null when it has none.
+inline JsonValue stateOf(const JsonValue& answer) {
+    const JsonValue* state = answer.find("state");
+    return state != nullptr ? *state : JsonValue();
+}
+
+inline std::string textAt(const JsonValue& value, const char* member) {
+    const JsonValue* found = value.find(member);
+    const std::string* text = found != nullptr ? found->asString() : nullptr;
+    return text != nullptr ? *text : std::string();
+}
+
+inline std::int64_t numberAt(const JsonValue& value, const char* member) {
+    const JsonValue* found = value.find(member);
+    return found != nullptr ? found->asInt64().value_or(-1) : -1;
+}
+
+}  // namespace slime

@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+#include "CardTestSupport.h"
+#include "platform/BigInteger.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ScrollView.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "state/DataManager.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDetail.h"
+
+namespace slime {
+namespace {
+
+std::string attackCaption(int level, int increase, const std::string& cost, const char* colour) {
+    return "攻击能力  等级 " + std::to_string(level) + "    下一等级提升" +
+           std::to_string(increase) + "\n 花费Exp <color=" + colour + ">" + cost + "</color>";
+}
+
+std::string survivalCaption(int level, int increase, const std::string& cost, const char* colour) {
+    return "生存能力  等级 " + std::to_string(level) + "    下一等级提升" +
+           std::to_string(increase) + "\n 花费Exp <color=" + colour + ">" + cost + "</color>";
+}
+
+class UnitDetailTest : public CardTest {
+protected:
+    void SetUp() override {
+        CardTest::SetUp();
+        detail.btn1 = &button("btn1");
+        detail.btn2 = &button("btn2");
+        detail.btn1text = &label("btn1text");
+        detail.btn2text = &label("btn2text");
+        detail.skill1 = &label("skill1");
+        detail.skill2 = &label("skill2");
+        detail.skill3 = &label("skill3");
+        detail.jinhua = &label("jinhua");
+        GameObject& viewport = panel.addChild("scroll");
+        viewport.size = {1000, 100};
+        detail.scroll = &viewport.addComponent<ScrollView>();
+        GameObject& content = viewport.addChild("content");
+        content.size = {1000, 900};
+        detail.scroll->setContent(content);
+    }
+
+    // The record of the shown card, made once its definition is complete.
+    UnitDataRuntime& bindRecord() {
+        record = std::make_unique<UnitDataRuntime>(species);
+        card.runtimedata = record.get();
+        return *record;
+    }
+
+    Button& button(const char* name) { return panel.addChild(name).addComponent<Button>(); }
+    Label& label(const char* name) { return panel.addChild(name).addComponent<Label>(); }
+
+    // levelhard 1: the first level-ups cost 12, then 37.
+    UnitDataStatic species = makeSpecies("slime01");
+    std::unique_ptr<UnitDataRuntime> record;
+    GameObject list{"UnitsPanel"};
+    ScrollControl& card = makeCard(list);
+    GameObject panel{"DetailPanel"};
+    UnitDetail& detail = panel.addComponent<UnitDetail>();
+};
+
+TEST_F(UnitDetailTest, OneBelowTheCostLocksBothButtonsInRedOneMoreUnlocksThemInBlack) {
+    bindRecord();
+    DataManager::Exp = 11;
+    detail.ShowDetail(card);
+    EXPECT_FALSE(detail.btn1->interactable);
+    EXPECT_FALSE(detail.btn2->interactable);
+    EXPECT_EQ(detail.btn1text->text(), attackCaption(1, 1, "12", "red"));
+    EXPECT_EQ(detail.btn2text->text(), survivalCaption(1, 1, "12", "red"));
+
+    DataManager::Exp = 12;
+    detail.frame(1.0F / 60);
+    EXPECT_TRUE(detail.btn1->interactable);
+    EXPECT_TRUE(detail.btn2->interactable);
+    EXPECT_EQ(detail.btn1text->text(), attackCaption(1, 1, "12", "black"));
+    EXPECT_EQ(detail.btn2text->text(), survivalCaption(1, 1, "12", "black"));
+}
+
+TEST_F(UnitDetailTest, AnAttackLevelUpMovesOnlyTheAttackCaptionAndRaisesBothCosts) {
+    UnitDataRuntime& shown = bindRecord();
+    DataManager::Exp = 1000;
+    detail.ShowDetail(card);
+
+    detail.click1();
+
+    EXPECT_EQ(DataManager::Exp, BigInteger(988));
+    EXPECT_EQ(shown.lv1, 2);
+    EXPECT_EQ(shown.lv2, 1);
+    EXPECT_EQ(detail.shownCost(), BigInteger(37));
+    EXPECT_EQ(detail.btn1text->text(), attackCaption(2, 2, "37", "black"));
+    EXPECT_EQ(detail.btn2text->text(), survivalCaption(1, 1, "37", "black"));
+    EXPECT_NE(card.InfoText->text().find("lv2"), std::string::npos);
+}
+
+TEST_F(UnitDetailTest, ASurvivalLevelUpChargesTheSameCost) {
+    UnitDataRuntime& shown = bindRecord();
+    DataManager::Exp = 12;
+    detail.ShowDetail(card);
+    detail.click2();
+    EXPECT_EQ(DataManager::Exp, BigInteger(0));
+    EXPECT_EQ(shown.lv2, 2);
+    EXPECT_FALSE(detail.btn1->interactable);
+    EXPECT_EQ(detail.btn2text->text(), survivalCaption(2, 2, "37", "red"));
+}
+
+TEST_F(UnitDetailTest, AHalfReductionShowsAndChargesTwoThirdsOfTheWindowsCost) {
+    UnitDataRuntime& shown = bindRecord();
+    shown.levelcost.front() = 100;
+    DataManager::LvUpDec.set("slime01", 0.5);
+    DataManager::Exp = 1000;
+    detail.ShowDetail(card);
+    EXPECT_EQ(detail.btn1text->text(), attackCaption(1, 1, "66", "black"));
+
+    detail.click1();
+    EXPECT_EQ(DataManager::Exp, BigInteger(934));
+    EXPECT_EQ(shown.lv1, 2);
+}
+
+TEST_F(UnitDetailTest, TheMemoryBonusRaisesTheReduction) {
+    bindRecord().levelcost.front() = 100;
+    DataManager::LvUpDec.set("slime01", 0.5);
+    RemManager::equipAdd.set(StaticStr::wholerebornadd, 1.0);
+    detail.ShowDetail(card);
+    EXPECT_EQ(detail.getcost(), BigInteger(50));
+}
+
+TEST_F(UnitDetailTest, WithoutAReductionEntryTheWindowsCostIsCharged) {
+    bindRecord();
+    DataManager::LvUpDec.erase("slime01");
+    detail.ShowDetail(card);
+    EXPECT_EQ(detail.getcost(), BigInteger(12));
+}
+
+TEST_F(UnitDetailTest, ALevelUpThePlayerCannotPayChangesNothing) {
+    UnitDataRuntime& shown = bindRecord();
+    DataManager::Exp = 12;
+    detail.ShowDetail(card);
+    // Spent elsewhere before the buttons caught up with it.
+    DataManager::Exp = 5;
+    detail.click1();
+    EXPECT_EQ(DataManager::Exp, BigInteger(5));
+    EXPECT_EQ(shown.lv1, 1);
+}
+
+struct ExtraCase {
+    bool hasExtra;
+    const char* caption;
+};
+
+class ExtraSkillCaptionTest : public UnitDetailTest,
+                              public testing::WithParamInterface<ExtraCase> {};
+
+TEST_P(ExtraSkillCaptionTest, TheThirdDescriptionShowsExactlyWithAnExtraSkill) {
+    const RecordingSkill first("涅槃", "死后重生");
+    const RecordingSkill extra("狂暴", "攻击翻倍");
+    species.skill1 = &first;
+    UnitDataRuntime& shown = bindRecord();
+    shown.ExtraSkillExist = GetParam().hasExtra;
+    shown.ExtraSkill = GetParam().hasExtra ? &extra : nullptr;
+    detail.scroll->setVerticalPosition(0);
+
+    detail.ShowDetail(card);
+
+    EXPECT_EQ(detail.scroll->verticalPosition(), 1.0F);
+    EXPECT_EQ(detail.jinhua->text(), GetParam().caption);
+    EXPECT_EQ(detail.skill1->text(), "涅槃:\n死后重生");
+    EXPECT_EQ(detail.skill2->text(), "");
+    EXPECT_EQ(detail.skill3->gameObject().active, GetParam().hasExtra);
+    EXPECT_EQ(detail.skill3->text(), GetParam().hasExtra ? "狂暴:\n攻击翻倍" : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, ExtraSkillCaptionTest,
+                         testing::Values(ExtraCase{true, "更改额外技能"},
+                                         ExtraCase{false, "获取额外技能"}));
+
+}  // namespace
+}  // namespace slime
