@@ -82,7 +82,19 @@ std::vector<std::string> DataEntry::textList(std::string_view field) const {
     return texts;
 }
 
+bool DataEntry::boolean(std::string_view field) const {
+    const auto value = required(field).asBool();
+    if (!value) {
+        fail(field, "expected true or false");
+    }
+    return *value;
+}
+
 void DataEntry::onlyFields(std::initializer_list<std::string_view> known) const {
+    onlyFields(std::vector<std::string_view>(known));
+}
+
+void DataEntry::onlyFields(const std::vector<std::string_view>& known) const {
     for (const auto& member : object_.members()) {
         if (std::find(known.begin(), known.end(), member.first) == known.end()) {
             fail(member.first, "unknown field");

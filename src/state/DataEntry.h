@@ -25,9 +25,11 @@ public:
     std::int32_t int32(std::string_view field) const;
     double number(std::string_view field) const;
     std::vector<std::string> textList(std::string_view field) const;
+    bool boolean(std::string_view field) const;
 
     // Refuses members other than `known` (a misspelt field would otherwise be silently ignored).
     void onlyFields(std::initializer_list<std::string_view> known) const;
+    void onlyFields(const std::vector<std::string_view>& known) const;
 
     [[noreturn]] void fail(std::string_view field, const std::string& what) const;
 

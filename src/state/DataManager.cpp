@@ -3,6 +3,8 @@
 #include <iostream>
 #include <stdexcept>
 
+#include "battle/BattleManager.h"
+#include "battle/BossObject.h"
 #include "platform/DateTime.h"
 #include "platform/GameObject.h"
 #include "platform/JsonWriter.h"
@@ -136,7 +138,13 @@ void DataManager::destroyed() {
 void DataManager::SaveData() {
     PrefsStore& store = PrefsStore::current();
     saveCurrenciesAndCounters(store);
-    // The roster, the boss and the rooms are saved by their owners between these two steps.
+    // Steps 3 and 4, once the battle has restored them: a save before that would replace the
+    // saved roster with an empty one. The rooms follow here once they exist.
+    const BattleManager* battle = BattleManager::ins;
+    if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
+        store.setString("BattleTeam", battle->team.logStr());
+        store.setString("bossdata", writeJson(battle->boss->bdr.toJson()));
+    }
     saveDictionariesAndClock(store);
     DNADataM::savedata();
 }

@@ -3,18 +3,35 @@
 #include <map>
 
 #include "platform/OneLineText.h"
+#include "skills/SkillIds.h"
+#include "state/BossLoader.h"
+#include "state/BossSkillLoader.h"
 #include "state/DataError.h"
 #include "state/DataReader.h"
+#include "state/SkillLoader.h"
 #include "state/SpeciesLoader.h"
 
 namespace slime {
 
 namespace {
 
+// The skills the registry holds and the dialog offers, each once.
+void readUsableSkills(const DataEntry& game, GameContent& content) {
+    content.usableskilllist = SkillIds::findAll(game, "usableskilllist", content.skills);
+    // The registry keeps one skill per id: a second mention would be dropped unseen.
+    std::map<const unitskillBase*, std::size_t> elementOf;
+    for (std::size_t i = 0; i < content.usableskilllist.size(); ++i) {
+        if (auto [it, added] = elementOf.emplace(content.usableskilllist[i], i); !added) {
+            game.fail("usableskilllist", "element " + std::to_string(i) + ": is already element " +
+                                             std::to_string(it->second));
+        }
+    }
+}
+
 void readGameLists(const std::string& dir, GameContent& content) {
     const DataReader reader(dir, "game.json");
     const DataEntry game = reader.object();
-    game.onlyFields({"udslist"});
+    game.onlyFields({"udslist", "usableskilllist"});
     std::map<std::string, const UnitDataStatic*> byId;
     for (const auto& definition : content.species) {
         byId.emplace(definition->BaseID, definition.get());
@@ -31,6 +48,7 @@ void readGameLists(const std::string& dir, GameContent& content) {
         }
         content.udslist.push_back(found->second);
     }
+    readUsableSkills(game, content);
 }
 
 // Every folder read for the scenes, kept for the life of the process: records of an earlier
@@ -44,8 +62,13 @@ std::map<std::string, std::unique_ptr<GameContent>>& loadedContents() {
 
 std::unique_ptr<GameContent> GameContent::load(const std::string& dir) {
     auto content = std::make_unique<GameContent>();
-    content->species = SpeciesLoader::load(dir);
+    content->skills = SkillLoader::load(dir);
+    content->bossskills = BossSkillLoader::load(dir);
+    content->species = SpeciesLoader::load(dir, content->skills);
     readGameLists(dir, *content);
+    std::vector<const BossSkillBase*> bossSkills;
+    for (const auto& skill : content->bossskills) bossSkills.push_back(skill.get());
+    content->bosses = BossLoader::load(dir, bossSkills);
     return content;
 }
 
@@ -61,6 +84,15 @@ std::vector<const UnitDataStatic*> GameContent::speciesList() const {
     std::vector<const UnitDataStatic*> list;
     list.reserve(species.size());
     for (const auto& definition : species) {
+        list.push_back(definition.get());
+    }
+    return list;
+}
+
+std::vector<const BossDataStatic*> GameContent::bossList() const {
+    std::vector<const BossDataStatic*> list;
+    list.reserve(bosses.size());
+    for (const auto& definition : bosses) {
         list.push_back(definition.get());
     }
     return list;

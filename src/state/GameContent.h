@@ -5,19 +5,31 @@
 #include <string>
 #include <vector>
 
+#include "battle/BossDataStatic.h"
+#include "skills/BossSkillBase.h"
+#include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
 
 // The designer data of one data folder, read and checked as a whole: the species definitions
-// (species.json) and the game's lists (game.json). Definitions are shared and read-only while
-// the game runs; the content the scenes use lives for the rest of the process.
+// (species.json), the game's lists (game.json), the bosses (bosses.json) and the skills they
+// carry (skills.json, bossskills.json). Definitions are shared and read-only while the game
+// runs; the content the scenes use lives for the rest of the process.
 class GameContent {
 public:
+    // Every slime skill; species, offers and saves name them by BaseID.
+    std::vector<std::unique_ptr<unitskillBase>> skills;
+    // Every boss skill; bosses name them by BaseID.
+    std::vector<std::unique_ptr<BossSkillBase>> bossskills;
     // Every species in file order: DataManager's udss, the gene panel's order.
     std::vector<std::unique_ptr<UnitDataStatic>> species;
     // The battle manager's list; its first species starts every new game and every reset.
     std::vector<const UnitDataStatic*> udslist;
+    // Every boss in fight order: DataManager's bossdatas.
+    std::vector<std::unique_ptr<BossDataStatic>> bosses;
+    // The skill manager's list: registered and offered as extra skills, in offer order.
+    std::vector<const unitskillBase*> usableskilllist;
 
     // Reads every file of `dir`; a fault is a DataError with its one-line message.
     static std::unique_ptr<GameContent> load(const std::string& dir);
@@ -27,6 +39,7 @@ public:
     static const GameContent& forDirectory(const std::string& dir);
 
     std::vector<const UnitDataStatic*> speciesList() const;
+    std::vector<const BossDataStatic*> bossList() const;
 };
 
 // The designer data check of `--validate-data`: the fault line, or nothing when `dir` is sound.

@@ -5,6 +5,7 @@
 #include <regex>
 
 #include "platform/OneLineText.h"
+#include "skills/SkillIds.h"
 #include "state/DataReader.h"
 
 namespace slime {
@@ -62,14 +63,9 @@ double aboveZero(const DataEntry& entry, const char* field, double largest) {
     return value;
 }
 
-// No skills are defined yet, so a species may not name one.
-void checkNoSkill(const DataEntry& entry, const char* field) {
-    if (auto skill = entry.optionalText(field)) {
-        entry.fail(field, "no skill has the id " + oneLineQuoted(*skill));
-    }
-}
-
-std::unique_ptr<UnitDataStatic> readSpecies(const DataEntry& entry, const SpriteFolder& sprites) {
+std::unique_ptr<UnitDataStatic> readSpecies(
+    const DataEntry& entry, const SpriteFolder& sprites,
+    const std::vector<std::unique_ptr<unitskillBase>>& skills) {
     entry.onlyFields({"Name", "defaultAttackAbility", "defaultLiveAbility", "levelhard",
                       "fanzhiHard", "atkType", "skill1", "skill2", "BaseID", "sprite", "atkgrow",
                       "livegrow", "attacktime", "buycost"});
@@ -86,8 +82,12 @@ std::unique_ptr<UnitDataStatic> readSpecies(const DataEntry& entry, const Sprite
     if (species->atkType != 0 && species->atkType != 1) {
         entry.fail("atkType", "must be 0 (melee) or 1 (ranged)");
     }
-    checkNoSkill(entry, "skill1");
-    checkNoSkill(entry, "skill2");
+    species->skill1 = SkillIds::find(entry, "skill1", skills);
+    species->skill2 = SkillIds::find(entry, "skill2", skills);
+    // The same asset twice would attach twice to every card.
+    if (species->skill2 != nullptr && species->skill2 == species->skill1) {
+        entry.fail("skill2", "must differ from skill1");
+    }
     species->BaseID = entry.text("BaseID");
     if (species->BaseID.empty()) {
         entry.fail("BaseID", "must not be empty");
@@ -103,7 +103,8 @@ std::unique_ptr<UnitDataStatic> readSpecies(const DataEntry& entry, const Sprite
 
 }  // namespace
 
-std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(const std::string& dir) {
+std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(
+    const std::string& dir, const std::vector<std::unique_ptr<unitskillBase>>& skills) {
     const DataReader reader(dir, "species.json");
     const SpriteFolder sprites = spriteFolderOf(dir);
     std::vector<std::unique_ptr<UnitDataStatic>> species;
@@ -111,7 +112,7 @@ std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(const std::stri
     std::map<std::string, std::size_t> entryOfName;
     const auto entries = reader.entries("BaseID");
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        auto definition = readSpecies(entries[i], sprites);
+        auto definition = readSpecies(entries[i], sprites, skills);
         if (auto [it, added] = entryOfId.emplace(definition->BaseID, i); !added) {
             entries[i].fail("BaseID", "is already the id of entry " + std::to_string(it->second));
         }

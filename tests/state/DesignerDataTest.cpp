@@ -48,7 +48,8 @@ struct DataFolder {
                                    species("slime02", "水史莱姆", "slime_water.png")};
     std::string speciesText;  // when set, written instead of the entries
     JsonValue game = JsonValue::object(
-        {{"udslist", arrayOf({JsonValue::string("slime01"), JsonValue::string("slime02")})}});
+        {{"udslist", arrayOf({JsonValue::string("slime01"), JsonValue::string("slime02")})},
+         {"usableskilllist", JsonValue::array()}});
     std::vector<std::string> pictures;  // files put in sprites/
 
     JsonValue& entry(std::size_t i) { return entries.at(i); }
@@ -57,6 +58,12 @@ struct DataFolder {
         std::ofstream(folder.file("species.json"))
             << (speciesText.empty() ? writeJson(arrayOf(entries)) : speciesText);
         std::ofstream(folder.file("game.json")) << writeJson(game);
+        std::ofstream(folder.file("skills.json")) << "[]";
+        std::ofstream(folder.file("bossskills.json")) << "[]";
+        std::ofstream(folder.file("bosses.json"))
+            << R"([{"Name":"草丛哥布林","defaultAttackAbility":1,"defaultMagicAbility":0,)"
+               R"("maxLife":"300","sprite":"boss_goblin.png","ExpGain":1,"bossid":0,)"
+               R"("coindrop":100,"skills":[],"CitiaoNum":1,"minquality":0,"maxquality":1}])";
         if (!pictures.empty()) {
             std::filesystem::create_directories(folder.path() / "sprites");
             for (const auto& picture : pictures)
@@ -150,7 +157,7 @@ TEST(DesignerData, MissingOrBrokenFilesAreNamed) {
     TempFolder folder;
     const std::string dir = folder.path().string();
     EXPECT_EQ(validateDesignerData(dir),
-              folder.file("species.json") + ": cannot be opened (missing or unreadable)");
+              folder.file("skills.json") + ": cannot be opened (missing or unreadable)");
     DataFolder().writeTo(folder);
     std::ofstream(folder.file("game.json")) << "{\"udslist\": [";
     const auto fault = validateDesignerData(dir);
@@ -161,7 +168,7 @@ TEST(DesignerData, MissingOrBrokenFilesAreNamed) {
 TEST(DesignerData, SpritesMustExistOnceTheFolderHoldsPictures) {
     TempFolder folder;
     DataFolder data;
-    data.pictures = {"slime_green.png"};
+    data.pictures = {"slime_green.png", "boss_goblin.png"};
     data.writeTo(folder);
     EXPECT_EQ(validateDesignerData(folder.path().string()),
               folder.file("species.json") +

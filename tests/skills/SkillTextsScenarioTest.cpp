@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "../scenes/DriverAnswers.h"
+#include "../scenes/DriverProcess.h"
+#include "battle/BattleTeamRuntime.h"
+#include "battle/BossDataRuntime.h"
+#include "platform/JsonWriter.h"
+#include "platform/SqlitePrefsStore.h"
+#include "progression/DNADataM.h"
+#include "state/DataManager.h"
+#include "state/GameContent.h"
+#include "units/UnitDataRuntime.h"
+
+namespace slime {
+namespace {
+
+// What a format text shows when one of its placeholders was never filled.
+const std::regex unfilled(R"(\{[0-9]+(:[^{}]*)?\})");
+
+// A saved game that owns every shipped species, each with an extra skill, fighting the last
+// shipped boss with its skills. Returns the shipped content it was made from.
+const GameContent& writeFullGame(const std::string& storePath) {
+    static const auto content = GameContent::load(SLIME_DATA_DIR);
+    DataManager::resetToDefaults();
+    BattleTeamRuntime team;
+    JsonValue extra = JsonValue::object();
+    const auto& usable = content->usableskilllist;
+    for (std::size_t i = 0; i < content->species.size(); ++i) {
+        const UnitDataStatic& species = *content->species[i];
+        team.udrs.push_back(std::make_unique<UnitDataRuntime>(species));
+        extra.set(species.BaseID, JsonValue::string(usable[(i + 5) % usable.size()]->BaseID));
+    }
+    std::string error;
+    auto store = SqlitePrefsStore::open(storePath, &error);
+    EXPECT_NE(store, nullptr) << error;
+    store->setInt("firstgameAAA", 1);
+    store->setString("BattleTeam", team.logStr());
+    store->setString("ExtraSkills", writeJson(extra));
+    store->setString("bossdata", writeJson(BossDataRuntime(*content->bosses.back()).toJson()));
+    EXPECT_TRUE(store->flush());
+    DNADataM::datas.clear();
+    DataManager::resetToDefaults();
+    return *content;
+}
+
+std::vector<std::string> visibleTexts(const JsonValue& uiAnswer) {
+    std::vector<std::string> texts;
+    const JsonValue* nodes = uiAnswer.find("nodes");
+    if (nodes == nullptr) return texts;
+    for (const JsonValue& node : nodes->items()) texts.push_back(textAt(node, "text"));
+    return texts;
+}
+
+bool shows(const std::vector<std::string>& texts, const std::string& part) {
+    for (const std::string& text : texts) {
+        if (text.find(part) != std::string::npos) return true;
+    }
+    return false;
+}
+
+TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) {
+    TempFolder folder;
+    const std::string storePath = folder.file("prefs.db");
+    const GameContent& content = writeFullGame(storePath);
+    // The first frame lays the list out. Opening a card aims it at the top of the list, so the
+    // next card is in view once the panel closes again.
+    std::string commands = "advance 0.05\n";
+    for (const auto& species : content.species) {
+        commands += "tap text:" + species->Name + "\nadvance 0.05\nui\ntap text:" + species->Name +
+                    "\nadvance 0.05\n";
+    }
+    for (const BossSkillBase* skill : content.bosses.back()->skills) {
+        commands += "press text:" + skill->Name + "\nui\nrelease text:" + skill->Name + "\n";
+    }
+    const DriverRun run =
+        runSlime(folder, "--headless --store '" + storePath + "' --clock 2026-12-23T10:00:00",
+                 commands + "quit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<JsonValue> answers = answersOf(run.out);
+    ASSERT_EQ(answers.size(),
+              1 + content.species.size() * 5 + content.bosses.back()->skills.size() * 3 + 1);
+    for (const JsonValue& answer : answers) {
+        EXPECT_EQ(answer.find("ok")->asBool(), true) << writeJson(answer);
+    }
+
+    std::size_t at = 1;
+    for (const auto& species : content.species) {
+        const auto texts = visibleTexts(answers[at + 2]);
+        at += 5;
+        // The panel is open: the species skills' descriptions are in view.
+        EXPECT_TRUE(shows(texts, species->skill1->Name + ":\n")) << species->Name;
+        EXPECT_TRUE(shows(texts, species->skill2->Name + ":\n")) << species->Name;
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(std::regex_search(text, unfilled)) << species->Name << ": " << text;
+        }
+    }
+    for (const BossSkillBase* skill : content.bosses.back()->skills) {
+        const auto texts = visibleTexts(answers[at + 1]);
+        at += 3;
+        EXPECT_TRUE(shows(texts, skill->Des.substr(0, skill->Des.find('{')))) << skill->Name;
+        for (const std::string& text : texts) {
+            EXPECT_FALSE(std::regex_search(text, unfilled)) << skill->Name << ": " << text;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace slime
