@@ -1,6 +1,8 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/HeadlessLauncher.h"
+#include "app/window/WindowApp.h"
+#include "app/window/WindowArguments.h"
 
 #include <cstdlib>
 #include <iostream>
@@ -8,47 +10,31 @@
 #include <variant>
 #include <vector>
 
-namespace {
-
-bool displayAvailable()
-{
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
-        const char* value = std::getenv(name);
-        if (value != nullptr && *value != '\0') {
-            return true;
-        }
-    }
-    return false;
-}
-
-int runWindow()
-{
-    if (!displayAvailable()) {
-        std::cerr << "slime: no display found; run `slime --headless` to play without a window\n";
-    } else {
-        std::cerr << "slime: the window front end is not built yet; run `slime --headless` to "
-                     "play without a window\n";
-    }
-    return 1;
-}
-
-}  // namespace
-
 int main(int argc, char** argv)
 {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
-    const auto parsed = slime::CommandLine::parse(args);
+    const auto taken = slime::WindowArguments::take(args);
+    if (const auto* error = std::get_if<std::string>(&taken)) {
+        std::cerr << "slime: " << *error << '\n' << slime::CommandLine::usage() << slime::WindowArguments::usage();
+        return 2;
+    }
+    const auto& window = std::get<slime::WindowArguments::Taken>(taken);
+    const auto parsed = slime::CommandLine::parse(window.rest);
     if (const auto* error = std::get_if<slime::CommandLine::Error>(&parsed)) {
         std::cerr << "slime: " << error->message << '\n';
         if (error->showUsage) {
-            std::cerr << slime::CommandLine::usage();
+            std::cerr << slime::CommandLine::usage() << slime::WindowArguments::usage();
         }
         return 2;
     }
     const auto& options = std::get<slime::AppOptions>(parsed);
     if (options.help) {
-        std::cout << slime::CommandLine::usage();
+        std::cout << slime::CommandLine::usage() << slime::WindowArguments::usage();
         return 0;
+    }
+    if (auto error = slime::WindowArguments::check(window.options, options.headless)) {
+        std::cerr << "slime: " << *error << '\n';
+        return 2;
     }
     if (options.validateData) {
         return slime::DataCheck::run(options);
@@ -56,5 +42,5 @@ int main(int argc, char** argv)
     if (options.headless) {
         return slime::HeadlessLauncher::run(options);
     }
-    return runWindow();
+    return slime::WindowApp::run(options, window.options);
 }

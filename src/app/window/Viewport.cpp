@@ -17,6 +17,7 @@ Viewport::Viewport(Vec2 windowPoints, Vec2 outputPixels)
 {
     const Vec2 points{atLeastOne(windowPoints.x), atLeastOne(windowPoints.y)};
     const Vec2 pixels{atLeastOne(outputPixels.x), atLeastOne(outputPixels.y)};
+    windowPoints_ = points;
     pixelsPerPoint_ = {pixels.x / points.x, pixels.y / points.y};
     scale_ = std::min(pixels.x / canvasSize.x, pixels.y / canvasSize.y);
     offset_ = {(pixels.x - canvasSize.x * scale_) / 2, (pixels.y - canvasSize.y * scale_) / 2};

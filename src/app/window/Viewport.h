@@ -11,6 +11,7 @@ class Viewport {
 public:
     Viewport(Vec2 windowPoints, Vec2 outputPixels);
 
+    Vec2 windowPoints() const { return windowPoints_; }
     // Pixels per canvas unit.
     float scale() const { return scale_; }
     Vec2 toPixels(Vec2 canvasPoint) const;
@@ -22,6 +23,7 @@ public:
     Vec2 windowPointAt(Vec2 canvasPoint) const;
 
 private:
+    Vec2 windowPoints_;
     Vec2 pixelsPerPoint_;
     float scale_;
     Vec2 offset_;

@@ -33,15 +33,12 @@ std::optional<std::string> parsePath(std::string_view option, std::string_view t
     return std::nullopt;
 }
 
-}  // namespace
-
-bool WindowArguments::takesValue(std::string_view option)
+bool takesValue(std::string_view option)
 {
     return option == "--screenshot" || option == "--after" || option == "--script";
 }
 
-std::optional<std::string> WindowArguments::parse(std::string_view option, std::string_view value,
-                                                  WindowOptions& options)
+std::optional<std::string> parse(std::string_view option, std::string_view value, WindowOptions& options)
 {
     if (option == "--screenshot") {
         return parsePath(option, value, options.screenshotPath);
@@ -50,6 +47,28 @@ std::optional<std::string> WindowArguments::parse(std::string_view option, std::
         return parsePath(option, value, options.scriptPath);
     }
     return parseSeconds(value, options.screenshotAfter);
+}
+
+}  // namespace
+
+std::variant<WindowArguments::Taken, std::string> WindowArguments::take(
+    std::span<const std::string_view> args)
+{
+    Taken taken;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (!takesValue(args[i])) {
+            taken.rest.push_back(args[i]);
+            continue;
+        }
+        if (i + 1 == args.size()) {
+            return std::string(args[i]) + " needs a value";
+        }
+        if (auto error = parse(args[i], args[i + 1], taken.options)) {
+            return *error;
+        }
+        ++i;
+    }
+    return taken;
 }
 
 std::optional<std::string> WindowArguments::check(const WindowOptions& options, bool headless)
@@ -66,7 +85,8 @@ std::optional<std::string> WindowArguments::check(const WindowOptions& options, 
 
 const char* WindowArguments::usage()
 {
-    return "  --screenshot FILE  play, write what the window shows as a PNG and exit\n"
+    return "  --screenshot FILE\n"
+           "                   play, then write what the window shows as a PNG and exit\n"
            "                   (off-screen when there is no display)\n"
            "  --after SECONDS  game time before the screenshot (default: the first frame)\n"
            "  --script FILE    timed pointer events and screenshots, one per line\n";

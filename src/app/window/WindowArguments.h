@@ -3,19 +3,26 @@
 #include "app/window/WindowOptions.h"
 
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <variant>
+#include <vector>
 
 namespace slime {
 
-// The window's part of the command line: options that take a value.
+// The window's part of the command line. Its options are taken out before the common options
+// are read, so the rest of the command line stays the front ends' shared business.
 class WindowArguments {
 public:
-    static bool takesValue(std::string_view option);
-    // Stores the value; a bad one gives one line for stderr.
-    static std::optional<std::string> parse(std::string_view option, std::string_view value,
-                                            WindowOptions& options);
-    // After every argument is read: options that make no sense together.
+    struct Taken {
+        WindowOptions options;
+        std::vector<std::string_view> rest;  // every other argument, in order
+    };
+
+    // A bad window option gives one line for stderr.
+    static std::variant<Taken, std::string> take(std::span<const std::string_view> args);
+    // After the rest is read: options that make no sense together.
     static std::optional<std::string> check(const WindowOptions& options, bool headless);
     static const char* usage();
 };

@@ -1,0 +1,289 @@
+#include "app/window/GameWindow.h"
+
+#include "app/window/FontLocator.h"
+#include "app/window/Screenshot.h"
+#include "app/window/Viewport.h"
+#include "platform/DriverActions.h"
+#include "platform/Engine.h"
+#include "platform/PrefsStore.h"
+#include "platform/ShutdownSignals.h"
+#include "platform/SimulatedAdNetwork.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <utility>
+
+namespace slime {
+namespace {
+
+constexpr int defaultWidth = 540;
+constexpr int defaultHeight = 960;
+constexpr int smallestWidth = 270;
+constexpr int smallestHeight = 480;
+constexpr SDL_Color barColor{0, 0, 0, 255};
+constexpr SDL_Color canvasColor{29, 34, 48, 255};
+
+double secondsNow()
+{
+    return static_cast<double>(SDL_GetPerformanceCounter())
+           / static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+std::vector<std::string> fontFiles()
+{
+    std::string report;
+    auto files = FontLocator::find(std::getenv("SLIME_FONT"), &report);
+    if (!report.empty()) {
+        std::cerr << "slime: " << report << '\n';
+    }
+    if (files.empty()) {
+        std::cerr << "slime: no font found (set SLIME_FONT to a TrueType file with Chinese "
+                     "glyphs, e.g. fonts-wqy-microhei); texts are not drawn\n";
+    }
+    return files;
+}
+
+std::string spritesFolder()
+{
+    return (std::filesystem::path(DriverActions::dataDirectory()) / "sprites").string();
+}
+
+}  // namespace
+
+std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOptions& options,
+                                             std::optional<InputScript> script, std::string& error)
+{
+    WindowHandle window(SDL_CreateWindow("Slime Idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                         defaultWidth, defaultHeight,
+                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    if (!window) {
+        error = std::string("the window cannot open: ") + SDL_GetError();
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
+    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer) {
+        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+    }
+    if (!renderer) {
+        error = std::string("the window cannot draw: ") + SDL_GetError();
+        return nullptr;
+    }
+    return std::unique_ptr<GameWindow>(new GameWindow(services, options, std::move(script),
+                                                      std::move(window), std::move(renderer)));
+}
+
+GameWindow::GameWindow(Services services, const WindowOptions& options,
+                       std::optional<InputScript> script, WindowHandle window, RendererHandle renderer)
+    : services_(services),
+      options_(options),
+      window_(std::move(window)),
+      renderer_(std::move(renderer)),
+      fonts_(fontFiles()),
+      sprites_(*renderer_, spritesFolder(), fonts_, std::cerr),
+      labels_(*renderer_, fonts_),
+      painter_(sprites_, labels_),
+      gamePointer_(services.engine),
+      adScreen_(services.ads),
+      pacer_(secondsNow())
+{
+    if (script) {
+        script_.emplace(std::move(*script), services_.engine);
+    }
+}
+
+Viewport GameWindow::viewport() const
+{
+    int windowW = 0;
+    int windowH = 0;
+    int pixelW = 0;
+    int pixelH = 0;
+    SDL_GetWindowSize(window_.get(), &windowW, &windowH);
+    SDL_GetRendererOutputSize(renderer_.get(), &pixelW, &pixelH);
+    return Viewport({static_cast<float>(windowW), static_cast<float>(windowH)},
+                    {static_cast<float>(pixelW), static_cast<float>(pixelH)});
+}
+
+bool GameWindow::shown() const
+{
+    const Uint32 flags = SDL_GetWindowFlags(window_.get());
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
+}
+
+int GameWindow::run()
+{
+    try {
+        while (frame()) {
+            if (!options_.screenshotPath && !waitForNextFrame()) {
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        // A fault of the game: what the store holds is kept and flushed, the window closes.
+        std::cerr << "slime: the game stopped: " << e.what() << '\n';
+        failed_ = true;
+    }
+    return finish();
+}
+
+bool GameWindow::frame()
+{
+    Engine& engine = services_.engine;
+    const bool fixedFrames = options_.screenshotPath.has_value();
+    const FramePacer::Step step = fixedFrames ? FramePacer::Step{FramePacer::shownPeriod, 0}
+                                              : pacer_.start(secondsNow());
+    Viewport view = viewport();
+    std::vector<std::string> shots;
+    if (script_) {
+        auto outcome = script_->run(engine.clock().gameTime(), view, SDL_GetWindowID(window_.get()));
+        if (outcome.fault) {
+            std::cerr << "slime: " << *outcome.fault << '\n';
+            failed_ = true;
+            return false;
+        }
+        shots = std::move(outcome.shots);
+    }
+    if (!pumpEvents()) {
+        return false;
+    }
+    engine.runFrame(step.seconds);
+    services_.ads.update(engine.clock().gameTime());
+    keepWallClock(step.lost);
+    adScreen_.update();
+
+    const bool finalShot = fixedFrames
+                           && engine.clock().gameTime() + 1e-9 >= options_.screenshotAfter.value_or(0);
+    if (!shown() && shots.empty() && !finalShot) {
+        return true;  // nothing to see: the game goes on without drawing
+    }
+    view = viewport();
+    collect(view);
+    const bool unchanged = !stale_ && frame_ == onScreen_ && labels_.drawnCount() == labelsDrawn_;
+    if (unchanged && shots.empty() && !finalShot) {
+        labels_.endFrame();
+        return true;
+    }
+    play(view);
+    for (const std::string& path : shots) {
+        if (!writeShot(path)) {
+            return false;
+        }
+    }
+    if (finalShot) {
+        writeShot(*options_.screenshotPath);
+        return false;
+    }
+    SDL_RenderPresent(renderer_.get());
+    std::swap(frame_, onScreen_);
+    labelsDrawn_ = labels_.drawnCount();
+    stale_ = false;
+    labels_.endFrame();
+    return true;
+}
+
+bool GameWindow::writeShot(const std::string& path)
+{
+    std::string error;
+    if (!Screenshot::write(*renderer_, path, error)) {
+        std::cerr << "slime: " << error << '\n';
+        failed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void GameWindow::keepWallClock(double lostSeconds)
+{
+    // The game skips a stall, the local wall clock does not: it stays with real time.
+    lostWallSeconds_ += lostSeconds;
+    const double whole = std::floor(lostWallSeconds_);
+    if (whole >= 1) {
+        VirtualClock& clock = services_.engine.clock();
+        clock.setWall(clock.wallSeconds() + static_cast<std::int64_t>(whole));
+        lostWallSeconds_ -= whole;
+    }
+}
+
+bool GameWindow::handle(const SDL_Event& event, const Viewport& viewport)
+{
+    if (event.type == SDL_QUIT) {
+        return false;
+    }
+    if (event.type == SDL_WINDOWEVENT) {
+        stale_ = true;  // uncovered, resized, shown again: what was on screen may be gone
+    }
+    PointerInput& pointer = adScreen_.showing() ? adScreen_.pointer() : gamePointer_;
+    bridge_.handle(event, viewport, pointer);
+    return true;
+}
+
+bool GameWindow::pumpEvents()
+{
+    const Viewport view = viewport();
+    SDL_Event event;
+    while (SDL_PollEvent(&event) != 0) {
+        if (!handle(event, view)) {
+            return false;
+        }
+    }
+    return !shutdownRequested();
+}
+
+bool GameWindow::waitForNextFrame()
+{
+    const double due = pacer_.nextFrameAt(shown());
+    for (;;) {
+        if (shutdownRequested()) {
+            return false;
+        }
+        const double left = due - secondsNow();
+        if (left <= 0) {
+            return true;
+        }
+        SDL_Event event;
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000))) != 0
+            && !handle(event, viewport())) {
+            return false;
+        }
+    }
+}
+
+void GameWindow::collect(const Viewport& viewport)
+{
+    frame_.clear();
+    Engine& engine = services_.engine;
+    if (Scene* scene = engine.scene()) {
+        painter_.draw(scene->root(), viewport, frame_);
+    }
+    painter_.draw(engine.persistentRoot(), viewport, frame_);
+    if (adScreen_.showing()) {
+        painter_.draw(adScreen_.root(), viewport, frame_);
+    }
+}
+
+void GameWindow::play(const Viewport& viewport)
+{
+    SDL_Renderer* renderer = renderer_.get();
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
+    SDL_RenderClear(renderer);
+    const Rect canvas = viewport.canvasPixels();
+    const SDL_FRect area{canvas.x, canvas.y, canvas.w, canvas.h};
+    SDL_SetRenderDrawColor(renderer, canvasColor.r, canvasColor.g, canvasColor.b, canvasColor.a);
+    SDL_RenderFillRectF(renderer, &area);
+    frame_.play(*renderer);
+}
+
+int GameWindow::finish()
+{
+    if (!services_.store.flush()) {
+        std::cerr << "slime: " << services_.store.lastError() << '\n';
+        return 1;
+    }
+    return failed_ ? 1 : 0;
+}
+
+}  // namespace slime

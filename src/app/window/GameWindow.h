@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/window/AdScreen.h"
+#include "app/window/DrawList.h"
+#include "app/window/FontBook.h"
+#include "app/window/FramePacer.h"
+#include "app/window/LabelTextures.h"
+#include "app/window/PointerBridge.h"
+#include "app/window/ScriptRunner.h"
+#include "app/window/SdlHandles.h"
+#include "app/window/SpriteTextures.h"
+#include "app/window/UiPainter.h"
+#include "app/window/WindowOptions.h"
+#include "platform/ui/Pointer.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace slime {
+
+class Engine;
+class PrefsStore;
+class SimulatedAdNetwork;
+class Viewport;
+
+// The game as a player sees and touches it: a portrait window showing the 1080 x 1920 canvas
+// letterboxed, every frame drawing whatever scene the engine has, with the persistent objects
+// and the ad screen on top; mouse and touch go through the core's pointer. Real time feeds
+// the engine (FramePacer); a frame that would show exactly what is on screen already is not
+// drawn again, so an idle screen costs next to nothing. While a screenshot is being made frames are a fixed
+// 1/60 s played as fast as they draw, so a screenshot after S seconds shows the same game
+// whatever the machine. Every way out (closing, SIGINT, SIGTERM, the screenshot written)
+// flushes the store.
+class GameWindow {
+public:
+    struct Services {
+        Engine& engine;
+        PrefsStore& store;
+        SimulatedAdNetwork& ads;
+    };
+
+    // Null, with the reason in `error`, when the window or its renderer cannot be made.
+    static std::unique_ptr<GameWindow> open(Services services, const WindowOptions& options,
+                                            std::optional<InputScript> script, std::string& error);
+    GameWindow(const GameWindow&) = delete;
+    GameWindow& operator=(const GameWindow&) = delete;
+
+    // The exit status: 0, or 1 after a fault (script, screenshot, store flush) told on stderr.
+    int run();
+
+private:
+    GameWindow(Services services, const WindowOptions& options, std::optional<InputScript> script,
+               WindowHandle window, RendererHandle renderer);
+
+    // One frame; false when the window is to close.
+    bool frame();
+    // Handles one event; false when it asks the window to close.
+    bool handle(const SDL_Event& event, const Viewport& viewport);
+    bool pumpEvents();
+    // Handles events as they come until the next frame is due.
+    bool waitForNextFrame();
+    // Collects what the trees show into frame_.
+    void collect(const Viewport& viewport);
+    void play(const Viewport& viewport);
+    bool writeShot(const std::string& path);
+    void keepWallClock(double lostSeconds);
+    Viewport viewport() const;
+    bool shown() const;
+    int finish();
+
+    Services services_;
+    WindowOptions options_;
+    WindowHandle window_;
+    RendererHandle renderer_;
+    FontBook fonts_;
+    SpriteTextures sprites_;
+    LabelTextures labels_;
+    UiPainter painter_;
+    PointerInput gamePointer_;
+    PointerBridge bridge_;
+    AdScreen adScreen_;
+    std::optional<ScriptRunner> script_;
+    FramePacer pacer_;
+    DrawList frame_;
+    DrawList onScreen_;
+    std::uint64_t labelsDrawn_ = 0;
+    bool stale_ = true;  // the screen needs drawing whatever the lists say
+    double lostWallSeconds_ = 0;
+    bool failed_ = false;
+};
+
+}  // namespace slime

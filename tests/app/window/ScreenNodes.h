@@ -1,0 +1,32 @@
+#pragma once
+
+#include "platform/Vec2.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace slime::test {
+
+// One entry of the headless driver's `ui` answer.
+struct ScreenNode {
+    std::string path;
+    std::string kind;
+    std::string text;
+    Rect rect;
+};
+
+// What the game shows, asked of the real program in headless mode (the same clock and seed
+// as WindowRun uses): the `ui` answer after the given commands.
+class ScreenNodes {
+public:
+    static std::vector<ScreenNode> after(const std::vector<std::string>& commands);
+
+    static const ScreenNode* find(const std::vector<ScreenNode>& nodes, const std::string& path);
+    // Nodes below `path` (not the node itself), in drawing order.
+    static std::vector<ScreenNode> inside(const std::vector<ScreenNode>& nodes, const std::string& path);
+    // Whether the text holds a Chinese character.
+    static bool chinese(const std::string& text);
+};
+
+}  // namespace slime::test

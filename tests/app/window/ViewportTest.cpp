@@ -1,0 +1,58 @@
+#include "app/window/Viewport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace slime::test {
+namespace {
+
+struct ViewportCase {
+    Vec2 window;  // points
+    Vec2 pixels;
+    Rect canvas;  // where the 1080 x 1920 canvas lands, in pixels
+};
+
+class ViewportTest : public ::testing::TestWithParam<ViewportCase> {};
+
+TEST_P(ViewportTest, TheCanvasFillsWhatFitsCentredWithBarsOnTheOtherAxis)
+{
+    const Viewport viewport(GetParam().window, GetParam().pixels);
+    EXPECT_EQ(viewport.canvasPixels(), GetParam().canvas);
+}
+
+TEST_P(ViewportTest, AWindowPointAndItsCanvasPointMapBothWays)
+{
+    const Viewport viewport(GetParam().window, GetParam().pixels);
+    for (Vec2 canvas : {Vec2{0, 0}, Vec2{540, 960}, Vec2{1080, 1920}, Vec2{123, 1701}}) {
+        const Vec2 back = viewport.canvasAtWindowPoint(viewport.windowPointAt(canvas));
+        EXPECT_NEAR(back.x, canvas.x, 1e-3);
+        EXPECT_NEAR(back.y, canvas.y, 1e-3);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, ViewportTest,
+    ::testing::Values(ViewportCase{{540, 960}, {540, 960}, {0, 0, 540, 960}},        // the default
+                      ViewportCase{{1000, 960}, {1000, 960}, {230, 0, 540, 960}},    // wide: bars left and right
+                      ViewportCase{{540, 1200}, {540, 1200}, {0, 120, 540, 960}},    // tall: bars above and below
+                      ViewportCase{{540, 960}, {1080, 1920}, {0, 0, 1080, 1920}}));  // high-DPI: 2 pixels a point
+
+TEST(ViewportClickTest, AClickOnAHighDpiScreenLandsWhereItWasDrawn)
+{
+    const Viewport viewport({540, 960}, {1080, 1920});
+    // The point drawn at pixel (540, 960) is under the mouse at window point (270, 480).
+    const Vec2 canvas = viewport.canvasAtWindowPoint({270, 480});
+    EXPECT_EQ(viewport.toPixels(canvas), (Vec2{540, 960}));
+    EXPECT_EQ(canvas, (Vec2{540, 960}));
+}
+
+TEST(ViewportClickTest, AWindowWithoutAreaStillMapsToFiniteNumbers)
+{
+    const Viewport viewport({0, 0}, {0, 0});
+    const Vec2 canvas = viewport.canvasAtWindowPoint({10, 10});
+    EXPECT_TRUE(std::isfinite(canvas.x) && std::isfinite(canvas.y));
+}
+
+}  // namespace
+}  // namespace slime::test

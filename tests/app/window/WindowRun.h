@@ -1,0 +1,41 @@
+#pragma once
+
+#include "../ChildProcess.h"
+#include "PngImage.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace slime::test {
+
+// A scratch folder and the real program run in it as a window: off-screen (no display) or on
+// a virtual display.
+class WindowRun {
+public:
+    WindowRun();
+    ~WindowRun();
+    WindowRun(const WindowRun&) = delete;
+    WindowRun& operator=(const WindowRun&) = delete;
+
+    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+    std::string store() const { return file("prefs.db").string(); }
+    // Writes a script file and answers its path.
+    std::string script(const std::string& steps) const;
+
+    // The program with a fresh store, a fixed clock and seed, then `args`. `display` empty:
+    // without any display.
+    std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args,
+                                        const std::string& display = {}) const;
+    // Waits (with a deadline) until the file exists and is no longer being written.
+    bool waitForFile(const std::string& name, double seconds = 30) const;
+    std::optional<PngImage> picture(const std::string& name) const;
+    // The keys the store file holds.
+    std::vector<std::string> storedKeys() const;
+
+private:
+    std::filesystem::path dir_;
+};
+
+}  // namespace slime::test
