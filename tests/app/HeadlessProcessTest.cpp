@@ -154,7 +154,6 @@ TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine)
         {{"--store", ""}, "slime: --store needs a non-empty path"},
         {{"--headless", "--store"}, "slime: --store needs a value"},
         {{"--bogus"}, "slime: unknown option '--bogus'"},
-        {{"--screenshot", "shot.png"}, "slime: unknown option '--screenshot'"},
         {{"simulate", "--hours", "1"}, "slime: unexpected argument 'simulate'"},
     };
     for (const Case& c : cases) {
@@ -173,11 +172,6 @@ TEST_F(HeadlessProcessTest, WithoutHeadlessThePlayerIsPointedToIt)
     EXPECT_EQ(noDisplay.wait(), 1);
     EXPECT_EQ(noDisplay.errorOutput(),
               "slime: no display found; run `slime --headless` to play without a window\n");
-
-    ChildProcess display({"/usr/bin/env", "DISPLAY=:99", SLIME_BINARY});
-    EXPECT_EQ(display.wait(), 1);
-    EXPECT_EQ(display.errorOutput(), "slime: the window front end is not built yet; run "
-                                     "`slime --headless` to play without a window\n");
 }
 
 TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero)

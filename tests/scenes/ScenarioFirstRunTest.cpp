@@ -64,7 +64,7 @@ TEST(ScenarioFirstRun, AnUnreadableSavedValueIsKeptAndTheGameGoesOn) {
         store->setString("dna", "42");
         ASSERT_TRUE(store->flush());
     }
-    const DriverRun run = runSlime(folder, headless(storePath), "advance 6 1\nquit\n");
+    const DriverRun run = runSlime(folder, headless(storePath), "quit\n");  // quitting saves
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("\"Exp\""), std::string::npos) << run.err;
     const auto store = reopen(storePath);

@@ -24,7 +24,9 @@ TEST(DataManagerStart, FreshStoreGetsTheGiftAndEveryOtherDefault) {
     EXPECT_EQ(DataManager::ExtraSkillGetTimes, 0);
     EXPECT_EQ(DataManager::maxlixian, 0);
     EXPECT_TRUE(DataManager::intdic.empty());
-    EXPECT_TRUE(DataManager::hislvdic.empty());
+    // Only the first card, made for the first species, is known.
+    EXPECT_EQ(DataManager::hislvdic.size(), 1u);
+    EXPECT_EQ(DataManager::hislvdic.get("slime01"), 1);
     EXPECT_EQ(store.getInt("firstgameAAA"), 1);
 }
 
@@ -84,13 +86,16 @@ TEST(DataManagerStart, ANewSceneStartsFromFreshStateNotTheLastOne) {
         DataManager::coin = 77;
         DataManager::Shuchu.set("绿史莱姆", 5);
         RemManager::equipAdd.set("近战伤害提升", 0.05);
-        DNADataM::getdata("slime01");
+        DNADataM::getdata("slime02");
     }
     StartedGame second(store);
     EXPECT_EQ(DataManager::coin, 0);  // never saved
-    EXPECT_TRUE(DataManager::Shuchu.empty());
+    // The new scene's first card starts its own statistics and gene record afresh.
+    EXPECT_EQ(DataManager::Shuchu.size(), 1u);
+    EXPECT_EQ(DataManager::Shuchu.get("绿史莱姆"), BigInteger());
     EXPECT_TRUE(RemManager::equipAdd.empty());
-    EXPECT_TRUE(DNADataM::datas.empty());
+    EXPECT_EQ(DNADataM::datas.size(), 1u);
+    EXPECT_EQ(DNADataM::datas.find("slime02"), nullptr);
     EXPECT_EQ(DataManager::AtkTypes.size(), 2u);  // not appended twice
 }
 
