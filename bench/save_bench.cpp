@@ -1,53 +1,81 @@
-// SaveData() of DataManager's own keys and the gene store, with 20 species in the per-species
-// tables, into the in-memory store (the flush is a separate budget). Reported per save and as
-// a share of the 5 s save interval.
+// DataManager::SaveData() of the whole game, as the 5 s timer runs it: the Game scene built in
+// this process over an in-memory store, 20 species in the roster (every designer species plus
+// copies under new ids), big currencies and the per-species tables filled. The flush to disk is
+// a separate budget. Reported per save and as a share of the 5 s save interval.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <memory>
 #include <string>
+#include <vector>
 
+#include "battle/BattleManager.h"
+#include "platform/DriverActions.h"
 #include "platform/Engine.h"
 #include "platform/MemoryPrefsStore.h"
-#include "progression/DNADataM.h"
+#include "scenes/GameScenes.h"
 #include "state/DataManager.h"
+#include "units/UnitDataStatic.h"
 
 namespace {
 
-void fillTwentySpecies() {
+constexpr int rosterSize = 20;
+
+// The designer species, then copies of the last one until the roster is full.
+std::vector<std::unique_ptr<slime::UnitDataStatic>> fillRoster() {
+    using slime::BattleManager;
     using slime::DataManager;
-    slime::DataManager::resetToDefaults();
+    std::vector<std::unique_ptr<slime::UnitDataStatic>> extra;
+    const auto& species = DataManager::mgr->udss;
+    for (int i = 0; static_cast<int>(BattleManager::ins->BattleUnits.size()) < rosterSize; ++i) {
+        const slime::UnitDataStatic* next = nullptr;
+        if (i < static_cast<int>(species.size())) {
+            next = species[static_cast<std::size_t>(i)];
+            if (BattleManager::battleunitsdic.contains(next->BaseID)) continue;
+        } else {
+            auto copy = std::make_unique<slime::UnitDataStatic>(*species.back());
+            copy->BaseID = "bench" + std::to_string(i);
+            next = extra.emplace_back(std::move(copy)).get();
+        }
+        BattleManager::ins->testmake(*next);
+    }
     DataManager::Exp = *slime::BigInteger::parse("123456789012345678901234567890");
     DataManager::coin = 987654321012;
-    DataManager::dna = 1234567;
-    DataManager::jiyi = 7654321;
     DataManager::intdic.set("经验获取", 120);
-    DataManager::intdic.set("金币掉落", 80);
-    DataManager::switchparamdic.set("showhidedmg", true);
-    for (int i = 1; i <= 20; ++i) {
-        const std::string id = "slime" + std::to_string(100 + i).substr(1);
-        DataManager::hislvdic.set(id, 100 * i + 7);
-        DataManager::LvUpDec.set(id, 0.037 * i);
+    for (const auto& [id, lv] : DataManager::hislvdic) {
+        DataManager::LvUpDec.set(id, 0.037);
         DataManager::ExtraSkillDic.set(id, "NiePan");
-        slime::DNADataM::getdata(id)->intparams = {i, 2 * i, 3 * i, 4 * i};
     }
+    return extra;
 }
 
 void BM_SaveData(benchmark::State& state) {
     slime::MemoryPrefsStore store;
     slime::PrefsStore::setCurrent(&store);
-    slime::Engine engine;
-    fillTwentySpecies();
-    slime::DataManager data;
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state) {
-        data.SaveData();
-        benchmark::ClobberMemory();
+    {
+        slime::Engine engine;
+        slime::DriverActions::setDataDirectory(SLIME_DATA_DIR);
+        slime::registerGameScenes(engine);
+        engine.loadScene("Game");
+        const auto extra = fillRoster();
+        engine.runFrame(1.0 / 60);
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state) {
+            slime::DataManager::mgr->SaveData();
+            benchmark::ClobberMemory();
+        }
+        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+        // Time per save as parts per million of the 5 s between saves.
+        state.counters["ppm_of_5s"] =
+            elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
+        state.counters["cards"] =
+            static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
+        state.counters["BattleTeam_bytes"] =
+            static_cast<double>(store.getString("BattleTeam").size());
     }
-    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-    // Time per save as parts per million of the 5 s between saves.
-    state.counters["ppm_of_5s"] =
-        elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
+    slime::BattleManager::resetToDefaults();
     slime::DataManager::resetToDefaults();
+    slime::DriverActions::clear();
     slime::PrefsStore::setCurrent(nullptr);
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 #include "scenes/GameScene.h"
 
 #include "platform/DriverActions.h"
+#include "battle/BattleManager.h"
 #include "platform/Scene.h"
 #include "scenes/BattleSceneBuilder.h"
 #include "skills/SkillManager.h"
@@ -21,6 +22,7 @@ const std::string& dataDirectory() {
 
 void GameScene::build(Scene& scene) {
     DataManager::resetToDefaults();
+    BattleManager::resetToDefaults();
     const GameContent& content = GameContent::forDirectory(dataDirectory());
 
     GameObject& dataObject = scene.root().addChild("DataManager");

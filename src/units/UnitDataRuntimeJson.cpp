@@ -69,25 +69,29 @@ std::optional<std::string> readText(const JsonValue& value) {
 }  // namespace
 
 JsonValue UnitDataRuntime::toJson() const {
+    // Built member by member: an initializer list would copy the three windows.
     JsonValue costs = JsonValue::array();
+    costs.reserve(levelcost.size());
     for (const BigInteger& cost : levelcost)
         costs.push_back(JsonValue::numberText(cost.toString()));
     JsonValue attackWindow = JsonValue::array();
+    attackWindow.reserve(atkgrow.size());
     for (std::int64_t up : atkgrow) attackWindow.push_back(JsonValue::number(up));
     JsonValue lifeWindow = JsonValue::array();
+    lifeWindow.reserve(lifegrow.size());
     for (std::int64_t up : lifegrow) lifeWindow.push_back(JsonValue::number(up));
-    return JsonValue::object({
-        {"lv1", JsonValue::number(std::int64_t{lv1})},
-        {"lv2", JsonValue::number(std::int64_t{lv2})},
-        {"Count", JsonValue::number(Count)},
-        {"attackAbility", JsonValue::number(attackAbility)},
-        {"liveAbility", JsonValue::number(liveAbility)},
-        {"UnitBaseID", JsonValue::string(UnitBaseID)},
-        {"levelcost", std::move(costs)},
-        {"atkgrow", std::move(attackWindow)},
-        {"lifegrow", std::move(lifeWindow)},
-        {"lv", JsonValue::number(std::int64_t{lv()})},
-    });
+    JsonValue record = JsonValue::object();
+    record.set("lv1", JsonValue::number(std::int64_t{lv1}));
+    record.set("lv2", JsonValue::number(std::int64_t{lv2}));
+    record.set("Count", JsonValue::number(Count));
+    record.set("attackAbility", JsonValue::number(attackAbility));
+    record.set("liveAbility", JsonValue::number(liveAbility));
+    record.set("UnitBaseID", JsonValue::string(UnitBaseID));
+    record.set("levelcost", std::move(costs));
+    record.set("atkgrow", std::move(attackWindow));
+    record.set("lifegrow", std::move(lifeWindow));
+    record.set("lv", JsonValue::number(std::int64_t{lv()}));
+    return record;
 }
 
 std::optional<UnitDataRuntime> UnitDataRuntime::fromJson(const JsonValue& json,
