@@ -109,7 +109,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
 std::string CommandLine::usage()
 {
     return "usage: slime [--headless] [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-           "             [--seed N]\n"
+           "             [--seed N] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
            "       slime --validate-data [--data DIR]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
