@@ -6,12 +6,7 @@
 
 #include <chrono>
 
-#include "battle/BattleManager.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
-#include "scenes/GameScenes.h"
-#include "state/DataManager.h"
+#include "BenchGame.h"
 #include "units/UnitDataStatic.h"
 
 namespace {
@@ -28,30 +23,18 @@ void ownEverySpecies() {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    slime::MemoryPrefsStore store;
-    slime::PrefsStore::setCurrent(&store);
-    {
-        slime::Engine engine;
-        slime::DriverActions::setDataDirectory(SLIME_DATA_DIR);
-        slime::registerGameScenes(engine);
-        engine.loadScene("Game");
-        ownEverySpecies();
-        // Past the first frames: templates copied, pools filled, layout settled.
-        for (int i = 0; i < 120; ++i) engine.runFrame(frameSeconds);
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            engine.runFrame(frameSeconds);
-        }
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        state.counters["share_of_frame"] =
-            elapsed.count() / static_cast<double>(state.iterations()) / frameSeconds;
-        state.counters["cards"] =
-            static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
+    slime::bench::BenchGame game;
+    ownEverySpecies();
+    // Past the first frames: templates copied, pools filled, layout settled.
+    for (int i = 0; i < 120; ++i) game.engine().runFrame(frameSeconds);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        game.engine().runFrame(frameSeconds);
     }
-    slime::BattleManager::resetToDefaults();
-    slime::DataManager::resetToDefaults();
-    slime::DriverActions::clear();
-    slime::PrefsStore::setCurrent(nullptr);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    state.counters["share_of_frame"] =
+        elapsed.count() / static_cast<double>(state.iterations()) / frameSeconds;
+    state.counters["cards"] = static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 

@@ -9,12 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "battle/BattleManager.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
-#include "scenes/GameScenes.h"
-#include "state/DataManager.h"
+#include "BenchGame.h"
 #include "units/UnitDataStatic.h"
 
 namespace {
@@ -50,33 +45,21 @@ std::vector<std::unique_ptr<slime::UnitDataStatic>> fillRoster() {
 }
 
 void BM_SaveData(benchmark::State& state) {
-    slime::MemoryPrefsStore store;
-    slime::PrefsStore::setCurrent(&store);
-    {
-        slime::Engine engine;
-        slime::DriverActions::setDataDirectory(SLIME_DATA_DIR);
-        slime::registerGameScenes(engine);
-        engine.loadScene("Game");
-        const auto extra = fillRoster();
-        engine.runFrame(1.0 / 60);
-        const auto start = std::chrono::steady_clock::now();
-        for (auto _ : state) {
-            slime::DataManager::mgr->SaveData();
-            benchmark::ClobberMemory();
-        }
-        const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
-        // Time per save as parts per million of the 5 s between saves.
-        state.counters["ppm_of_5s"] =
-            elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
-        state.counters["cards"] =
-            static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
-        state.counters["BattleTeam_bytes"] =
-            static_cast<double>(store.getString("BattleTeam").size());
+    slime::bench::BenchGame game;
+    const auto extra = fillRoster();
+    game.engine().runFrame(1.0 / 60);
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state) {
+        slime::DataManager::mgr->SaveData();
+        benchmark::ClobberMemory();
     }
-    slime::BattleManager::resetToDefaults();
-    slime::DataManager::resetToDefaults();
-    slime::DriverActions::clear();
-    slime::PrefsStore::setCurrent(nullptr);
+    const std::chrono::duration<double> elapsed = std::chrono::steady_clock::now() - start;
+    // Time per save as parts per million of the 5 s between saves.
+    state.counters["ppm_of_5s"] =
+        elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
+    state.counters["cards"] = static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
+    state.counters["BattleTeam_bytes"] =
+        static_cast<double>(game.store.getString("BattleTeam").size());
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
 

@@ -1,0 +1,41 @@
+#pragma once
+
+// The Game scene built in the benchmark's own process over an in-memory store, torn down as a
+// fresh process would find it.
+#include "battle/BattleManager.h"
+#include "platform/DriverActions.h"
+#include "platform/Engine.h"
+#include "platform/MemoryPrefsStore.h"
+#include "scenes/GameScenes.h"
+#include "state/DataManager.h"
+
+namespace slime::bench {
+
+class BenchGame {
+public:
+    BenchGame() {
+        PrefsStore::setCurrent(&store);
+        engine_.emplace();
+        DriverActions::setDataDirectory(SLIME_DATA_DIR);
+        registerGameScenes(*engine_);
+        engine_->loadScene("Game");
+    }
+    ~BenchGame() {
+        engine_.reset();
+        BattleManager::resetToDefaults();
+        DataManager::resetToDefaults();
+        DriverActions::clear();
+        PrefsStore::setCurrent(nullptr);
+    }
+    BenchGame(const BenchGame&) = delete;
+    BenchGame& operator=(const BenchGame&) = delete;
+
+    Engine& engine() { return *engine_; }
+
+    MemoryPrefsStore store;
+
+private:
+    std::optional<Engine> engine_;
+};
+
+}  // namespace slime::bench

@@ -1,0 +1,73 @@
+#include "app/GameStart.h"
+
+#include "app/DataCheck.h"
+#include "app/GameSetup.h"
+#include "platform/AdNetwork.h"
+#include "platform/PrefsStore.h"
+#include "platform/SeedSource.h"
+
+#include <exception>
+
+namespace slime {
+namespace {
+
+std::string cannotStart(const std::exception& e)
+{
+    return std::string("the game cannot start: ") + e.what();
+}
+
+}  // namespace
+
+GameStart::~GameStart()
+{
+    // Take the services back before the objects they point to go away.
+    if (servicesSet_) {
+        AdNetwork::setCurrent(nullptr);
+        PrefsStore::setCurrent(nullptr);
+    }
+}
+
+std::optional<std::string> GameStart::begin(const AppOptions& options,
+                                            SimulatedAdSettings adSettings)
+{
+    if (options.seed) {
+        SeedSource::reseed(*options.seed);
+    }
+    engine_.clock().setWall(options.clock.value_or(localNowReal()).seconds);
+    try {
+        GameSetup::prepare(engine_, options);
+        if (auto fault = DataCheck::beforeStart()) {
+            return fault;
+        }
+    } catch (const std::exception& e) {
+        return cannotStart(e);
+    }
+    std::string error;
+    store_ = SqlitePrefsStore::open(options.storePath.value_or(defaultStorePath()), &error);
+    if (!store_) {
+        return error;
+    }
+    ads_.emplace([this](std::function<void()> fn) { engine_.post(std::move(fn)); }, adSettings,
+                 Random(SeedSource::freshSeed()));
+    PrefsStore::setCurrent(store_.get());
+    AdNetwork::setCurrent(&*ads_);
+    servicesSet_ = true;
+    return std::nullopt;
+}
+
+std::optional<std::string> GameStart::loadFirstScene(std::initializer_list<const char*> scenes)
+{
+    try {
+        for (const char* name : scenes) {
+            if (engine_.hasScene(name)) {
+                engine_.loadScene(name);
+                break;
+            }
+        }
+    } catch (const std::exception& e) {
+        return cannotStart(e);
+    }
+    return std::nullopt;
+}
+
+}  // namespace slime

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "platform/Engine.h"
+#include "platform/SimulatedAdNetwork.h"
+#include "platform/SqlitePrefsStore.h"
+
+#include <initializer_list>
+#include <memory>
+#include <optional>
+#include <string>
+
+namespace slime {
+
+// The start both front ends share: the seed, the clocks, the designer data, the store, the ad
+// network, the process-wide services and the first scene. Each step answers the line for
+// stderr when it fails; nothing of a failed start is flushed, so the store keeps what it had.
+class GameStart {
+public:
+    GameStart() = default;
+    GameStart(const GameStart&) = delete;
+    GameStart& operator=(const GameStart&) = delete;
+    ~GameStart();
+
+    // Everything up to the first scene. Bad designer data stops it before the store is opened.
+    std::optional<std::string> begin(const AppOptions& options, SimulatedAdSettings adSettings);
+    // The first of `scenes` the game has.
+    std::optional<std::string> loadFirstScene(std::initializer_list<const char*> scenes);
+
+    Engine& engine() { return engine_; }
+    SqlitePrefsStore& store() { return *store_; }
+    SimulatedAdNetwork& ads() { return *ads_; }
+
+private:
+    // Declared before the engine so that they outlive it: the game's objects may hold on to
+    // them until they are destroyed.
+    std::unique_ptr<SqlitePrefsStore> store_;
+    std::optional<SimulatedAdNetwork> ads_;
+    Engine engine_;
+    bool servicesSet_ = false;
+};
+
+}  // namespace slime
