@@ -40,7 +40,13 @@ Engine::Engine() : persistentRoot_("DontDestroyOnLoad", this) {
     livingEngines().push_back(this);
 }
 
-Engine::~Engine() { std::erase(livingEngines(), this); }
+Engine::~Engine() {
+    // Every object ends as if destroyed, so that components unregister themselves and end
+    // their timers and subscriptions instead of leaving process-wide pointers to freed memory.
+    if (scene_) scene_->root().destroyTree();
+    persistentRoot_.destroyTree();
+    std::erase(livingEngines(), this);
+}
 
 Engine& Engine::current() {
     if (livingEngines().empty()) throw std::logic_error("no engine is running");

@@ -47,8 +47,8 @@ private:
 };
 
 TEST(Engine, CreatesEverythingThenSetsUpDeclaredOrderThenTreeOrder) {
+    Log log;  // outlives the engine, whose teardown still logs
     Engine engine;
-    Log log;
     engine.registerScene("Game", [&log](Scene& scene) {
         GameObject& data = scene.root().addChild("Data");
         GameObject& battle = scene.root().addChild("Battle");
@@ -74,8 +74,8 @@ TEST(Engine, CreatesEverythingThenSetsUpDeclaredOrderThenTreeOrder) {
 }
 
 TEST(Engine, ComponentAddedAtRunTimeIsCreatedAtOnceAndSetUpBeforeItsFirstFrame) {
+    Log log;  // outlives the engine, whose teardown still logs
     Engine engine;
-    Log log;
     engine.registerScene("Game", [](Scene&) {});
     engine.loadScene("Game");
     GameObject& late = engine.scene()->root().addChild("Late");
@@ -88,8 +88,8 @@ TEST(Engine, ComponentAddedAtRunTimeIsCreatedAtOnceAndSetUpBeforeItsFirstFrame) 
 }
 
 TEST(Engine, PersistentObjectSurvivesSceneLoadWhileSceneObjectsAreDestroyed) {
+    Log log;  // outlives the engine, whose teardown still logs
     Engine engine;
-    Log log;
     engine.registerScene("Title", [&log](Scene& scene) {
         scene.root().addChild("Logo").addComponent<Recorder>(log);
         scene.root().addChild("Ads").addComponent<Recorder>(log);
@@ -113,9 +113,25 @@ TEST(Engine, PersistentObjectSurvivesSceneLoadWhileSceneObjectsAreDestroyed) {
                         "Ads.frame"}));
 }
 
-TEST(Engine, SceneLoadRequestedInsideAFrameHappensAfterIt) {
-    Engine engine;
+TEST(Engine, EndingTheEngineDestroysTheSceneAndThePersistentObjects) {
     Log log;
+    {
+        Engine engine;
+        engine.registerScene("Game", [&log](Scene& scene) {
+            scene.root().addChild("Board").addComponent<Recorder>(log);
+            GameObject& keeper = scene.root().addChild("Keeper");
+            keeper.addComponent<Recorder>(log);
+            keeper.dontDestroyOnLoad();
+        });
+        engine.loadScene("Game");
+        log.clear();
+    }
+    EXPECT_EQ(log, (Log{"Board.destroyed", "Keeper.destroyed"}));
+}
+
+TEST(Engine, SceneLoadRequestedInsideAFrameHappensAfterIt) {
+    Log log;  // outlives the engine, whose teardown still logs
+    Engine engine;
     engine.registerScene("Title", [&](Scene& scene) {
         GameObject& button = scene.root().addChild("Button");
         button.addComponent<OnFrame>([&engine] { engine.loadScene("Game"); });
@@ -134,8 +150,8 @@ TEST(Engine, SceneLoadRequestedInsideAFrameHappensAfterIt) {
 }
 
 TEST(Engine, DestroyInsideAFrameDetachesAtOnceAndFreesAfterTheFrame) {
+    Log log;  // outlives the engine, whose teardown still logs
     Engine engine;
-    Log log;
     int freed = 0;
     engine.registerScene("Game", [&](Scene& scene) {
         GameObject& bomb = scene.root().addChild("Bomb");

@@ -79,10 +79,10 @@ TEST(GameObject, InstantiateCopiesTheSubtreeAndItsCopyableComponents) {
 }
 
 TEST(GameObject, InstantiateInALiveSceneCreatesAfterTheWholeCopyExists) {
+    std::vector<std::size_t> seen;  // outlives the engine, whose teardown still counts
     Engine engine;
     engine.registerScene("Game", [](Scene&) {});
     engine.loadScene("Game");
-    std::vector<std::size_t> seen;
     GameObject templ("Template");
     templ.addComponent<ChildCounter>(seen);
     templ.addChild("A");
