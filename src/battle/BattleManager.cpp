@@ -66,7 +66,11 @@ void BattleManager::create() {
 
 void BattleManager::setUp() { LoadOrInit(); }
 
-void BattleManager::destroyed() {
+void BattleManager::destroyed() { unregister(); }
+
+BattleManager::~BattleManager() { unregister(); }
+
+void BattleManager::unregister() {
     if (ins != this) return;
     ins = nullptr;
     // The cards go with the scene.

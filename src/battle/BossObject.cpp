@@ -33,6 +33,14 @@ constexpr float numberRise = 50;
 
 void BossObject::create() { sethide(false); }
 
+void BossObject::destroyed() {
+    // The skill timers went with the object; their handles are of no further use.
+    disposlist.clear();
+    if (BattleManager* battle = BattleManager::ins; battle != nullptr && battle->boss == this) {
+        battle->boss = nullptr;
+    }
+}
+
 void BossObject::initfrom(BossDataRuntime runtimedata) {
     for (Disposable& handle : disposlist) handle.dispose();
     disposlist.clear();

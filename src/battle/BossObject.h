@@ -39,6 +39,9 @@ public:
     std::function<void(const std::string&)> showhidedmg;
 
     void create() override;
+    // The battle forgets a boss whose object goes: nothing may reach it through
+    // BattleManager::boss any more (the save, the hits, the state report).
+    void destroyed() override;
 
     // Makes `runtimedata` the current boss.
     void initfrom(BossDataRuntime runtimedata);

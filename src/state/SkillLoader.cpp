@@ -3,6 +3,7 @@
 #include <map>
 
 #include "platform/OneLineText.h"
+#include "skills/Leiji.h"
 #include "skills/SkillFactory.h"
 #include "skills/SkillIds.h"
 #include "skills/SkillParameters.h"
@@ -11,9 +12,6 @@
 namespace slime {
 
 namespace {
-
-// Fanzhen finds the lightning holders under this id.
-constexpr const char* leijiId = "leiji";
 
 std::unique_ptr<unitskillBase> readSkill(const DataEntry& entry) {
     const std::string typeName = entry.text("type");
@@ -26,8 +24,8 @@ std::unique_ptr<unitskillBase> readSkill(const DataEntry& entry) {
     std::unique_ptr<unitskillBase> skill = type->make(parameters);
     skill->Name = parameters.nonEmptyText("Name");
     skill->BaseID = parameters.nonEmptyText("BaseID");
-    if (typeName == "Leiji" && skill->BaseID != leijiId) {
-        entry.fail("BaseID", std::string("must be \"") + leijiId +
+    if (typeName == "Leiji" && skill->BaseID != Leiji::holdersId) {
+        entry.fail("BaseID", "must be \"" + std::string(Leiji::holdersId) +
                                  "\" for Leiji: Fanzhen finds the holders under it");
     }
     skill->Des = parameters.description(type->filled);

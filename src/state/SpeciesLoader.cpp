@@ -1,11 +1,13 @@
 #include "state/SpeciesLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <map>
 #include <regex>
 
 #include "platform/OneLineText.h"
 #include "skills/SkillIds.h"
+#include "skills/unitskillBase.h"
 #include "state/DataReader.h"
 
 namespace slime {
@@ -63,6 +65,13 @@ double aboveZero(const DataEntry& entry, const char* field, double largest) {
     return value;
 }
 
+// Whether `skill` names `other` among the skills it keeps off its species.
+bool excludes(const unitskillBase* skill, const unitskillBase* other) {
+    if (skill == nullptr || other == nullptr) return false;
+    return std::find(skill->unusebaleskills.begin(), skill->unusebaleskills.end(), other) !=
+           skill->unusebaleskills.end();
+}
+
 std::unique_ptr<UnitDataStatic> readSpecies(
     const DataEntry& entry, const SpriteFolder& sprites,
     const std::vector<std::unique_ptr<unitskillBase>>& skills) {
@@ -87,6 +96,13 @@ std::unique_ptr<UnitDataStatic> readSpecies(
     // The same asset twice would attach twice to every card.
     if (species->skill2 != nullptr && species->skill2 == species->skill1) {
         entry.fail("skill2", "must differ from skill1");
+    }
+    // Skills that keep each other off a species (a shared slot, an attack that silences the
+    // other) must not meet on one card either.
+    if (excludes(species->skill1, species->skill2) || excludes(species->skill2, species->skill1)) {
+        entry.fail("skill2", oneLineQuoted(species->skill2->BaseID) + " and skill1 " +
+                                 oneLineQuoted(species->skill1->BaseID) +
+                                 " are kept apart by unusebaleskills");
     }
     species->BaseID = entry.text("BaseID");
     if (species->BaseID.empty()) {

@@ -6,6 +6,7 @@
 
 #include "../battle/BattleSceneFixture.h"
 #include "skills/JQZH.h"
+#include "skills/Leiji.h"
 
 namespace slime {
 namespace {
@@ -145,16 +146,37 @@ TEST_F(JQZHTest, ANewBossOneSecondBeforeTheOldTimerWouldFireStartsItsOwnPeriod) 
     EXPECT_EQ(hits[0].damage, boss().bdr.attack);
 }
 
-TEST_F(JQZHTest, TheTimerEndsWithTheBossObject) {
+TEST_F(JQZHTest, TheTimerEndsWithTheBossObjectWhichTheBattleThenForgets) {
     strike.needtime = 1;
     strike.isnear = true;
     bossList[0]->skills = {&strike};
     startWith({"s1"});
     run(1);
     ASSERT_EQ(hits.size(), 1U);
+    const std::string saved = store.getString("bossdata");
     boss().gameObject().destroy();
+    EXPECT_EQ(manager().boss, nullptr);
+    // Past the five-second save, which must not reach the boss that went.
     run(5);
     EXPECT_EQ(hits.size(), 1U);
+    EXPECT_EQ(store.getString("bossdata"), saved);
+}
+
+TEST_F(JQZHTest, ASpeciesTurnedRangedByLeijiIsReachedOnlyByStrikesOnTheRanged) {
+    startWith({"s1", "s3"});
+    Leiji leiji;
+    leiji.BaseID = "leiji";
+    leiji.onAddTo(card(0));
+    boss().bdr.attack = 10;
+    strike.beilv = 1;
+    strike.isnear = true;
+    strike.skilldo(boss());
+    EXPECT_EQ(hits, (std::vector<Hit>{{"s3", 10, true}}));
+
+    hits.clear();
+    strike.isnear = false;
+    strike.skilldo(boss());
+    EXPECT_EQ(hits, (std::vector<Hit>{{"s1", 10, false}}));
 }
 
 }  // namespace

@@ -5,10 +5,14 @@
 #include <fstream>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "../scenes/DriverProcess.h"
 #include "platform/JsonReader.h"
 #include "platform/JsonWriter.h"
+#include "platform/TextFormat.h"
+#include "skills/NiePan.h"
+#include "skills/ShiHuo.h"
 #include "state/GameContent.h"
 
 namespace slime {
@@ -65,6 +69,14 @@ TEST(SkillContent, SkillNamesOfTheOtherFilesAreChecked) {
              return withEntry(all, 1, [](JsonValue& e) { e.set("skill2", *e.find("skill1")); });
          },
          R"(species.json: entry 1 ("slime02"): field "skill2": must differ from skill1)"},
+        {"species.json",
+         [](JsonValue all) {
+             return withEntry(all, 3, [](JsonValue& e) {
+                 e.set("skill1", JsonValue::string("fengqie"));
+                 e.set("skill2", JsonValue::string("kuangyan"));
+             });
+         },
+         R"(species.json: entry 3 ("slime04"): field "skill2": "kuangyan" and skill1 "fengqie" are kept apart by unusebaleskills)"},
         {"game.json",
          [](JsonValue game) {
              game.set("usableskilllist", texts({"niepan", "nope"}));
@@ -101,6 +113,28 @@ TEST(SkillContent, ShippedSpeciesCarryTwoSkillsThatDoNotExcludeEachOther) {
         EXPECT_EQ(std::count(back.begin(), back.end(), species->skill1), 0) << species->BaseID;
     }
     EXPECT_EQ(content->usableskilllist.size(), content->skills.size());
+}
+
+// Two types show their text as written although it spells out their parameters: a designer who
+// changes one must change the other.
+TEST(SkillContent, ShippedTextsThatSpellOutTheirParametersAgreeWithThem) {
+    const auto content = GameContent::load(SLIME_DATA_DIR);
+    int checked = 0;
+    for (const auto& skill : content->skills) {
+        std::vector<std::string> spelled;
+        if (const auto* niepan = dynamic_cast<const NiePan*>(skill.get())) {
+            spelled = {generalText(niepan->time) + "秒", generalText(niepan->per * 100) + "%"};
+        } else if (const auto* shihuo = dynamic_cast<const ShiHuo*>(skill.get())) {
+            spelled = {generalText(shihuo->ss * 100) + "%", generalText(shihuo->bl) + "倍"};
+        } else {
+            continue;
+        }
+        ++checked;
+        for (const std::string& part : spelled) {
+            EXPECT_NE(skill->Des.find(part), std::string::npos) << skill->BaseID << ": " << part;
+        }
+    }
+    EXPECT_EQ(checked, 2);
 }
 
 TEST(SkillContent, TheFirstBossesStrikeNobodySoTheStartingSpeciesOnlyMeetsCounterAttacks) {

@@ -5,10 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "battle/BattleManager.h"
+#include "platform/Engine.h"
 #include "platform/GameObject.h"
+#include "platform/MemoryPrefsStore.h"
+#include "scenes/GameScenes.h"
 #include "skills/SkillManager.h"
 #include "skills/skillget.h"
 #include "skills/unitskillBase.h"
+#include "state/DataManager.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -154,6 +159,24 @@ TEST_F(SkillManagerTest, OneOfferIsAnySkillOfThePoolWhichKeepsIt) {
     for (int draw = 0; draw < 60; ++draw) seen.insert(offer.getskill());
     EXPECT_EQ(seen, (std::set<const unitskillBase*>{&skill('a'), &skill('b')}));
     EXPECT_EQ(offer.usableskills.size(), 2U);
+}
+
+// Quitting ends the engine without unloading its scene: the managers must not stay reachable
+// through their shared fields once their objects are freed.
+TEST(SkillManagerLifetime, TheManagersOfAGameWhoseEngineEndedAreNoLongerReachable) {
+    MemoryPrefsStore store;
+    PrefsStore::setCurrent(&store);
+    {
+        Engine engine;
+        registerGameScenes(engine);
+        engine.loadScene("Game");
+        ASSERT_NE(SkillManager::ins, nullptr);
+        ASSERT_NE(BattleManager::ins, nullptr);
+    }
+    EXPECT_EQ(SkillManager::ins, nullptr);
+    EXPECT_EQ(BattleManager::ins, nullptr);
+    DataManager::resetToDefaults();
+    PrefsStore::setCurrent(nullptr);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <regex>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include "platform/JsonWriter.h"
 #include "platform/SqlitePrefsStore.h"
 #include "progression/DNADataM.h"
+#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "state/GameContent.h"
 #include "units/UnitDataRuntime.h"
@@ -21,6 +23,26 @@ namespace {
 // What a format text shows when one of its placeholders was never filled.
 const std::regex unfilled(R"(\{[0-9]+(:[^{}]*)?\})");
 
+bool keptOff(const unitskillBase* speciesSkill, const unitskillBase* skill) {
+    if (speciesSkill == nullptr) return false;
+    const auto& excluded = speciesSkill->unusebaleskills;
+    return skill == speciesSkill ||
+           std::find(excluded.begin(), excluded.end(), skill) != excluded.end();
+}
+
+// An extra skill the dialog could sell species `i`: the first of the registry, from a place
+// that moves with i, that its own skills do not keep off it.
+const unitskillBase& extraSkillOf(const GameContent& content, std::size_t i) {
+    const UnitDataStatic& species = *content.species[i];
+    const auto& usable = content.usableskilllist;
+    for (std::size_t k = 0; k < usable.size(); ++k) {
+        const unitskillBase* skill = usable[(i + 5 + k) % usable.size()];
+        if (!keptOff(species.skill1, skill) && !keptOff(species.skill2, skill)) return *skill;
+    }
+    ADD_FAILURE() << species.BaseID << " can be offered no extra skill";
+    return *usable.front();
+}
+
 // A saved game that owns every shipped species, each with an extra skill, fighting the last
 // shipped boss with its skills. Returns the shipped content it was made from.
 const GameContent& writeFullGame(const std::string& storePath) {
@@ -28,11 +50,10 @@ const GameContent& writeFullGame(const std::string& storePath) {
     DataManager::resetToDefaults();
     BattleTeamRuntime team;
     JsonValue extra = JsonValue::object();
-    const auto& usable = content->usableskilllist;
     for (std::size_t i = 0; i < content->species.size(); ++i) {
         const UnitDataStatic& species = *content->species[i];
         team.udrs.push_back(std::make_unique<UnitDataRuntime>(species));
-        extra.set(species.BaseID, JsonValue::string(usable[(i + 5) % usable.size()]->BaseID));
+        extra.set(species.BaseID, JsonValue::string(extraSkillOf(*content, i).BaseID));
     }
     std::string error;
     auto store = SqlitePrefsStore::open(storePath, &error);
@@ -88,12 +109,15 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     }
 
     std::size_t at = 1;
-    for (const auto& species : content.species) {
+    for (std::size_t i = 0; i < content.species.size(); ++i) {
+        const UnitDataStatic* species = content.species[i].get();
         const auto texts = visibleTexts(answers[at + 2]);
         at += 5;
-        // The panel is open: the species skills' descriptions are in view.
+        // The panel is open: the descriptions of the species skills and the extra skill are in
+        // view.
         EXPECT_TRUE(shows(texts, species->skill1->Name + ":\n")) << species->Name;
         EXPECT_TRUE(shows(texts, species->skill2->Name + ":\n")) << species->Name;
+        EXPECT_TRUE(shows(texts, extraSkillOf(content, i).Name + ":\n")) << species->Name;
         for (const std::string& text : texts) {
             EXPECT_FALSE(std::regex_search(text, unfilled)) << species->Name << ": " << text;
         }
