@@ -1,7 +1,6 @@
 #include "scenes/BattleSceneBuilder.h"
 
 #include "battle/BattleManager.h"
-#include "battle/BattleStateReport.h"
 #include "battle/BossObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/ScrollView.h"
@@ -65,7 +64,6 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
     data.bossdatas = content.bossList();
     BossObject& boss = *battle.boss;
     data.applyDamageNumberSwitch = [&boss](bool hide) { boss.sethide(hide); };
-    BattleStateReport::registerAll();
     PanelStateReporter::registerPanel();
     return battleObject;
 }

@@ -156,16 +156,20 @@ TEST(ScenarioBattle, ATapOnTheCardOpensItsPanelAndTheAttackButtonBuysALevel) {
 
 TEST(ScenarioBattle, ANewStartResumesTheSameRosterAndTheSameBossLife) {
     TempFolder folder;
+    // The level-up and the last hits come after the periodic save at 60 s: only quit keeps them.
     const auto first = play(folder, "advance 60\ntap " + card + "\nadvance 0.05\ntap " +
-                                        attackButton + "\nstate\nsave\nquit\n");
+                                        attackButton + "\nadvance 3\nstate\nquit\n");
     ASSERT_EQ(first.size(), 7U);
     const auto second = play(folder, "state\nquit\n");
     ASSERT_EQ(second.size(), 2U);
-    const JsonValue before = stateOf(first[4]);
+    const JsonValue before = stateOf(first[5]);
     const JsonValue after = stateOf(second[0]);
     EXPECT_EQ(numberAt(onlySpecies(after), "lv1"), 2);
-    EXPECT_EQ(*after.find("roster"), *before.find("roster"));
-    EXPECT_EQ(*after.find("boss"), *before.find("boss"));
+    for (const char* member : {"roster", "boss"}) {
+        ASSERT_NE(before.find(member), nullptr) << member;
+        ASSERT_NE(after.find(member), nullptr) << member;
+        EXPECT_EQ(*after.find(member), *before.find(member)) << member;
+    }
     EXPECT_EQ(textAt(after, "Exp"), textAt(before, "Exp"));
 }
 
