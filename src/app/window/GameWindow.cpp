@@ -56,8 +56,8 @@ std::string spritesFolder()
 std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOptions& options,
                                              std::optional<InputScript> script, std::string& error)
 {
-    WindowHandle window(SDL_CreateWindow("Slime Idle", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                         defaultWidth, defaultHeight,
+    WindowHandle window(SDL_CreateWindow("史莱姆放置大战", SDL_WINDOWPOS_CENTERED,
+                                         SDL_WINDOWPOS_CENTERED, defaultWidth, defaultHeight,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
     if (!window) {
         error = std::string("the window cannot open: ") + SDL_GetError();
@@ -115,6 +115,7 @@ bool GameWindow::shown() const
 
 int GameWindow::run()
 {
+    bool gameIntact = true;
     try {
         while (frame()) {
             if (!options_.screenshotPath && !waitForNextFrame()) {
@@ -125,8 +126,9 @@ int GameWindow::run()
         // A fault of the game: what the store holds is kept and flushed, the window closes.
         std::cerr << "slime: the game stopped: " << e.what() << '\n';
         failed_ = true;
+        gameIntact = false;
     }
-    return finish();
+    return finish(gameIntact);
 }
 
 bool GameWindow::frame()
@@ -277,8 +279,18 @@ void GameWindow::play(const Viewport& viewport)
     frame_.play(*renderer);
 }
 
-int GameWindow::finish()
+int GameWindow::finish(bool save)
 {
+    // The play since the last periodic save is not lost on the way out. A game stopped by a
+    // fault is not saved again: its state is not trusted, the store keeps its last save.
+    if (save) {
+        try {
+            DriverActions::save();
+        } catch (const std::exception& e) {
+            std::cerr << "slime: the game cannot save: " << e.what() << '\n';
+            failed_ = true;
+        }
+    }
     if (!services_.store.flush()) {
         std::cerr << "slime: " << services_.store.lastError() << '\n';
         return 1;

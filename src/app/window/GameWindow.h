@@ -32,7 +32,7 @@ class Viewport;
 // drawn again, so an idle screen costs next to nothing. While a screenshot is being made frames are a fixed
 // 1/60 s played as fast as they draw, so a screenshot after S seconds shows the same game
 // whatever the machine. Every way out (closing, SIGINT, SIGTERM, the screenshot written)
-// flushes the store.
+// saves the game and flushes the store.
 class GameWindow {
 public:
     struct Services {
@@ -68,7 +68,8 @@ private:
     void keepWallClock(double lostSeconds);
     Viewport viewport() const;
     bool shown() const;
-    int finish();
+    // Saves the game (unless it stopped on a fault) and flushes the store; the exit status.
+    int finish(bool save);
 
     Services services_;
     WindowOptions options_;

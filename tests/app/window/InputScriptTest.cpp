@@ -1,7 +1,10 @@
+#include "CaseName.h"
+
 #include "app/window/InputScript.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <variant>
 
@@ -50,9 +53,12 @@ TEST(InputScriptTest, HandsOutEachStepOnceWhenItsTimeHasCome)
 }
 
 struct BadLine {
+    const char* name;
     const char* text;
     const char* message;
 };
+
+void PrintTo(const BadLine& c, std::ostream* out) { *out << '\'' << c.text << '\''; }
 
 class InputScriptFaultTest : public ::testing::TestWithParam<BadLine> {};
 
@@ -65,16 +71,17 @@ TEST_P(InputScriptFaultTest, NamesTheFileTheLineAndTheFault)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptFaultTest,
-    ::testing::Values(BadLine{"0.5 click 1 2", "times must not decrease"},
-                      BadLine{"soon click 1 2", "'soon' is not a time in seconds"},
-                      BadLine{"-1 click 1 2", "'-1' is not a time in seconds"},
-                      BadLine{"2", "a time needs an action"},
-                      BadLine{"2 jump", "unknown action 'jump'"},
-                      BadLine{"2 click 1", "click needs X Y"},
-                      BadLine{"2 wheel 1 2", "wheel needs X Y NOTCHES"},
-                      BadLine{"2 down x 2", "'x' is not a number"},
-                      BadLine{"2 tap", "tap needs an argument"},
-                      BadLine{"2 close now", "close takes no argument"}));
+    ::testing::Values(BadLine{"TimeGoingBack", "0.5 click 1 2", "times must not decrease"},
+                      BadLine{"TimeNotANumber", "soon click 1 2", "'soon' is not a time in seconds"},
+                      BadLine{"TimeNegative", "-1 click 1 2", "'-1' is not a time in seconds"},
+                      BadLine{"NoAction", "2", "a time needs an action"},
+                      BadLine{"UnknownAction", "2 jump", "unknown action 'jump'"},
+                      BadLine{"ClickWithoutY", "2 click 1", "click needs X Y"},
+                      BadLine{"WheelWithoutNotches", "2 wheel 1 2", "wheel needs X Y NOTCHES"},
+                      BadLine{"PointNotANumber", "2 down x 2", "'x' is not a number"},
+                      BadLine{"TapWithoutSelector", "2 tap", "tap needs an argument"},
+                      BadLine{"CloseWithArgument", "2 close now", "close takes no argument"}),
+    CaseName());
 
 TEST(InputScriptTest, AMissingFileIsNamed)
 {

@@ -81,12 +81,35 @@ Pixel PngImage::commonest(SDL_Rect area, bool opaqueOnly) const
     return {static_cast<std::uint8_t>(r0), static_cast<std::uint8_t>(g0), static_cast<std::uint8_t>(b0), 255};
 }
 
-int PngImage::ink(SDL_Rect area) const
+std::function<bool(Pixel)> PngImage::inkTest(SDL_Rect area) const
 {
     const Pixel ground = commonest(area);
-    return count(area, [&](Pixel p) {
+    return [ground](Pixel p) {
         return std::abs(p.r - ground.r) + std::abs(p.g - ground.g) + std::abs(p.b - ground.b) > 120;
-    });
+    };
+}
+
+int PngImage::ink(SDL_Rect area) const { return count(area, inkTest(area)); }
+
+SDL_Rect PngImage::inkBounds(SDL_Rect area) const
+{
+    const auto isInk = inkTest(area);
+    const SDL_Rect r = clip(area);
+    int x0 = r.x + r.w;
+    int y0 = r.y + r.h;
+    int x1 = r.x;
+    int y1 = r.y;
+    for (int y = r.y; y < r.y + r.h; ++y) {
+        for (int x = r.x; x < r.x + r.w; ++x) {
+            if (isInk(at(x, y))) {
+                x0 = std::min(x0, x);
+                y0 = std::min(y0, y);
+                x1 = std::max(x1, x + 1);
+                y1 = std::max(y1, y + 1);
+            }
+        }
+    }
+    return x1 > x0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{r.x, r.y, 0, 0};
 }
 
 int PngImage::distinctColours() const

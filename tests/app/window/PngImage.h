@@ -35,10 +35,14 @@ public:
     Pixel commonest(SDL_Rect area, bool opaqueOnly = false) const;
     // Pixels of the area far from its commonest colour: the strokes of text on a plain ground.
     int ink(SDL_Rect area) const;
+    // The smallest rect holding every ink pixel of the area (empty when there is none).
+    SDL_Rect inkBounds(SDL_Rect area) const;
     int distinctColours() const;
 
 private:
     SDL_Rect clip(SDL_Rect area) const;
+    // Whether a pixel is far from the area's commonest colour.
+    std::function<bool(Pixel)> inkTest(SDL_Rect area) const;
 
     int width_ = 0;
     int height_ = 0;

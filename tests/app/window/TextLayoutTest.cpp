@@ -1,9 +1,12 @@
+#include "CaseName.h"
+
 #include "app/window/TextLayout.h"
 #include "app/window/Utf8.h"
 #include "platform/ui/RichText.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 namespace slime::test {
@@ -43,10 +46,13 @@ std::string linesOf(const std::string& markup, float maxWidth)
 }
 
 struct WrapCase {
+    const char* name;
     const char* markup;
     float maxWidth;  // characters are 10 wide
     const char* lines;
 };
+
+void PrintTo(const WrapCase& c, std::ostream* out) { *out << '\'' << c.markup << "' in " << c.maxWidth; }
 
 class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
@@ -58,17 +64,18 @@ TEST_P(TextWrapTest, BreaksWhereTheTextAllows)
 INSTANTIATE_TEST_SUITE_P(
     Cases, TextWrapTest,
     ::testing::Values(
-        WrapCase{"史莱姆大战", 30, "史莱姆|大战"},                      // Chinese breaks anywhere
-        WrapCase{"hello world again", 110, "hello world|again"},       // Latin at spaces, space dropped
-        WrapCase{"abcdefghij", 40, "abcd|efgh|ij"},                    // a word wider than the line
-        WrapCase{"你好，世界。", 20, "你|好，|世|界。"},                 // no line starts with ， or 。
-        WrapCase{"得到（金币）", 30, "得到|（金|币）"},                  // （ stays with what follows
-        WrapCase{"<b>He</b>llo world", 60, "Hello|world"},             // one word across two styles
-        WrapCase{"攻击boss获得经验", 60, "攻击boss|获得经验"},          // a Latin word inside Chinese
-        WrapCase{"one\ntwo", 0, "one|two"},                            // explicit breaks always break
-        WrapCase{"one two three", 0, "one two three"},                 // no width: no wrapping
-        WrapCase{"a\n", 100, "a|"},                                    // a final break leaves an empty line
-        WrapCase{"  indented", 100, "  indented"}));                   // leading spaces of a line kept
+        WrapCase{"ChineseBreaksAnywhere", "史莱姆大战", 30, "史莱姆|大战"},
+        WrapCase{"LatinBreaksAtSpacesDroppingThem", "hello world again", 110, "hello world|again"},
+        WrapCase{"AWordWiderThanTheLineBreaksAtCharacters", "abcdefghij", 40, "abcd|efgh|ij"},
+        WrapCase{"NoLineStartsWithClosingPunctuation", "你好，世界。", 20, "你|好，|世|界。"},
+        WrapCase{"OpeningPunctuationStaysWithWhatFollows", "得到（金币）", 30, "得到|（金|币）"},
+        WrapCase{"OneWordAcrossTwoStyles", "<b>He</b>llo world", 60, "Hello|world"},
+        WrapCase{"ALatinWordInsideChinese", "攻击boss获得经验", 60, "攻击boss|获得经验"},
+        WrapCase{"ExplicitBreaksAlwaysBreak", "one\ntwo", 0, "one|two"},
+        WrapCase{"NoWidthNoWrapping", "one two three", 0, "one two three"},
+        WrapCase{"AFinalBreakLeavesAnEmptyLine", "a\n", 100, "a|"},
+        WrapCase{"LeadingSpacesOfALineKept", "  indented", 100, "  indented"}),
+    CaseName());
 
 TEST(TextLayoutTest, LinesTakeTheHeightOfTheirLargestTextAndStackDown)
 {

@@ -12,11 +12,38 @@
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
 namespace slime::test {
 namespace {
+
+// The horizontal shift that best lays rows [from, to) of the ink in `a` over the same rows of
+// the ink in `b` (rows counted from the top of each; white text on the dark ground).
+int bestShift(const PngImage& picture, SDL_Rect a, SDL_Rect b, int from, int to)
+{
+    const auto inked = [&](int x, int y) {
+        const Pixel p = picture.at(std::clamp(x, 0, picture.width() - 1),
+                                   std::clamp(y, 0, picture.height() - 1));
+        return p.r + p.g + p.b > 360;
+    };
+    int best = 0;
+    int bestScore = -1;
+    for (int shift = -12; shift <= 12; ++shift) {
+        int score = 0;
+        for (int row = from; row < to; ++row) {
+            for (int x = -12; x < b.w + 12; ++x) {
+                score += inked(a.x + x + shift, a.y + row) && inked(b.x + x, b.y + row) ? 1 : 0;
+            }
+        }
+        if (score > bestScore) {
+            best = shift;
+            bestScore = score;
+        }
+    }
+    return best;
+}
 
 // The tree drawn at half size (540 x 960) by the software renderer, as the window draws it.
 class UiPainterTest : public ::testing::Test {
@@ -91,6 +118,42 @@ TEST_F(UiPainterTest, ALongChineseTextWrapsInsideTheLabelWidth)
     EXPECT_GE(lines, 3);
     EXPECT_EQ(picture.ink({0, box.y, box.x - 2, box.h}), 0) << "text left of the label";
     EXPECT_EQ(picture.ink({box.x + box.w + 2, box.y, 60, box.h}), 0) << "text right of the label";
+}
+
+TEST_F(UiPainterTest, RichTextIsDrawnBoldItalicAndInItsColoursAsMarked)
+{
+    const PngImage picture = draw();
+    const SDL_Rect regular = area("Regular");
+    EXPECT_GT(picture.ink(area("Bold")), picture.ink(regular) * 23 / 20) << "bold draws no heavier";
+
+    // The same words slanted: their top lies further right of the upright ones than their foot.
+    const SDL_Rect upright = picture.inkBounds(regular);
+    const SDL_Rect slanted = picture.inkBounds(area("Italic"));
+    const int third = upright.h / 3;
+    const int lean = bestShift(picture, slanted, upright, 0, third)
+                     - bestShift(picture, slanted, upright, upright.h - third, upright.h);
+    EXPECT_GE(lean, 2) << "italic does not lean";
+    EXPECT_EQ(bestShift(picture, upright, upright, 0, third), 0);
+
+    const SDL_Rect words = picture.inkBounds(area("Coloured"));
+    const SDL_Rect first{words.x, words.y, words.w * 3 / 5 - 2, words.h};  // 史莱姆: 3 of the 5 characters
+    const SDL_Rect last{words.x + words.w * 3 / 5 + 2, words.y, words.w * 2 / 5 - 2, words.h};
+    EXPECT_GT(picture.count(first, greenish), 40);
+    EXPECT_EQ(picture.count(first, reddish), 0);
+    EXPECT_GT(picture.count(last, reddish), 40);
+    EXPECT_EQ(picture.count(last, greenish), 0);
+}
+
+TEST_F(UiPainterTest, ALabelScaledByATweenIsDrawnAtItsScale)
+{
+    const PngImage picture = draw();
+    const SDL_Rect full = picture.inkBounds(area("Regular"));
+    const SDL_Rect row = area(*scene_.shrunk);
+    // The whole row: a wrong scale might draw the text wider than its shrunk box.
+    const SDL_Rect shrunk = picture.inkBounds({0, row.y - row.h, 540, row.h * 3});
+    ASSERT_GT(full.w, 0);
+    EXPECT_NEAR(static_cast<double>(shrunk.w) / full.w, 0.6, 0.06);
+    EXPECT_NEAR(static_cast<double>(shrunk.h) / full.h, 0.6, 0.1);
 }
 
 TEST_F(UiPainterTest, ImagesShowTheirPictureOrTheirTint)

@@ -1,17 +1,27 @@
+#include "CaseName.h"
+
 #include "app/window/Viewport.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <ostream>
 
 namespace slime::test {
 namespace {
 
 struct ViewportCase {
+    const char* name;
     Vec2 window;  // points
     Vec2 pixels;
     Rect canvas;  // where the 1080 x 1920 canvas lands, in pixels
 };
+
+void PrintTo(const ViewportCase& c, std::ostream* out)
+{
+    *out << c.window.x << " x " << c.window.y << " points, " << c.pixels.x << " x " << c.pixels.y
+         << " pixels";
+}
 
 class ViewportTest : public ::testing::TestWithParam<ViewportCase> {};
 
@@ -33,10 +43,11 @@ TEST_P(ViewportTest, AWindowPointAndItsCanvasPointMapBothWays)
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, ViewportTest,
-    ::testing::Values(ViewportCase{{540, 960}, {540, 960}, {0, 0, 540, 960}},        // the default
-                      ViewportCase{{1000, 960}, {1000, 960}, {230, 0, 540, 960}},    // wide: bars left and right
-                      ViewportCase{{540, 1200}, {540, 1200}, {0, 120, 540, 960}},    // tall: bars above and below
-                      ViewportCase{{540, 960}, {1080, 1920}, {0, 0, 1080, 1920}}));  // high-DPI: 2 pixels a point
+    ::testing::Values(ViewportCase{"Default", {540, 960}, {540, 960}, {0, 0, 540, 960}},
+                      ViewportCase{"WideBarsLeftAndRight", {1000, 960}, {1000, 960}, {230, 0, 540, 960}},
+                      ViewportCase{"TallBarsAboveAndBelow", {540, 1200}, {540, 1200}, {0, 120, 540, 960}},
+                      ViewportCase{"HighDpiTwoPixelsAPoint", {540, 960}, {1080, 1920}, {0, 0, 1080, 1920}}),
+    CaseName());
 
 TEST(ViewportClickTest, AClickOnAHighDpiScreenLandsWhereItWasDrawn)
 {

@@ -1,7 +1,10 @@
+#include "CaseName.h"
+
 #include "app/window/WindowArguments.h"
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <variant>
 
 namespace slime::test {
@@ -27,9 +30,17 @@ TEST(WindowArgumentsTest, TakesTheWindowOptionsAndLeavesTheRestInOrder)
 }
 
 struct BadArguments {
+    const char* name;
     std::vector<std::string_view> args;
     const char* message;
 };
+
+void PrintTo(const BadArguments& c, std::ostream* out)
+{
+    for (std::size_t i = 0; i < c.args.size(); ++i) {
+        *out << (i == 0 ? "'" : " '") << c.args[i] << '\'';
+    }
+}
 
 class WindowArgumentsFaultTest : public ::testing::TestWithParam<BadArguments> {};
 
@@ -43,12 +54,17 @@ TEST_P(WindowArgumentsFaultTest, GivesOneLine)
 INSTANTIATE_TEST_SUITE_P(
     Cases, WindowArgumentsFaultTest,
     ::testing::Values(
-        BadArguments{{"--screenshot"}, "--screenshot needs a value"},
-        BadArguments{{"--screenshot", ""}, "--screenshot needs a non-empty path"},
-        BadArguments{{"--after", "soon"}, "--after needs seconds of game time from 0 to 86400, got 'soon'"},
-        BadArguments{{"--after", "-1"}, "--after needs seconds of game time from 0 to 86400, got '-1'"},
-        BadArguments{{"--after", "nan"}, "--after needs seconds of game time from 0 to 86400, got 'nan'"},
-        BadArguments{{"--after", "1e9"}, "--after needs seconds of game time from 0 to 86400, got '1e9'"}));
+        BadArguments{"ScreenshotWithoutFile", {"--screenshot"}, "--screenshot needs a value"},
+        BadArguments{"ScreenshotEmptyFile", {"--screenshot", ""}, "--screenshot needs a non-empty path"},
+        BadArguments{"AfterNotANumber", {"--after", "soon"},
+                     "--after needs seconds of game time from 0 to 86400, got 'soon'"},
+        BadArguments{"AfterNegative", {"--after", "-1"},
+                     "--after needs seconds of game time from 0 to 86400, got '-1'"},
+        BadArguments{"AfterNaN", {"--after", "nan"},
+                     "--after needs seconds of game time from 0 to 86400, got 'nan'"},
+        BadArguments{"AfterBeyondADay", {"--after", "1e9"},
+                     "--after needs seconds of game time from 0 to 86400, got '1e9'"}),
+    CaseName());
 
 TEST(WindowArgumentsTest, RefusesOptionsThatMakeNoSenseTogether)
 {

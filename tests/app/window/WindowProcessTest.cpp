@@ -3,13 +3,24 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <csignal>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 namespace slime::test {
 namespace {
 
-TEST(WindowProcessTest, WithoutADisplayAScreenshotIsDrawnOffScreenAndTheStoreFlushed)
+// The roster is written by the game's own save only, never by the start: a store holding it
+// after less than the save period of play was saved on the way out.
+bool savedOnTheWayOut(const WindowRun& run)
+{
+    const auto keys = run.storedKeys();
+    return std::find(keys.begin(), keys.end(), "BattleTeam") != keys.end();
+}
+
+TEST(WindowProcessTest, WithoutADisplayAScreenshotIsDrawnOffScreenAndTheGameSaved)
 {
     WindowRun run;
     const auto window = run.start({"--screenshot", run.file("shot.png").string(), "--after", "1"});
@@ -19,7 +30,7 @@ TEST(WindowProcessTest, WithoutADisplayAScreenshotIsDrawnOffScreenAndTheStoreFlu
     EXPECT_EQ(shot->width(), 540);
     EXPECT_EQ(shot->height(), 960);
     // The game changes keys at start; only the flush on the way out puts them in the file.
-    EXPECT_FALSE(run.storedKeys().empty());
+    EXPECT_TRUE(savedOnTheWayOut(run));
 }
 
 TEST(WindowProcessTest, ABadScriptStopsTheStartNamingItsLine)
@@ -52,25 +63,28 @@ protected:
     WindowRun run_;
 };
 
-TEST_F(LiveWindowTest, ClosingTheWindowFlushesTheStore)
+TEST_F(LiveWindowTest, ClosingTheWindowSavesAndFlushesTheStore)
 {
     const auto window = run_.start({"--script", run_.script("0.3 close\n")}, display_.name());
     ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
-    EXPECT_FALSE(run_.storedKeys().empty());
+    EXPECT_TRUE(savedOnTheWayOut(run_));
 }
 
 class ShutdownSignalTest : public LiveWindowTest, public ::testing::WithParamInterface<int> {};
 
-TEST_P(ShutdownSignalTest, FlushesTheStoreAndExitsZero)
+TEST_P(ShutdownSignalTest, SavesAndFlushesTheStoreAndExitsZero)
 {
     const auto window = run_.start({"--script", run_.script("0.2 shot " + run_.file("ready.png").string() + "\n")}, display_.name());
     ASSERT_TRUE(run_.waitForFile("ready.png")) << "the window never drew";
     window->signal(GetParam());
     ASSERT_EQ(window->wait(30), 0) << window->errorOutput();
-    EXPECT_FALSE(run_.storedKeys().empty());
+    EXPECT_TRUE(savedOnTheWayOut(run_));
 }
 
-INSTANTIATE_TEST_SUITE_P(Signals, ShutdownSignalTest, ::testing::Values(SIGINT, SIGTERM));
+INSTANTIATE_TEST_SUITE_P(Signals, ShutdownSignalTest, ::testing::Values(SIGINT, SIGTERM),
+                         [](const ::testing::TestParamInfo<int>& sent) {
+                             return std::string("SIG") + sigabbrev_np(sent.param);
+                         });
 
 }  // namespace
 }  // namespace slime::test

@@ -23,6 +23,7 @@ struct WindowTestScene {
     GameObject* disabled = nullptr;
     ScrollView* list = nullptr;
     GameObject* hidden = nullptr;
+    GameObject* shrunk = nullptr;
 
     static GameObject& node(GameObject& parent, std::string name, Vec2 at, Vec2 size)
     {
@@ -37,6 +38,14 @@ struct WindowTestScene {
         auto& picture = node(parent, std::move(name), at, size).addComponent<Image>(std::move(sprite));
         picture.tint = tint;
         return picture;
+    }
+
+    // A white text of size 56 in a 500 x 80 box.
+    static GameObject& text(GameObject& parent, std::string name, Vec2 at, std::string markup)
+    {
+        GameObject& line = node(parent, std::move(name), at, {500, 80});
+        line.addComponent<Label>(std::move(markup), 56, Color{255, 255, 255, 255});
+        return line;
     }
 
     GameObject& button(std::string name, float x)
@@ -55,6 +64,14 @@ struct WindowTestScene {
         // 300 units wide: the sentence needs several lines.
         wrapped = &node(root, "Wrapped", {-300, -550}, {300, 300})
                        .addComponent<Label>("史莱姆们一起攻击首领并获得经验和金币", 48);
+        // The same words in each style, one above the other right of the wrapped text.
+        text(root, "Regular", {200, -610}, "史莱姆大战");
+        text(root, "Bold", {200, -530}, "<b>史莱姆大战</b>");
+        text(root, "Italic", {200, -450}, "<i>史莱姆大战</i>");
+        text(root, "Coloured", {200, -370}, "<color=#50d050>史莱姆</color><color=red>大战</color>");
+        // As a tip toast starts its tween: between two of the scales labels are drawn for.
+        shrunk = &text(root, "Shrunk", {0, 270}, "史莱姆大战");
+        shrunk->localScale = {0.6f, 0.6f};
         image(root, "Slime", {-300, -200}, {200, 200}, "slime_green.png");
         image(root, "Missing", {0, -200}, {200, 200}, "no_such_picture.png");
         image(root, "Plain", {300, -200}, {200, 200}, "", Color{230, 30, 30, 255});

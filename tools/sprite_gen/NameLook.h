@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <string>
+
+#include "Rgba.h"
+
+namespace slime::sprites {
+
+// A picture's look comes from its file name: the words in it, or else its hash, so the same
+// name always gives the same pixels.
+std::uint32_t hashOf(const std::string& text);
+// One of a small palette, by the name's hash.
+Rgba hashColor(const std::string& name);
+bool named(const std::string& name, const char* word);
+bool namedAny(const std::string& name, std::initializer_list<const char*> words);
+
+}  // namespace slime::sprites

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <filesystem>
+#include <vector>
+
+#include "Rgba.h"
+#include "Shapes.h"
+
+namespace slime::sprites {
+
+// A square picture, transparent to start with; layers are blended over what is there, edges
+// smoothed by 4 x 4 samples.
+class Picture {
+public:
+    explicit Picture(int side);
+
+    void paint(const Shape& shape, Rgba color);
+    // As a 32-bit RGBA PNG; false when it cannot be written (IMG_GetError says why).
+    bool save(const std::filesystem::path& path) const;
+
+private:
+    static void blend(Rgba& to, Rgba from, float alpha);
+
+    int side_;
+    std::vector<Rgba> pixels_;
+};
+
+}  // namespace slime::sprites
