@@ -12,6 +12,7 @@
 #include "platform/ShutdownSignals.h"
 #include "platform/SimulatedAdNetwork.h"
 #include "platform/StateReport.h"
+#include "platform/ui/LayoutPass.h"
 
 #include <exception>
 #include <optional>
@@ -125,6 +126,7 @@ JsonValue DriverCommands::advance(const DriverCommand& command)
 
 JsonValue DriverCommands::touch(const DriverCommand& command)
 {
+    LayoutPass::settle(engine_);
     const bool isPress = command.verb == "press";
     const bool isRelease = command.verb == "release";
     GameObject* target = nullptr;
@@ -162,6 +164,7 @@ JsonValue DriverCommands::touch(const DriverCommand& command)
 
 JsonValue DriverCommands::ui(const DriverCommand& command)
 {
+    LayoutPass::settle(engine_);
     const UiTree tree(engine_);
     JsonValue answer = DriverAnswer::ok();
     if (command.argument.empty()) {

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "UiTree.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -80,6 +81,23 @@ TEST_F(ScrollViewTest, FollowsContentThatGrowsThroughItsLayout) {
 
     scroller->setVerticalPosition(0);
     EXPECT_FLOAT_EQ(scroller->scrollRange(), 1100 - 400);
+    EXPECT_FLOAT_EQ(contentBottom(), 400);
+}
+
+TEST_F(ScrollViewTest, ALayoutPassPlacesACardAddedBetweenFrames) {
+    content->size.y = 0;
+    content->addComponent<VerticalLayout>().fitHeight = true;
+    for (int i = 0; i < 5; ++i) content->addChild("card").size = {300, 220};
+    LayoutPass::settle(root);
+    scroller->setVerticalPosition(0);
+    GameObject& added = content->addChild("added");
+    added.size = {300, 220};
+
+    LayoutPass::settle(root);
+
+    // Still at the bottom of the grown list: the new card ends with the viewport.
+    EXPECT_FLOAT_EQ(scroller->scrollRange(), 1320 - 400);
+    EXPECT_FLOAT_EQ(added.worldRect().y, 400 - 220);
     EXPECT_FLOAT_EQ(contentBottom(), 400);
 }
 
