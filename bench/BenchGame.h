@@ -1,7 +1,7 @@
 #pragma once
 
-// The Game scene built in the benchmark's own process over an in-memory store, torn down as a
-// fresh process would find it.
+// The Game scene built in the benchmark's own process over an in-memory store (which keeps
+// what the game saved for the next start), torn down as a fresh process would find it.
 #include "battle/BattleManager.h"
 #include "platform/DriverActions.h"
 #include "platform/Engine.h"
@@ -13,7 +13,7 @@ namespace slime::bench {
 
 class BenchGame {
 public:
-    BenchGame() {
+    explicit BenchGame(MemoryPrefsStore& store) {
         PrefsStore::setCurrent(&store);
         engine_.emplace();
         DriverActions::setDataDirectory(SLIME_DATA_DIR);
@@ -31,8 +31,6 @@ public:
     BenchGame& operator=(const BenchGame&) = delete;
 
     Engine& engine() { return *engine_; }
-
-    MemoryPrefsStore store;
 
 private:
     std::optional<Engine> engine_;

@@ -23,7 +23,8 @@ void ownEverySpecies() {
 }
 
 void BM_BattleFrame(benchmark::State& state) {
-    slime::bench::BenchGame game;
+    slime::MemoryPrefsStore store;
+    slime::bench::BenchGame game(store);
     ownEverySpecies();
     // Past the first frames: templates copied, pools filled, layout settled.
     for (int i = 0; i < 120; ++i) game.engine().runFrame(frameSeconds);

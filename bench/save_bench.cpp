@@ -45,7 +45,8 @@ std::vector<std::unique_ptr<slime::UnitDataStatic>> fillRoster() {
 }
 
 void BM_SaveData(benchmark::State& state) {
-    slime::bench::BenchGame game;
+    slime::MemoryPrefsStore store;
+    slime::bench::BenchGame game(store);
     const auto extra = fillRoster();
     game.engine().runFrame(1.0 / 60);
     const auto start = std::chrono::steady_clock::now();
@@ -59,7 +60,7 @@ void BM_SaveData(benchmark::State& state) {
         elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
     state.counters["cards"] = static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
     state.counters["BattleTeam_bytes"] =
-        static_cast<double>(game.store.getString("BattleTeam").size());
+        static_cast<double>(store.getString("BattleTeam").size());
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
 
