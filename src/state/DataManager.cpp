@@ -57,7 +57,7 @@ void saveDictionary(PrefsStore& store, const std::string& key,
     store.setString(key, writeJson(DictionaryJson::write(dictionary)));
 }
 
-// Save steps 1 and 2: the currencies as decimal text, the counters as integers.
+// The currencies as decimal text, the counters as integers.
 void saveCurrenciesAndCounters(PrefsStore& store) {
     store.setString("Exp", DataManager::Exp.toString());
     store.setString("coin", std::to_string(DataManager::coin));
@@ -68,7 +68,7 @@ void saveCurrenciesAndCounters(PrefsStore& store) {
     store.setInt("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
 }
 
-// Save steps 6 to 9: the shared dictionaries, the time of the save and the offline cap.
+// The shared dictionaries, the time of the save and the offline cap.
 void saveDictionariesAndClock(PrefsStore& store) {
     saveDictionary(store, "paramdic", DataManager::paramdic);
     saveDictionary(store, "intdic", DataManager::intdic);
@@ -138,8 +138,8 @@ void DataManager::destroyed() {
 void DataManager::SaveData() {
     PrefsStore& store = PrefsStore::current();
     saveCurrenciesAndCounters(store);
-    // Steps 3 and 4, once the battle has restored them: a save before that would replace the
-    // saved roster with an empty one. The rooms follow here once they exist.
+    // The roster and the boss, once the battle has restored them: a save before that would
+    // replace the saved roster with an empty one. The rooms follow here once they exist.
     const BattleManager* battle = BattleManager::ins;
     if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
         store.setString("BattleTeam", battle->team.logStr());
