@@ -14,8 +14,12 @@
 #include "platform/StateReport.h"
 #include "platform/ui/LayoutPass.h"
 
+#include <charconv>
+#include <cmath>
 #include <exception>
 #include <optional>
+#include <string>
+#include <variant>
 
 namespace slime {
 namespace {
@@ -76,6 +80,9 @@ JsonValue DriverCommands::run(const DriverCommand& command)
     if (verb == "tap" || verb == "press" || verb == "release") {
         return touch(command);
     }
+    if (verb == "drag") {
+        return drag(command);
+    }
     if (verb == "ui") {
         return ui(command);
     }
@@ -124,6 +131,25 @@ JsonValue DriverCommands::advance(const DriverCommand& command)
     return answer;
 }
 
+std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::string& verb,
+                                                                std::string_view selectorText,
+                                                                bool mustBeVisible)
+{
+    const auto parsed = NodeSelector::parse(selectorText);
+    if (const auto* message = std::get_if<std::string>(&parsed)) {
+        return DriverAnswer::error(verb + ": " + *message);
+    }
+    const auto& selector = std::get<NodeSelector>(parsed);
+    GameObject* found = selector.resolve(UiTree(engine_));
+    if (found == nullptr) {
+        return DriverAnswer::error("no node matches '" + selector.text() + "'");
+    }
+    if (mustBeVisible && !UiTree::visible(*found)) {
+        return DriverAnswer::error("'" + selector.text() + "' is not visible");
+    }
+    return found;
+}
+
 JsonValue DriverCommands::touch(const DriverCommand& command)
 {
     LayoutPass::settle(engine_);
@@ -132,19 +158,12 @@ JsonValue DriverCommands::touch(const DriverCommand& command)
     GameObject* target = nullptr;
     std::optional<Vec2> point = pressedAt_;
     if (!isRelease || !command.argument.empty()) {
-        const auto parsed = NodeSelector::parse(command.argument);
-        if (const auto* message = std::get_if<std::string>(&parsed)) {
-            return DriverAnswer::error(command.verb + ": " + *message);
-        }
-        const auto& selector = std::get<NodeSelector>(parsed);
-        target = selector.resolve(UiTree(engine_));
-        if (target == nullptr) {
-            return DriverAnswer::error("no node matches '" + selector.text() + "'");
-        }
         // A release still lifts the pointer from an element that has been hidden meanwhile.
-        if (!isRelease && !UiTree::visible(*target)) {
-            return DriverAnswer::error("'" + selector.text() + "' is not visible");
+        auto found = findTarget(command.verb, command.argument, !isRelease);
+        if (auto* error = std::get_if<JsonValue>(&found)) {
+            return std::move(*error);
         }
+        target = std::get<GameObject*>(found);
         point = target->worldRect().centre();
     } else if (!point) {
         return DriverAnswer::error("release: nothing is pressed");
@@ -159,6 +178,44 @@ JsonValue DriverCommands::touch(const DriverCommand& command)
         pointer_.up(*point);
     }
     pressedAt_ = isPress ? point : std::nullopt;
+    return answer;
+}
+
+JsonValue DriverCommands::drag(const DriverCommand& command)
+{
+    LayoutPass::settle(engine_);
+    const std::string_view rest = command.argument;
+    const std::size_t blank = rest.find_first_of(" \t");
+    const std::string_view distanceText = rest.substr(0, blank);
+    const std::string_view selectorText =
+        blank == std::string_view::npos ? std::string_view() : rest.substr(blank + 1);
+    float distance = 0;
+    const auto [end, fault] =
+        std::from_chars(distanceText.data(), distanceText.data() + distanceText.size(), distance);
+    if (distanceText.empty() || fault != std::errc()
+        || end != distanceText.data() + distanceText.size() || !std::isfinite(distance)
+        || std::fabs(distance) > maxDragUnits) {
+        return DriverAnswer::error("drag needs a distance from -" + std::to_string(maxDragUnits)
+                                   + " to " + std::to_string(maxDragUnits)
+                                   + " units and a node, e.g. `drag -300 text:绿史莱姆`");
+    }
+    auto found = findTarget(command.verb, selectorText, true);
+    if (auto* error = std::get_if<JsonValue>(&found)) {
+        return std::move(*error);
+    }
+    GameObject* dragged = std::get<GameObject*>(found);
+    // Pressed at the element's centre, moved straight down (negative: up) and let go there,
+    // in steps as a finger would; a drag past the threshold scrolls and taps nothing.
+    const Vec2 start = dragged->worldRect().centre();
+    constexpr int steps = 8;
+    pointer_.down(start);
+    for (int i = 1; i <= steps; ++i) {
+        pointer_.move({start.x, start.y + distance * static_cast<float>(i) / steps});
+    }
+    pointer_.up({start.x, start.y + distance});
+    pressedAt_.reset();
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("path", pathOrNull(dragged));
     return answer;
 }
 

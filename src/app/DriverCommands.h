@@ -1,7 +1,9 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
+#include <variant>
 
 #include "app/DriverCommand.h"
 #include "platform/JsonValue.h"
@@ -30,10 +32,19 @@ public:
     JsonValue flush();
 
 private:
+    static constexpr int maxDragUnits = 10000;
+
     JsonValue run(const DriverCommand& command);
     JsonValue advance(const DriverCommand& command);
     // tap, press, release: the shared pointer at the element's centre.
     JsonValue touch(const DriverCommand& command);
+    // drag DY SEL: a finger pressed on the element, moved DY units down (negative: up) and
+    // lifted, as the window's mouse drag does.
+    JsonValue drag(const DriverCommand& command);
+    // The element a selector names, or the error answer.
+    std::variant<GameObject*, JsonValue> findTarget(const std::string& verb,
+                                                    std::string_view selectorText,
+                                                    bool mustBeVisible);
     JsonValue ui(const DriverCommand& command);
     JsonValue get(const DriverCommand& command);
     JsonValue state();

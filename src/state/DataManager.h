@@ -59,9 +59,9 @@ public:
     void destroyed() override;
 
     // Writes the whole state into the store's working copy, in key order: Exp, coin, dna, jiyi,
-    // LunhuiTimes, AdTime, ExtraSkillGetTimes, [roster, boss, rooms], paramdic, intdic,
-    // systemtime, switch, ExtraSkills, hislvdic, LvUpDec, maxlixian, DNAUnits, [memories].
-    // The 60-second flush makes it permanent.
+    // LunhuiTimes, AdTime, ExtraSkillGetTimes, BattleTeam and bossdata (once the battle has
+    // restored them), paramdic, intdic, systemtime, switch, ExtraSkills, hislvdic, LvUpDec,
+    // maxlixian, DNAUnits. The 60-second flush makes it permanent.
     void SaveData();
     // Reads DataManager's own keys; unreadable values fall back to their defaults, kept aside.
     void loadthisdata();

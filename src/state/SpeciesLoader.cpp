@@ -1,52 +1,17 @@
 #include "state/SpeciesLoader.h"
 
 #include <algorithm>
-#include <filesystem>
 #include <map>
-#include <regex>
 
 #include "platform/OneLineText.h"
 #include "skills/SkillIds.h"
 #include "skills/unitskillBase.h"
 #include "state/DataReader.h"
+#include "state/SpriteCheck.h"
 
 namespace slime {
 
 namespace {
-
-namespace fs = std::filesystem;
-
-// Where species pictures live, and whether it holds any yet. Until it does, any well-formed
-// picture name passes; from then on the file must be there.
-struct SpriteFolder {
-    fs::path path;
-    bool holdsPictures = false;
-};
-
-SpriteFolder spriteFolderOf(const std::string& dir) {
-    SpriteFolder folder{fs::path(dir) / "sprites"};
-    std::error_code error;
-    for (fs::directory_iterator it(folder.path, error), end; !error && it != end;
-         it.increment(error)) {
-        if (it->path().extension() == ".png") {
-            folder.holdsPictures = true;
-            break;
-        }
-    }
-    return folder;
-}
-
-void checkSprite(const DataEntry& entry, const std::string& sprite, const SpriteFolder& folder) {
-    static const std::regex plainName("[a-z0-9_]+\\.png");
-    if (!std::regex_match(sprite, plainName)) {
-        entry.fail("sprite",
-                   oneLineQuoted(sprite) + " is not a picture name of the form [a-z0-9_]+.png");
-    }
-    std::error_code error;
-    if (folder.holdsPictures && !fs::is_regular_file(folder.path / sprite, error)) {
-        entry.fail("sprite", oneLineQuoted(sprite) + " is not in " + folder.path.string());
-    }
-}
 
 std::int64_t atLeastZero(const DataEntry& entry, const char* field) {
     const std::int64_t value = entry.int64(field);
@@ -73,7 +38,7 @@ bool excludes(const unitskillBase* skill, const unitskillBase* other) {
 }
 
 std::unique_ptr<UnitDataStatic> readSpecies(
-    const DataEntry& entry, const SpriteFolder& sprites,
+    const DataEntry& entry, const SpriteCheck& sprites,
     const std::vector<std::unique_ptr<unitskillBase>>& skills) {
     entry.onlyFields({"Name", "defaultAttackAbility", "defaultLiveAbility", "levelhard",
                       "fanzhiHard", "atkType", "skill1", "skill2", "BaseID", "sprite", "atkgrow",
@@ -109,7 +74,7 @@ std::unique_ptr<UnitDataStatic> readSpecies(
         entry.fail("BaseID", "must not be empty");
     }
     species->sprite = entry.text("sprite");
-    checkSprite(entry, species->sprite, sprites);
+    sprites.check(entry, "sprite", species->sprite);
     species->atkgrow = atLeastZero(entry, "atkgrow");
     species->livegrow = atLeastZero(entry, "livegrow");
     species->attacktime = static_cast<float>(aboveZero(entry, "attacktime", 3600));
@@ -122,7 +87,7 @@ std::unique_ptr<UnitDataStatic> readSpecies(
 std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(
     const std::string& dir, const std::vector<std::unique_ptr<unitskillBase>>& skills) {
     const DataReader reader(dir, "species.json");
-    const SpriteFolder sprites = spriteFolderOf(dir);
+    const SpriteCheck sprites(dir);
     std::vector<std::unique_ptr<UnitDataStatic>> species;
     std::map<std::string, std::size_t> entryOfId;
     std::map<std::string, std::size_t> entryOfName;

@@ -126,5 +126,19 @@ TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap)
     EXPECT_EQ(scene.clicks, 1);
 }
 
+TEST_F(DriverUiTest, DragScrollsTheListAndTapsNothing)
+{
+    // Content 1000 high in a 200-high viewport: 800 units up shows its far end.
+    const JsonValue answer = ask("drag -800 text:第一行");
+    ASSERT_TRUE(ok(answer)) << text(answer, "error");
+    EXPECT_EQ(text(answer, "path"), "Canvas/List/Content/Row0");
+    EXPECT_TRUE(ok(ask("ui text:第二行")));
+    EXPECT_FALSE(ok(ask("ui text:第一行")));
+
+    // A drag that lets go off the start button does not click it.
+    ask("drag 100 Canvas/Start");
+    EXPECT_EQ(scene.clicks, 0);
+}
+
 }  // namespace
 }  // namespace slime::test

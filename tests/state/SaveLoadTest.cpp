@@ -113,6 +113,14 @@ TEST_F(SaveLoad, ValuesAreStoredInTheirPublishedForms) {
     EXPECT_EQ(store.getString("systemtime"), "2026-12-23 10:00:00");
 }
 
+TEST_F(SaveLoad, ASaveBeforeTheBattleIsRestoredKeepsTheSavedRosterAndBoss) {
+    store.setString("BattleTeam", R"([{"UnitBaseID":"slime02"}])");
+    store.setString("bossdata", R"({"bossid":7})");
+    data.SaveData();
+    EXPECT_EQ(store.getString("BattleTeam"), R"([{"UnitBaseID":"slime02"}])");
+    EXPECT_EQ(store.getString("bossdata"), R"({"bossid":7})");
+}
+
 TEST_F(SaveLoad, ExpKeepsEveryDigitAndItsSign) {
     const struct {
         const char* value;
