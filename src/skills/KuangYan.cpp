@@ -31,7 +31,7 @@ std::int32_t KuangYan::hitCount(std::int32_t lv1) { return splitHitCount(lv1, 3.
 
 std::int64_t KuangYan::hitAttack(std::int64_t attackAbility, std::int32_t n) {
     const double rest = (1 - (1.0 / n + 0.05)) * static_cast<double>(attackAbility);
-    return subtractSaturated(attackAbility, truncateCount(rest));
+    return subtractSaturated(attackAbility, truncateSaturated(rest));
 }
 
 }  // namespace slime

@@ -23,7 +23,7 @@ void ShiHuo::onleave(ScrollControl& card) const {
 
 void ShiHuo::beforeAttack(ScrollControl* card) const {
     UnitDataRuntime& record = *card->runtimedata;
-    record.ChangeCount(card, truncateCount(ss * static_cast<double>(record.Count)), false);
+    record.ChangeCount(card, truncateSaturated(ss * static_cast<double>(record.Count)), false);
 }
 
 BigInteger ShiHuo::CalcDmg(ScrollControl* /*card*/, std::int64_t atk, std::int64_t cnt) const {

@@ -18,7 +18,7 @@ void ZiTiFanZhi::FanZhi(ScrollControl& card) const {
     UnitDataRuntime& record = *card.runtimedata;
     // The one on top keeps even a lone slime breeding.
     const std::int64_t gain =
-        addSaturated(truncateCount(static_cast<double>(record.Count) * 0.001), 1);
+        addSaturated(truncateSaturated(static_cast<double>(record.Count) * 0.001), 1);
     record.ChangeCount(&card, gain, true);
     card.refreshUI();
 }

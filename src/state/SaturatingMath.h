@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -8,6 +9,10 @@ namespace slime {
 // A product of an integer and a fraction, back to 64 bits: truncated toward zero; from 2^63 on
 // the largest signed 64-bit value (and the smallest from -2^63 down).
 inline std::int64_t truncateSaturated(double value) {
+    // A result without a number (population 0, a hit of 0 on a life of 0) counts as 0.
+    if (std::isnan(value)) {
+        return 0;
+    }
     constexpr double two63 = 9223372036854775808.0;
     if (value >= two63) {
         return std::numeric_limits<std::int64_t>::max();

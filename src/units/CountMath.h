@@ -1,18 +1,11 @@
 #pragma once
 
-#include <cmath>
 #include <cstdint>
 #include <limits>
 
 #include "state/SaturatingMath.h"
 
 namespace slime {
-
-// Truncation toward zero of a formula result. A result without a number (population 0, a hit
-// of 0 on a life of 0) counts as 0; values beyond the 64-bit range saturate.
-inline std::int64_t truncateCount(double value) {
-    return std::isnan(value) ? 0 : truncateSaturated(value);
-}
 
 // 64-bit difference that stops at the limits instead of wrapping.
 inline std::int64_t subtractSaturated(std::int64_t left, std::int64_t right) {

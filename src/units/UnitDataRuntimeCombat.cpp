@@ -38,7 +38,7 @@ std::int64_t UnitDataRuntime::defaultEffectiveCount(std::int64_t cnt, const DNAD
     const double a = static_cast<double>(static_cast<std::int64_t>(flv) + 30);
     const double t = 1 - (std::log(c / a + 1) * a) / c;
     const double u = t / ((g + 1) - g * t);
-    return subtractSaturated(cnt, truncateCount(u * c));
+    return subtractSaturated(cnt, truncateSaturated(u * c));
 }
 
 BigInteger UnitDataRuntime::CalcDmg(ScrollControl* card, std::int64_t atk, std::int64_t cnt) const {
@@ -85,7 +85,7 @@ std::int64_t UnitDataRuntime::onBeHit(std::int64_t dmg, std::int64_t life,
     const double t = 1 - (l * static_cast<double>(liveAbility)) / population;
     const double g = dna.getjc(1, 0.01);
     const double share = ((1 / (static_cast<double>(life) / s + 1)) * t) / ((g + 1) - t * g);
-    return truncateCount(share * population);
+    return truncateSaturated(share * population);
 }
 
 BigInteger UnitDataRuntime::calcOfflineDmg(std::int32_t times) const {

@@ -18,14 +18,14 @@ std::int64_t UnitDataStatic::getatkup(std::int64_t level, std::int64_t curneed) 
     const double previous = static_cast<double>(curneed);
     const double step =
         static_cast<double>(level) * 0.125 + previous * 0.001 + static_cast<double>(atkgrow) + 1.0;
-    return truncateCount(previous + step);
+    return truncateSaturated(previous + step);
 }
 
 std::int64_t UnitDataStatic::getliveup(std::int64_t level, std::int64_t curneed) const {
     const double previous = static_cast<double>(curneed);
     const double step =
         static_cast<double>(level) / 6.0 + previous * 0.0015 + static_cast<double>(livegrow) + 1.0;
-    return truncateCount(previous + step);
+    return truncateSaturated(previous + step);
 }
 
 std::string UnitDataStatic::GetSkillStr() const {

@@ -19,6 +19,8 @@ TEST(truncateSaturated, TruncatesTowardZeroAndSaturatesFrom2To63) {
         {9223372036854775808.0, int64Max},             // 2^63
         {1e30, int64Max},
         {-1e30, int64Min},
+        {std::numeric_limits<double>::infinity(), int64Max},
+        {std::numeric_limits<double>::quiet_NaN(), 0},  // e.g. 0 × infinity
     };
     for (const auto& c : cases) {
         EXPECT_EQ(truncateSaturated(c.value), c.expected) << c.value;
