@@ -1,5 +1,6 @@
 #pragma once
 
+#include "TestNode.h"
 #include "platform/Engine.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
@@ -22,14 +23,6 @@ struct DriverTestScene {
     int ups = 0;
     GameObject* start = nullptr;
     GameObject* overlay = nullptr;
-
-    static GameObject& node(GameObject& parent, std::string name, Vec2 at, Vec2 size)
-    {
-        GameObject& child = parent.addChild(std::move(name));
-        child.localPosition = at;
-        child.size = size;
-        return child;
-    }
 
     void build(Scene& scene)
     {

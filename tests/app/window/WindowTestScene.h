@@ -1,5 +1,6 @@
 #pragma once
 
+#include "../TestNode.h"
 #include "platform/GameObject.h"
 #include "platform/Scene.h"
 #include "platform/ui/Button.h"
@@ -24,14 +25,6 @@ struct WindowTestScene {
     ScrollView* list = nullptr;
     GameObject* hidden = nullptr;
     GameObject* shrunk = nullptr;
-
-    static GameObject& node(GameObject& parent, std::string name, Vec2 at, Vec2 size)
-    {
-        GameObject& child = parent.addChild(std::move(name));
-        child.localPosition = at;
-        child.size = size;
-        return child;
-    }
 
     static Image& image(GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color tint = {})
     {
