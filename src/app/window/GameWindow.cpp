@@ -8,7 +8,6 @@
 #include "platform/PrefsStore.h"
 #include "platform/ShutdownSignals.h"
 #include "platform/SimulatedAdNetwork.h"
-#include "platform/ui/LayoutPass.h"
 
 #include <cmath>
 #include <cstdlib>
@@ -258,7 +257,6 @@ void GameWindow::collect(const Viewport& viewport)
 {
     frame_.clear();
     Engine& engine = services_.engine;
-    LayoutPass::settle(engine);
     if (Scene* scene = engine.scene()) {
         painter_.draw(scene->root(), viewport, frame_);
     }

@@ -5,9 +5,10 @@ namespace slime {
 class Engine;
 class GameObject;
 
-// Layouts and scroll views place their children once a frame. Something that looks at
-// positions between frames (a hit-test, a dump, a drawing) settles them first, so that a card
-// added by the last command or tap is already where the next frame would put it.
+// Layouts and scroll views place their children once a frame. The headless driver looks at
+// positions between frames (its hit-tests and dumps) and settles them first, so that a card
+// added by the last command or tap is already where the next frame would put it. (The window
+// draws right after each frame and needs no extra pass.)
 class LayoutPass {
 public:
     // Inner layouts first (a fitted parent needs its children's heights), then every scroll
