@@ -1,6 +1,6 @@
 #pragma once
 
-// The Game scene built in the benchmark's own process over an in-memory store (which keeps
+// The Game scene built in the benchmark's own process over a store (which keeps
 // what the game saved for the next start), torn down as a fresh process would find it.
 #include "battle/BattleManager.h"
 #include "platform/DriverActions.h"
@@ -13,7 +13,7 @@ namespace slime::bench {
 
 class BenchGame {
 public:
-    explicit BenchGame(MemoryPrefsStore& store) {
+    explicit BenchGame(PrefsStore& store) {
         PrefsStore::setCurrent(&store);
         engine_.emplace();
         DriverActions::setDataDirectory(SLIME_DATA_DIR);
