@@ -196,13 +196,11 @@ std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string&
         }
         std::string key = columnText(row, 0);
         std::string kind = columnText(row, 1);
+        // A value that does not fit its kind (an int beyond 32 bits, text under "int") is
+        // handed on as its text: whoever reads the key sees the wrong kind and falls back,
+        // and the row stays as it is until the key is written again.
         std::optional<PrefsValue> value = valueOfKind(row, kind);
-        if (!value) {
-            reason = "has a value under key " + oneLineQuoted(key) + " that is not of its kind " +
-                     oneLineQuoted(kind);
-            return false;
-        }
-        values.emplace(std::move(key), std::move(*value));
+        values.emplace(std::move(key), value ? std::move(*value) : PrefsValue(columnText(row, 2)));
         return true;
     });
     if (!loaded) return std::nullopt;

@@ -13,9 +13,9 @@ namespace slime {
 class PrefsFileReader {
 public:
     // The values stored in the file at `path`; an empty map when there is no file yet, an empty
-    // file, or a SQLite database without any table. Anything else (not a SQLite database, a
-    // damaged one, a database of another program, a `prefs` table of another shape, a value
-    // that does not fit its kind) gives nullopt and `reason`, one line.
+    // file, or a SQLite database without any table. A value that does not fit its kind is read
+    // as its text. Anything else (not a SQLite database, a damaged one, a database of another
+    // program, a `prefs` table of another shape) gives nullopt and `reason`, one line.
     static std::optional<std::map<std::string, PrefsValue>> read(const std::string& path,
                                                                  std::string& reason);
 };

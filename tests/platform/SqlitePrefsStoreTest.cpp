@@ -275,21 +275,30 @@ INSTANTIATE_TEST_SUITE_P(
                         runSql(path,
                                "PRAGMA journal_mode=WAL; CREATE TABLE photos(id INTEGER);"
                                "INSERT INTO photos VALUES(1);");
-                    }},
-        ForeignFile{"ValueNotOfItsKind",
-                    [](const std::string& path) {
-                        runSql(path, std::string(kPublishedSchema) +
-                                         "; INSERT INTO prefs VALUES('AdTime', 'int', 'many');");
-                    }},
-        ForeignFile{"IntBeyond32Bits",
-                    [](const std::string& path) {
-                        runSql(path,
-                               std::string(kPublishedSchema) +
-                                   "; INSERT INTO prefs VALUES('AdTime', 'int', 4294967296);");
                     }}),
     [](const ::testing::TestParamInfo<ForeignFile>& param) {
         return std::string(param.param.name);
     });
+
+TEST(SqlitePrefsStoreOpen, AValueNotOfItsKindIsReadAsItsTextAndItsRowKept) {
+    TempFolder folder;
+    const std::string path = folder.file("prefs.db");
+    runSql(path, std::string(kPublishedSchema) +
+                     "; INSERT INTO prefs VALUES('AdTime', 'int', 'many');"
+                     "INSERT INTO prefs VALUES('LunhuiTimes', 'int', 4294967296);"
+                     "INSERT INTO prefs VALUES('coin', 'text', '12');");
+    std::string error;
+    auto store = SqlitePrefsStore::open(path, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->kindOf("AdTime"), PrefsKind::Text);
+    EXPECT_EQ(store->getString("AdTime"), "many");
+    EXPECT_EQ(store->getString("LunhuiTimes"), "4294967296");
+    EXPECT_EQ(store->getInt("LunhuiTimes", 7), 7);  // not an int: the caller's default
+    store->setString("coin", "13");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    EXPECT_EQ(queryText(path, "SELECT kind || ':' || value FROM prefs WHERE key = 'AdTime'"),
+              "int:many");
+}
 
 TEST(SqlitePrefsStoreOpen, FolderInPlaceOfTheFileIsRefused) {
     TempFolder folder;
