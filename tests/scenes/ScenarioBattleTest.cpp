@@ -95,6 +95,13 @@ TEST(ScenarioBattle, AFreshStoreShowsOneCardForTheFirstSpeciesAndTheFirstBoss) {
     EXPECT_EQ(textAt(*boss, "life"), "300");
     EXPECT_EQ(numberAt(state, "panel"), 0);
     EXPECT_NE(firstText(answers[1]).find("绿史莱姆    lv1"), std::string::npos);
+    // The members come in the order the driver's contract lists them.
+    std::vector<std::string> names;
+    for (const auto& member : state.members()) names.push_back(member.first);
+    EXPECT_EQ(names, (std::vector<std::string>{"Exp", "coin", "dna", "jiyi", "LunhuiTimes",
+                                               "AdTime", "ExtraSkillGetTimes", "maxlixian",
+                                               "roster", "boss", "equipAdd", "intdic",
+                                               "hislvdic", "LvUpDec", "panel"}));
 }
 
 // Hits of 8 (attack 8, population 1, never reduced by the first bosses' counter-attacks): the
