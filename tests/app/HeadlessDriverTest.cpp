@@ -202,12 +202,15 @@ TEST_F(HeadlessDriverTest, AFailedLastFlushIsReportedAndTheExitStatusIsOne)
     EXPECT_EQ(broken.dirtyCount(), 1u);  // kept for a later try
 }
 
-TEST_F(HeadlessDriverTest, StateJoinsTheReportersAndSurvivesABrokenOne)
+TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesABrokenOne)
 {
+    StateReport::addReporter("extra", [] { return JsonValue::boolean(true); });
     StateReport::addReporter("coin", [] { return JsonValue::number(std::int64_t{7}); });
     StateReport::addReporter("Exp", [] { return JsonValue::string("123456789012345678901234567890"); });
+    // The published members first, in their published order; the others after them.
     EXPECT_EQ(writeJson(ask("state")),
-              R"({"ok":true,"state":{"coin":7,"Exp":"123456789012345678901234567890"}})");
+              R"({"ok":true,"state":{"Exp":"123456789012345678901234567890",)"
+              R"("coin":7,"extra":true}})");
 
     StateReport::addReporter("coin", []() -> JsonValue { throw std::runtime_error("no battle"); });
     const JsonValue broken = ask("state");
