@@ -66,11 +66,7 @@ void BattleManager::create() {
 
 void BattleManager::setUp() { LoadOrInit(); }
 
-void BattleManager::destroyed() { unregister(); }
-
-BattleManager::~BattleManager() { unregister(); }
-
-void BattleManager::unregister() {
+void BattleManager::destroyed() {
     if (ins != this) return;
     ins = nullptr;
     // The cards go with the scene.

@@ -58,9 +58,8 @@ public:
 
     void create() override;
     void setUp() override;
+    // No longer the battle: ins and the indexes over the cards go.
     void destroyed() override;
-    // A manager freed without being destroyed (its engine ended) forgets itself all the same.
-    ~BattleManager() override;
 
     // Restores the roster and the boss from the save, or starts a new game's.
     void LoadOrInit();
@@ -82,8 +81,6 @@ public:
     static void resetToDefaults();
 
 private:
-    // No longer the battle: ins and the indexes over the cards go.
-    void unregister();
     // A copy of the card template at the end of the list.
     ScrollControl& newCard();
     // Enters a bound card in the ownership index and in its attack-type list.

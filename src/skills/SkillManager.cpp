@@ -41,10 +41,6 @@ void SkillManager::destroyed() {
     if (ins == this) ins = nullptr;
 }
 
-SkillManager::~SkillManager() {
-    if (ins == this) ins = nullptr;
-}
-
 bool SkillManager::registerSkill(const unitskillBase& skill) {
     if (skilldic.contains(skill.BaseID)) return false;
     skilldic.set(skill.BaseID, &skill);

@@ -29,8 +29,6 @@ public:
     // Fills the registry from usableskilllist.
     void setUp() override;
     void destroyed() override;
-    // A manager freed without being destroyed (its engine ended) stops being ins all the same.
-    ~SkillManager() override;
 
     // Enters `skill` under its BaseID; a second skill with the same BaseID is refused (false).
     static bool registerSkill(const unitskillBase& skill);
