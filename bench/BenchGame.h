@@ -8,6 +8,7 @@
 #include "platform/MemoryPrefsStore.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"
+#include "units/UnitDataStatic.h"
 
 namespace slime::bench {
 
@@ -31,6 +32,15 @@ public:
     BenchGame& operator=(const BenchGame&) = delete;
 
     Engine& engine() { return *engine_; }
+
+    // A card for every designer species not yet in the roster.
+    static void ownEverySpecies() {
+        for (const UnitDataStatic* species : DataManager::mgr->udss) {
+            if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
+                BattleManager::ins->testmake(*species);
+            }
+        }
+    }
 
 private:
     std::optional<Engine> engine_;

@@ -13,7 +13,6 @@
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "platform/SqlitePrefsStore.h"
-#include "units/UnitDataStatic.h"
 
 namespace {
 
@@ -30,11 +29,7 @@ void BM_FlushAfterSave(benchmark::State& state) {
     }
     {
         slime::bench::BenchGame game(*store);
-        for (const slime::UnitDataStatic* species : slime::DataManager::mgr->udss) {
-            if (!slime::BattleManager::battleunitsdic.contains(species->BaseID)) {
-                slime::BattleManager::ins->testmake(*species);
-            }
-        }
+        slime::bench::BenchGame::ownEverySpecies();
         std::int64_t written = 0;
         for (auto _ : state) {
             state.PauseTiming();

@@ -7,25 +7,16 @@
 #include <chrono>
 
 #include "BenchGame.h"
-#include "units/UnitDataStatic.h"
 
 namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
 
-void ownEverySpecies() {
-    using slime::BattleManager;
-    for (const slime::UnitDataStatic* species : slime::DataManager::mgr->udss) {
-        if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
-            BattleManager::ins->testmake(*species);
-        }
-    }
-}
 
 void BM_BattleFrame(benchmark::State& state) {
     slime::MemoryPrefsStore store;
     slime::bench::BenchGame game(store);
-    ownEverySpecies();
+    slime::bench::BenchGame::ownEverySpecies();
     // Past the first frames: templates copied, pools filled, layout settled.
     for (int i = 0; i < 120; ++i) game.engine().runFrame(frameSeconds);
     const auto start = std::chrono::steady_clock::now();

@@ -20,19 +20,12 @@ constexpr int rosterSize = 20;
 std::vector<std::unique_ptr<slime::UnitDataStatic>> fillRoster() {
     using slime::BattleManager;
     using slime::DataManager;
+    slime::bench::BenchGame::ownEverySpecies();
     std::vector<std::unique_ptr<slime::UnitDataStatic>> extra;
-    const auto& species = DataManager::mgr->udss;
     for (int i = 0; static_cast<int>(BattleManager::ins->BattleUnits.size()) < rosterSize; ++i) {
-        const slime::UnitDataStatic* next = nullptr;
-        if (i < static_cast<int>(species.size())) {
-            next = species[static_cast<std::size_t>(i)];
-            if (BattleManager::battleunitsdic.contains(next->BaseID)) continue;
-        } else {
-            auto copy = std::make_unique<slime::UnitDataStatic>(*species.back());
-            copy->BaseID = "bench" + std::to_string(i);
-            next = extra.emplace_back(std::move(copy)).get();
-        }
-        BattleManager::ins->testmake(*next);
+        auto copy = std::make_unique<slime::UnitDataStatic>(*DataManager::mgr->udss.back());
+        copy->BaseID = "bench" + std::to_string(i);
+        BattleManager::ins->testmake(*extra.emplace_back(std::move(copy)));
     }
     DataManager::Exp = *slime::BigInteger::parse("123456789012345678901234567890");
     DataManager::coin = 987654321012;

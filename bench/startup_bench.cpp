@@ -6,7 +6,6 @@
 
 #include "BenchGame.h"
 #include "state/GameContent.h"
-#include "units/UnitDataStatic.h"
 
 namespace {
 
@@ -15,11 +14,7 @@ void BM_StartBattleScene(benchmark::State& state) {
     {
         // One full start and save, so that the measured starts load a real game.
         slime::bench::BenchGame game(store);
-        for (const slime::UnitDataStatic* species : slime::DataManager::mgr->udss) {
-            if (!slime::BattleManager::battleunitsdic.contains(species->BaseID)) {
-                slime::BattleManager::ins->testmake(*species);
-            }
-        }
+        slime::bench::BenchGame::ownEverySpecies();
         slime::DataManager::mgr->SaveData();
     }
     for (auto _ : state) {
