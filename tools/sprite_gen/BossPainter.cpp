@@ -9,25 +9,26 @@
 namespace slime::sprites {
 namespace {
 
-struct BossLook {
-    const char* word;
-    std::uint32_t body;
-};
-
 // The first word found in the picture's name colours the boss (specific words first).
 constexpr std::array bossLooks = {
-    BossLook{"frost", 0x9fd6f0},    BossLook{"genesis", 0xffd54f},   BossLook{"lava", 0xd84315},
-    BossLook{"flame", 0xff5722},    BossLook{"sand", 0xd8b26a},      BossLook{"ghost", 0xb0bec5},
-    BossLook{"goblin", 0x7cb342},   BossLook{"wolf", 0x8d8d8d},      BossLook{"bat", 0x5d4a7a},
-    BossLook{"frog", 0x43a047},     BossLook{"skeleton", 0xe8e2d0},  BossLook{"scorpion", 0xb5651d},
-    BossLook{"gargoyle", 0x78909c}, BossLook{"orc", 0x6d8b3a},       BossLook{"griffin", 0xc8a25a},
-    BossLook{"hydra", 0x2e7d6b},    BossLook{"vampire", 0x8e1b3a},   BossLook{"thunder", 0xfbc02d},
-    BossLook{"kraken", 0x3949ab},   BossLook{"minotaur", 0x8d5a3b},  BossLook{"medusa", 0x66bb6a},
-    BossLook{"dark", 0x4527a0},     BossLook{"chimera", 0xef6c00},   BossLook{"hell", 0x7f1d1d},
-    BossLook{"lich", 0x5e6b8a},     BossLook{"titan", 0xa1887f},     BossLook{"treant", 0x6d4c41},
-    BossLook{"void", 0x311b92},     BossLook{"leviathan", 0x00838f}, BossLook{"phoenix", 0xff7043},
-    BossLook{"chaos", 0x6a1b9a},    BossLook{"star", 0x1a237e},      BossLook{"time", 0x00897b},
-    BossLook{"abyss", 0x263238},    BossLook{"god", 0xeceff1},       BossLook{"dragon", 0xc62828},
+    WordColor{"frost", 0x9fd6f0},     WordColor{"genesis", 0xffd54f},
+    WordColor{"lava", 0xd84315},      WordColor{"flame", 0xff5722},
+    WordColor{"sand", 0xd8b26a},      WordColor{"ghost", 0xb0bec5},
+    WordColor{"goblin", 0x7cb342},    WordColor{"wolf", 0x8d8d8d},
+    WordColor{"bat", 0x5d4a7a},       WordColor{"frog", 0x43a047},
+    WordColor{"skeleton", 0xe8e2d0},  WordColor{"scorpion", 0xb5651d},
+    WordColor{"gargoyle", 0x78909c},  WordColor{"orc", 0x6d8b3a},
+    WordColor{"griffin", 0xc8a25a},   WordColor{"hydra", 0x2e7d6b},
+    WordColor{"vampire", 0x8e1b3a},   WordColor{"thunder", 0xfbc02d},
+    WordColor{"kraken", 0x3949ab},    WordColor{"minotaur", 0x8d5a3b},
+    WordColor{"medusa", 0x66bb6a},    WordColor{"dark", 0x4527a0},
+    WordColor{"chimera", 0xef6c00},   WordColor{"hell", 0x7f1d1d},
+    WordColor{"lich", 0x5e6b8a},      WordColor{"titan", 0xa1887f},
+    WordColor{"treant", 0x6d4c41},    WordColor{"void", 0x311b92},
+    WordColor{"leviathan", 0x00838f}, WordColor{"phoenix", 0xff7043},
+    WordColor{"chaos", 0x6a1b9a},     WordColor{"star", 0x1a237e},
+    WordColor{"time", 0x00897b},      WordColor{"abyss", 0x263238},
+    WordColor{"god", 0xeceff1},       WordColor{"dragon", 0xc62828},
 };
 
 // A hue of its own for a boss no word describes.
@@ -41,12 +42,7 @@ Rgba hueOf(std::uint32_t h) {
 }
 
 Rgba bossColor(const std::string& name) {
-    for (const BossLook& look : bossLooks) {
-        if (named(name, look.word)) {
-            return hex(look.body);
-        }
-    }
-    return hueOf(hashOf(name));
+    return colorOfWord(name, bossLooks).value_or(hueOf(hashOf(name)));
 }
 
 }  // namespace

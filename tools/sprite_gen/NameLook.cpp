@@ -27,4 +27,13 @@ bool namedAny(const std::string& name, std::initializer_list<const char*> words)
     return std::any_of(words.begin(), words.end(), [&](const char* w) { return named(name, w); });
 }
 
+std::optional<Rgba> colorOfWord(const std::string& name, std::span<const WordColor> table) {
+    for (const WordColor& entry : table) {
+        if (named(name, entry.word)) {
+            return hex(entry.body);
+        }
+    }
+    return std::nullopt;
+}
+
 }  // namespace slime::sprites

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
+#include <span>
 #include <string>
 
 #include "Rgba.h"
@@ -15,5 +17,13 @@ std::uint32_t hashOf(const std::string& text);
 Rgba hashColor(const std::string& name);
 bool named(const std::string& name, const char* word);
 bool namedAny(const std::string& name, std::initializer_list<const char*> words);
+
+// A body colour for the pictures whose name holds `word`.
+struct WordColor {
+    const char* word;
+    std::uint32_t body;
+};
+// The colour of the first entry whose word the name holds, if any (more specific words first).
+std::optional<Rgba> colorOfWord(const std::string& name, std::span<const WordColor> table);
 
 }  // namespace slime::sprites

@@ -8,26 +8,16 @@
 namespace slime::sprites {
 namespace {
 
-struct SlimeLook {
-    const char* word;
-    std::uint32_t body;
-};
-
 constexpr std::array slimeLooks = {
-    SlimeLook{"green", 0x6cc644}, SlimeLook{"water", 0x4aa8e8},  SlimeLook{"fire", 0xff6a3d},
-    SlimeLook{"rock", 0x9a8f80},  SlimeLook{"wind", 0x7fdcc0},   SlimeLook{"thunder", 0xf5d130},
-    SlimeLook{"ice", 0xa8e6ff},   SlimeLook{"poison", 0xa05cd6}, SlimeLook{"shadow", 0x4a4066},
-    SlimeLook{"holy", 0xfff0a8},  SlimeLook{"iron", 0x8c99a6},   SlimeLook{"star", 0x5865d6},
-    SlimeLook{"king", 0xf0b429},
+    WordColor{"green", 0x6cc644}, WordColor{"water", 0x4aa8e8},  WordColor{"fire", 0xff6a3d},
+    WordColor{"rock", 0x9a8f80},  WordColor{"wind", 0x7fdcc0},   WordColor{"thunder", 0xf5d130},
+    WordColor{"ice", 0xa8e6ff},   WordColor{"poison", 0xa05cd6}, WordColor{"shadow", 0x4a4066},
+    WordColor{"holy", 0xfff0a8},  WordColor{"iron", 0x8c99a6},   WordColor{"star", 0x5865d6},
+    WordColor{"king", 0xf0b429},
 };
 
 Rgba slimeColor(const std::string& name) {
-    for (const SlimeLook& look : slimeLooks) {
-        if (named(name, look.word)) {
-            return hex(look.body);
-        }
-    }
-    return hashColor(name);
+    return colorOfWord(name, slimeLooks).value_or(hashColor(name));
 }
 
 Shape slimeBody(float grow) {
