@@ -3,9 +3,9 @@
 // The Game scene built in the benchmark's own process over a store (which keeps
 // what the game saved for the next start), torn down as a fresh process would find it.
 #include "battle/BattleManager.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"
 #include "units/UnitDataStatic.h"

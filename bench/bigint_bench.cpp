@@ -8,7 +8,7 @@
 #include <random>
 #include <string>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 
 #ifdef SLIME_HAVE_GMP
 #include <boost/multiprecision/gmp.hpp>

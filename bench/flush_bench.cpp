@@ -3,16 +3,16 @@
 // changes the currencies, the roster and the clock keys, and the flush of those keys in one
 // transaction (timed). Reported per flush.
 #include <benchmark/benchmark.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
 #include <string>
-#include <unistd.h>
 
 #include "BenchGame.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
-#include "platform/SqlitePrefsStore.h"
 
 namespace {
 

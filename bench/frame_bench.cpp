@@ -12,7 +12,6 @@ namespace {
 
 constexpr double frameSeconds = 1.0 / 60;
 
-
 void BM_BattleFrame(benchmark::State& state) {
     slime::MemoryPrefsStore store;
     slime::bench::BenchGame game(store);

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Json.h"
+#include "platform/json/Json.h"
 
 namespace {
 

@@ -52,8 +52,7 @@ void BM_SaveData(benchmark::State& state) {
     state.counters["ppm_of_5s"] =
         elapsed.count() / static_cast<double>(state.iterations()) / 5.0 * 1e6;
     state.counters["cards"] = static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
-    state.counters["BattleTeam_bytes"] =
-        static_cast<double>(store.getString("BattleTeam").size());
+    state.counters["BattleTeam_bytes"] = static_cast<double>(store.getString("BattleTeam").size());
 }
 BENCHMARK(BM_SaveData)->Unit(benchmark::kMicrosecond);
 

@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "state/GameContent.h"
+#include "content/GameContent.h"
 
 namespace {
 

@@ -7,8 +7,7 @@
 namespace slime {
 namespace {
 
-std::optional<double> positiveSeconds(std::string_view text)
-{
+std::optional<double> positiveSeconds(std::string_view text) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [rest, ec] = std::from_chars(text.data(), end, value);
@@ -21,8 +20,7 @@ std::optional<double> positiveSeconds(std::string_view text)
 }  // namespace
 
 std::variant<AdvanceRequest, std::string> AdvanceRequest::parse(
-    const std::vector<std::string_view>& words)
-{
+    const std::vector<std::string_view>& words) {
     if (words.empty() || words.size() > 2) {
         return std::string("usage: advance SECONDS [STEP]");
     }

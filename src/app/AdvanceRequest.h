@@ -19,7 +19,8 @@ struct AdvanceRequest {
     double step = 1.0 / 60.0;
     double lastFrame = 0;  // 0 when S is a whole number of steps
 
-    static std::variant<AdvanceRequest, std::string> parse(const std::vector<std::string_view>& words);
+    static std::variant<AdvanceRequest, std::string> parse(
+        const std::vector<std::string_view>& words);
 };
 
 }  // namespace slime

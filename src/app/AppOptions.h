@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/DateTime.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
+
+#include "platform/time/DateTime.h"
 
 namespace slime {
 

@@ -1,42 +1,39 @@
 #include "app/CommandLine.h"
 
-#include "platform/DateTime.h"
-
 #include <charconv>
 #include <limits>
+
+#include "platform/time/DateTime.h"
 
 namespace slime {
 namespace {
 
 using Error = CommandLine::Error;
 
-std::optional<Error> parseSeed(std::string_view text, AppOptions& options)
-{
+std::optional<Error> parseSeed(std::string_view text, AppOptions& options) {
     std::uint64_t value = 0;
     const char* end = text.data() + text.size();
     auto [rest, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || rest != end
-        || value > std::numeric_limits<std::uint32_t>::max()) {
-        return Error{"--seed needs a whole number from 0 to 4294967295, got '" + std::string(text)
-                     + "'"};
+    if (text.empty() || ec != std::errc() || rest != end ||
+        value > std::numeric_limits<std::uint32_t>::max()) {
+        return Error{"--seed needs a whole number from 0 to 4294967295, got '" + std::string(text) +
+                     "'"};
     }
     options.seed = static_cast<std::uint32_t>(value);
     return std::nullopt;
 }
 
-std::optional<Error> parseClock(std::string_view text, AppOptions& options)
-{
+std::optional<Error> parseClock(std::string_view text, AppOptions& options) {
     options.clock = parseDateTime(text);
     if (!options.clock) {
-        return Error{"--clock needs a local date and time like 2026-12-23T10:00:00, got '"
-                     + std::string(text) + "'"};
+        return Error{"--clock needs a local date and time like 2026-12-23T10:00:00, got '" +
+                     std::string(text) + "'"};
     }
     return std::nullopt;
 }
 
 std::optional<Error> parsePath(std::string_view option, std::string_view text,
-                               std::optional<std::string>& into)
-{
+                               std::optional<std::string>& into) {
     if (text.empty()) {
         return Error{std::string(option) + " needs a non-empty path"};
     }
@@ -46,8 +43,7 @@ std::optional<Error> parsePath(std::string_view option, std::string_view text,
 
 // Options that take a value; the value is the next argument.
 std::optional<Error> parseValued(std::string_view option, std::string_view value,
-                                 AppOptions& options)
-{
+                                 AppOptions& options) {
     if (option == "--store") {
         return parsePath(option, value, options.storePath);
     }
@@ -60,13 +56,11 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
     return parseSeed(value, options);
 }
 
-bool takesValue(std::string_view option)
-{
+bool takesValue(std::string_view option) {
     return option == "--store" || option == "--data" || option == "--clock" || option == "--seed";
 }
 
-bool setFlag(std::string_view option, AppOptions& options)
-{
+bool setFlag(std::string_view option, AppOptions& options) {
     if (option == "--help" || option == "-h") {
         options.help = true;
     } else if (option == "--headless") {
@@ -82,8 +76,7 @@ bool setFlag(std::string_view option, AppOptions& options)
 }  // namespace
 
 std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
-    std::span<const std::string_view> args)
-{
+    std::span<const std::string_view> args) {
     AppOptions options;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg = args[i];
@@ -92,8 +85,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
         }
         if (!takesValue(arg)) {
             const bool looksLikeOption = arg.starts_with('-');
-            return Error{(looksLikeOption ? "unknown option '" : "unexpected argument '")
-                             + std::string(arg) + "'",
+            return Error{(looksLikeOption ? "unknown option '" : "unexpected argument '") +
+                             std::string(arg) + "'",
                          true};
         }
         if (i + 1 == args.size()) {
@@ -106,8 +99,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
     return options;
 }
 
-std::string CommandLine::usage()
-{
+std::string CommandLine::usage() {
     return "usage: slime [--headless] [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS]\n"
            "             [--seed N] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
            "       slime --validate-data [--data DIR]\n"

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/AppOptions.h"
-
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+
+#include "app/AppOptions.h"
 
 namespace slime {
 
@@ -13,7 +13,7 @@ namespace slime {
 class CommandLine {
 public:
     struct Error {
-        std::string message;   // one line, without the "slime: " prefix
+        std::string message;  // one line, without the "slime: " prefix
         bool showUsage = false;
     };
 

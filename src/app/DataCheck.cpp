@@ -1,16 +1,15 @@
 #include "app/DataCheck.h"
 
-#include "app/GameSetup.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-
 #include <exception>
 #include <iostream>
 
+#include "app/GameSetup.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/engine/Engine.h"
+
 namespace slime {
 
-int DataCheck::run(const AppOptions& options)
-{
+int DataCheck::run(const AppOptions& options) {
     std::optional<std::string> fault;
     try {
         Engine engine;
@@ -31,8 +30,7 @@ int DataCheck::run(const AppOptions& options)
     return 0;
 }
 
-std::optional<std::string> DataCheck::beforeStart()
-{
+std::optional<std::string> DataCheck::beforeStart() {
     if (!DriverActions::hasDataValidator()) {
         return std::nullopt;
     }

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "app/AppOptions.h"
-
 #include <optional>
 #include <string>
+
+#include "app/AppOptions.h"
 
 namespace slime {
 

@@ -6,29 +6,25 @@
 
 namespace slime {
 
-JsonValue DriverAnswer::ok()
-{
+JsonValue DriverAnswer::ok() {
     JsonValue answer = JsonValue::object();
     answer.set("ok", JsonValue::boolean(true));
     return answer;
 }
 
-JsonValue DriverAnswer::error(std::string message)
-{
+JsonValue DriverAnswer::error(std::string message) {
     JsonValue answer = JsonValue::object();
     answer.set("ok", JsonValue::boolean(false));
     answer.set("error", JsonValue::string(std::move(message)));
     return answer;
 }
 
-bool DriverAnswer::isOk(const JsonValue& answer)
-{
+bool DriverAnswer::isOk(const JsonValue& answer) {
     const JsonValue* ok = answer.find("ok");
     return ok != nullptr && ok->asBool().value_or(false);
 }
 
-JsonValue DriverAnswer::number(float value)
-{
+JsonValue DriverAnswer::number(float value) {
     if (!std::isfinite(value)) {
         return JsonValue();
     }

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace slime {
 

@@ -7,8 +7,7 @@ namespace {
 
 constexpr std::string_view blanks = " \t\r\n\v\f";
 
-std::string_view trimmed(std::string_view text)
-{
+std::string_view trimmed(std::string_view text) {
     const auto first = text.find_first_not_of(blanks);
     if (first == std::string_view::npos) {
         return {};
@@ -18,15 +17,13 @@ std::string_view trimmed(std::string_view text)
 
 }  // namespace
 
-DriverCommand DriverCommand::parse(std::string_view line)
-{
+DriverCommand DriverCommand::parse(std::string_view line) {
     const std::string_view text = trimmed(line);
     const auto verbEnd = std::min(text.find_first_of(blanks), text.size());
     return {std::string(text.substr(0, verbEnd)), std::string(trimmed(text.substr(verbEnd)))};
 }
 
-std::vector<std::string_view> DriverCommand::words() const
-{
+std::vector<std::string_view> DriverCommand::words() const {
     std::vector<std::string_view> result;
     std::string_view rest = argument;
     while (!(rest = trimmed(rest)).empty()) {

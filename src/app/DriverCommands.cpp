@@ -1,19 +1,5 @@
 #include "app/DriverCommands.h"
 
-#include "app/AdvanceRequest.h"
-#include "app/DriverAnswer.h"
-#include "app/NodeSelector.h"
-#include "app/UiDump.h"
-#include "app/UiTree.h"
-#include "platform/DateTime.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-#include "platform/PrefsStore.h"
-#include "platform/ShutdownSignals.h"
-#include "platform/SimulatedAdNetwork.h"
-#include "platform/StateReport.h"
-#include "platform/ui/LayoutPass.h"
-
 #include <charconv>
 #include <cmath>
 #include <exception>
@@ -21,36 +7,45 @@
 #include <string>
 #include <variant>
 
+#include "app/AdvanceRequest.h"
+#include "app/DriverAnswer.h"
+#include "app/NodeSelector.h"
+#include "app/UiDump.h"
+#include "app/UiTree.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/driver/StateReport.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/ShutdownSignals.h"
+#include "platform/time/DateTime.h"
+#include "platform/ui/LayoutPass.h"
+
 namespace slime {
 namespace {
 
-JsonValue prefsValue(const PrefsStore& store, const std::string& key, PrefsKind kind)
-{
+JsonValue prefsValue(const PrefsStore& store, const std::string& key, PrefsKind kind) {
     switch (kind) {
-    case PrefsKind::Int:
-        return JsonValue::number(static_cast<std::int64_t>(store.getInt(key)));
-    case PrefsKind::Float:
-        return DriverAnswer::number(store.getFloat(key));
-    case PrefsKind::Text:
-        break;
+        case PrefsKind::Int:
+            return JsonValue::number(static_cast<std::int64_t>(store.getInt(key)));
+        case PrefsKind::Float:
+            return DriverAnswer::number(store.getFloat(key));
+        case PrefsKind::Text:
+            break;
     }
     return JsonValue::string(store.getString(key));
 }
 
-JsonValue pathOrNull(const GameObject* node)
-{
+JsonValue pathOrNull(const GameObject* node) {
     return node != nullptr ? JsonValue::string(UiTree::pathOf(*node)) : JsonValue();
 }
 
 }  // namespace
 
 DriverCommands::DriverCommands(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads)
-    : engine_(engine), store_(store), ads_(ads), pointer_(engine)
-{
-}
+    : engine_(engine), store_(store), ads_(ads), pointer_(engine) {}
 
-DriverCommands::Outcome DriverCommands::execute(std::string_view line)
-{
+DriverCommands::Outcome DriverCommands::execute(std::string_view line) {
     const DriverCommand command = DriverCommand::parse(line);
     if (command.verb == "quit") {
         if (!command.argument.empty()) {
@@ -68,8 +63,7 @@ DriverCommands::Outcome DriverCommands::execute(std::string_view line)
     }
 }
 
-JsonValue DriverCommands::run(const DriverCommand& command)
-{
+JsonValue DriverCommands::run(const DriverCommand& command) {
     const std::string& verb = command.verb;
     if (verb.empty()) {
         return DriverAnswer::error("empty command");
@@ -101,8 +95,7 @@ JsonValue DriverCommands::run(const DriverCommand& command)
     return DriverAnswer::error("unknown command '" + verb + "'");
 }
 
-JsonValue DriverCommands::advance(const DriverCommand& command)
-{
+JsonValue DriverCommands::advance(const DriverCommand& command) {
     const auto parsed = AdvanceRequest::parse(command.words());
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return DriverAnswer::error(*message);
@@ -121,8 +114,8 @@ JsonValue DriverCommands::advance(const DriverCommand& command)
         runFrame(request.lastFrame);
     }
     if (shutdownRequested()) {
-        return DriverAnswer::error("stopped by a shutdown signal after "
-                                   + std::to_string(frames) + " frames");
+        return DriverAnswer::error("stopped by a shutdown signal after " + std::to_string(frames) +
+                                   " frames");
     }
     JsonValue answer = DriverAnswer::ok();
     answer.set("frames", JsonValue::number(static_cast<std::int64_t>(frames)));
@@ -133,8 +126,7 @@ JsonValue DriverCommands::advance(const DriverCommand& command)
 
 std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::string& verb,
                                                                 std::string_view selectorText,
-                                                                bool mustBeVisible)
-{
+                                                                bool mustBeVisible) {
     const auto parsed = NodeSelector::parse(selectorText);
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return DriverAnswer::error(verb + ": " + *message);
@@ -150,8 +142,7 @@ std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::strin
     return found;
 }
 
-JsonValue DriverCommands::touch(const DriverCommand& command)
-{
+JsonValue DriverCommands::touch(const DriverCommand& command) {
     LayoutPass::settle(engine_);
     const bool isPress = command.verb == "press";
     const bool isRelease = command.verb == "release";
@@ -181,8 +172,7 @@ JsonValue DriverCommands::touch(const DriverCommand& command)
     return answer;
 }
 
-JsonValue DriverCommands::drag(const DriverCommand& command)
-{
+JsonValue DriverCommands::drag(const DriverCommand& command) {
     LayoutPass::settle(engine_);
     const std::string_view rest = command.argument;
     const std::size_t blank = rest.find_first_of(" \t");
@@ -192,12 +182,12 @@ JsonValue DriverCommands::drag(const DriverCommand& command)
     float distance = 0;
     const auto [end, fault] =
         std::from_chars(distanceText.data(), distanceText.data() + distanceText.size(), distance);
-    if (distanceText.empty() || fault != std::errc()
-        || end != distanceText.data() + distanceText.size() || !std::isfinite(distance)
-        || std::fabs(distance) > maxDragUnits) {
-        return DriverAnswer::error("drag needs a distance from -" + std::to_string(maxDragUnits)
-                                   + " to " + std::to_string(maxDragUnits)
-                                   + " units and a node, e.g. `drag -300 text:绿史莱姆`");
+    if (distanceText.empty() || fault != std::errc() ||
+        end != distanceText.data() + distanceText.size() || !std::isfinite(distance) ||
+        std::fabs(distance) > maxDragUnits) {
+        return DriverAnswer::error("drag needs a distance from -" + std::to_string(maxDragUnits) +
+                                   " to " + std::to_string(maxDragUnits) +
+                                   " units and a node, e.g. `drag -300 text:绿史莱姆`");
     }
     auto found = findTarget(command.verb, selectorText, true);
     if (auto* error = std::get_if<JsonValue>(&found)) {
@@ -219,8 +209,7 @@ JsonValue DriverCommands::drag(const DriverCommand& command)
     return answer;
 }
 
-JsonValue DriverCommands::ui(const DriverCommand& command)
-{
+JsonValue DriverCommands::ui(const DriverCommand& command) {
     LayoutPass::settle(engine_);
     const UiTree tree(engine_);
     JsonValue answer = DriverAnswer::ok();
@@ -241,8 +230,7 @@ JsonValue DriverCommands::ui(const DriverCommand& command)
     return answer;
 }
 
-JsonValue DriverCommands::get(const DriverCommand& command)
-{
+JsonValue DriverCommands::get(const DriverCommand& command) {
     if (command.argument.empty()) {
         return DriverAnswer::error("usage: get KEY");
     }
@@ -255,13 +243,12 @@ JsonValue DriverCommands::get(const DriverCommand& command)
     return answer;
 }
 
-JsonValue DriverCommands::state()
-{
+JsonValue DriverCommands::state() {
     // The members in the order the driver's contract lists them, then any others the game adds.
     static constexpr std::string_view published[] = {
-        "Exp",      "coin",     "dna",      "jiyi",    "LunhuiTimes", "AdTime",
-        "ExtraSkillGetTimes",   "maxlixian", "roster", "boss",        "rooms",
-        "memories", "equipAdd", "intdic",   "hislvdic", "LvUpDec",    "panel"};
+        "Exp",       "coin",    "dna",  "jiyi",  "LunhuiTimes", "AdTime",   "ExtraSkillGetTimes",
+        "maxlixian", "roster",  "boss", "rooms", "memories",    "equipAdd", "intdic",
+        "hislvdic",  "LvUpDec", "panel"};
     const JsonValue reported = StateReport::report();
     JsonValue ordered = JsonValue::object();
     for (std::string_view name : published) {
@@ -279,13 +266,11 @@ JsonValue DriverCommands::state()
     return answer;
 }
 
-JsonValue DriverCommands::save()
-{
+JsonValue DriverCommands::save() {
     return DriverActions::save() ? DriverAnswer::ok() : DriverAnswer::error("nothing to save");
 }
 
-JsonValue DriverCommands::flush()
-{
+JsonValue DriverCommands::flush() {
     const auto changed = static_cast<std::int64_t>(store_.dirtyCount());
     if (!store_.flush()) {
         return DriverAnswer::error(store_.lastError());
@@ -295,8 +280,7 @@ JsonValue DriverCommands::flush()
     return answer;
 }
 
-JsonValue DriverCommands::ad(const DriverCommand& command)
-{
+JsonValue DriverCommands::ad(const DriverCommand& command) {
     const std::string& what = command.argument;
     std::string why;
     bool done = false;

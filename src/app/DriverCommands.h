@@ -6,7 +6,7 @@
 #include <variant>
 
 #include "app/DriverCommand.h"
-#include "platform/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "platform/ui/Pointer.h"
 
 namespace slime {

@@ -1,25 +1,23 @@
 #include "app/GameStart.h"
 
+#include <exception>
+
 #include "app/DataCheck.h"
 #include "app/GameSetup.h"
-#include "platform/AdNetwork.h"
-#include "platform/PrefsStore.h"
-#include "platform/SeedSource.h"
-
-#include <exception>
+#include "platform/ads/AdNetwork.h"
+#include "platform/random/SeedSource.h"
+#include "platform/store/PrefsStore.h"
 
 namespace slime {
 namespace {
 
-std::string cannotStart(const std::exception& e)
-{
+std::string cannotStart(const std::exception& e) {
     return std::string("the game cannot start: ") + e.what();
 }
 
 }  // namespace
 
-GameStart::~GameStart()
-{
+GameStart::~GameStart() {
     // Take the services back before the objects they point to go away.
     if (servicesSet_) {
         AdNetwork::setCurrent(nullptr);
@@ -28,8 +26,7 @@ GameStart::~GameStart()
 }
 
 std::optional<std::string> GameStart::begin(const AppOptions& options,
-                                            SimulatedAdSettings adSettings)
-{
+                                            SimulatedAdSettings adSettings) {
     if (options.seed) {
         SeedSource::reseed(*options.seed);
     }
@@ -55,8 +52,7 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     return std::nullopt;
 }
 
-std::optional<std::string> GameStart::loadFirstScene(std::initializer_list<const char*> scenes)
-{
+std::optional<std::string> GameStart::loadFirstScene(std::initializer_list<const char*> scenes) {
     try {
         for (const char* name : scenes) {
             if (engine_.hasScene(name)) {

@@ -1,14 +1,14 @@
 #pragma once
 
-#include "app/AppOptions.h"
-#include "platform/Engine.h"
-#include "platform/SimulatedAdNetwork.h"
-#include "platform/SqlitePrefsStore.h"
-
 #include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
+
+#include "app/AppOptions.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
 

@@ -1,24 +1,21 @@
 #include "app/HeadlessDriver.h"
 
-#include "app/DriverAnswer.h"
-#include "platform/DriverActions.h"
-#include "platform/JsonWriter.h"
-#include "platform/PrefsStore.h"
-#include "platform/ShutdownSignals.h"
-
 #include <istream>
 #include <ostream>
 #include <string>
 
+#include "app/DriverAnswer.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/ShutdownSignals.h"
+
 namespace slime {
 
 HeadlessDriver::HeadlessDriver(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads)
-    : store_(store), commands_(engine, store, ads)
-{
-}
+    : store_(store), commands_(engine, store, ads) {}
 
-int HeadlessDriver::run(std::istream& in, std::ostream& out, std::ostream& err)
-{
+int HeadlessDriver::run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
     while (!shutdownRequested() && std::getline(in, line)) {
         const auto outcome = commands_.execute(line);
@@ -40,8 +37,7 @@ int HeadlessDriver::run(std::istream& in, std::ostream& out, std::ostream& err)
     return finish(err);
 }
 
-int HeadlessDriver::finish(std::ostream& err)
-{
+int HeadlessDriver::finish(std::ostream& err) {
     DriverActions::save();
     if (store_.flush()) {
         return 0;

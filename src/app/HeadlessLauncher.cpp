@@ -1,18 +1,18 @@
 #include "app/HeadlessLauncher.h"
 
-#include "app/GameStart.h"
-#include "app/HeadlessDriver.h"
-#include "app/InterruptibleInput.h"
-#include "platform/ShutdownSignals.h"
+#include <unistd.h>
 
 #include <csignal>
 #include <iostream>
-#include <unistd.h>
+
+#include "app/GameStart.h"
+#include "app/HeadlessDriver.h"
+#include "app/InterruptibleInput.h"
+#include "platform/store/ShutdownSignals.h"
 
 namespace slime {
 
-int HeadlessLauncher::run(const AppOptions& options)
-{
+int HeadlessLauncher::run(const AppOptions& options) {
     // A reader that goes away must not kill the process before the store is flushed.
     std::signal(SIGPIPE, SIG_IGN);
     installShutdownSignals();

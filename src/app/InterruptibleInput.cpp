@@ -1,10 +1,11 @@
 #include "app/InterruptibleInput.h"
 
-#include "platform/ShutdownSignals.h"
-
-#include <cerrno>
 #include <poll.h>
 #include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/store/ShutdownSignals.h"
 
 namespace slime {
 namespace {
@@ -15,8 +16,7 @@ constexpr int wakeUpMilliseconds = 200;
 
 InterruptibleInput::InterruptibleInput(int fd) : fd_(fd) {}
 
-InterruptibleInput::int_type InterruptibleInput::underflow()
-{
+InterruptibleInput::int_type InterruptibleInput::underflow() {
     while (!shutdownRequested()) {
         pollfd wanted{fd_, POLLIN, 0};
         const int ready = ::poll(&wanted, 1, wakeUpMilliseconds);

@@ -1,7 +1,7 @@
 #include "app/NodeSelector.h"
 
 #include "app/UiTree.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
@@ -11,35 +11,30 @@ namespace {
 
 constexpr std::string_view textPrefix = "text:";
 
-bool ownLabelContains(const GameObject& node, const std::string& wanted)
-{
+bool ownLabelContains(const GameObject& node, const std::string& wanted) {
     const auto* label = node.getComponent<Label>();
     return label != nullptr && label->plainText().find(wanted) != std::string::npos;
 }
 
-bool takesTaps(const GameObject& node)
-{
+bool takesTaps(const GameObject& node) {
     return node.getComponent<Button>() != nullptr || node.getComponent<PointerEvents>() != nullptr;
 }
 
 // A visible label inside the element (the element itself included) shows the text.
-bool showsText(GameObject& element, const std::string& wanted)
-{
+bool showsText(GameObject& element, const std::string& wanted) {
     bool found = false;
-    UiTree::forEachVisible(element, [&](GameObject& node) {
-        found = found || ownLabelContains(node, wanted);
-    });
+    UiTree::forEachVisible(
+        element, [&](GameObject& node) { found = found || ownLabelContains(node, wanted); });
     return found;
 }
 
-GameObject* firstShowing(const UiTree& tree, const std::string& wanted)
-{
+GameObject* firstShowing(const UiTree& tree, const std::string& wanted) {
     GameObject* match = nullptr;
     for (GameObject* root : tree.roots()) {
         for (const auto& child : root->children()) {
             UiTree::forEachVisible(*child, [&](GameObject& node) {
-                if (match == nullptr
-                    && (ownLabelContains(node, wanted) || (takesTaps(node) && showsText(node, wanted)))) {
+                if (match == nullptr && (ownLabelContains(node, wanted) ||
+                                         (takesTaps(node) && showsText(node, wanted)))) {
                     match = &node;
                 }
             });
@@ -54,12 +49,9 @@ GameObject* firstShowing(const UiTree& tree, const std::string& wanted)
 }  // namespace
 
 NodeSelector::NodeSelector(std::string written, std::string wanted, bool byText)
-    : written_(std::move(written)), wanted_(std::move(wanted)), byText_(byText)
-{
-}
+    : written_(std::move(written)), wanted_(std::move(wanted)), byText_(byText) {}
 
-std::variant<NodeSelector, std::string> NodeSelector::parse(std::string_view text)
-{
+std::variant<NodeSelector, std::string> NodeSelector::parse(std::string_view text) {
     if (text.empty()) {
         return std::string("a node path or text:SUBSTRING is needed");
     }
@@ -72,8 +64,7 @@ std::variant<NodeSelector, std::string> NodeSelector::parse(std::string_view tex
     return NodeSelector(std::string(text), std::string(text), false);
 }
 
-GameObject* NodeSelector::resolve(const UiTree& tree) const
-{
+GameObject* NodeSelector::resolve(const UiTree& tree) const {
     return byText_ ? firstShowing(tree, wanted_) : tree.find(wanted_);
 }
 

@@ -2,7 +2,7 @@
 
 #include "app/DriverAnswer.h"
 #include "app/UiTree.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
@@ -12,8 +12,7 @@
 namespace slime {
 namespace {
 
-const char* kindOf(const GameObject& node)
-{
+const char* kindOf(const GameObject& node) {
     if (node.getComponent<Button>()) {
         return "button";
     }
@@ -33,8 +32,7 @@ const char* kindOf(const GameObject& node)
 }
 
 // The node's own label; a button without one shows the first active label inside it.
-std::string textOf(const GameObject& node)
-{
+std::string textOf(const GameObject& node) {
     if (const auto* label = node.getComponent<Label>()) {
         return label->plainText();
     }
@@ -55,8 +53,7 @@ std::string textOf(const GameObject& node)
     return text;
 }
 
-bool enabledOf(const GameObject& node)
-{
+bool enabledOf(const GameObject& node) {
     if (const auto* button = node.getComponent<Button>()) {
         return button->interactable;
     }
@@ -66,8 +63,7 @@ bool enabledOf(const GameObject& node)
     return true;
 }
 
-JsonValue rectOf(const GameObject& node)
-{
+JsonValue rectOf(const GameObject& node) {
     const Rect r = node.worldRect();
     JsonValue rect = JsonValue::array();
     for (float v : {r.x, r.y, r.w, r.h}) {
@@ -78,8 +74,7 @@ JsonValue rectOf(const GameObject& node)
 
 }  // namespace
 
-JsonValue UiDump::entry(const GameObject& node)
-{
+JsonValue UiDump::entry(const GameObject& node) {
     JsonValue e = JsonValue::object();
     e.set("path", JsonValue::string(UiTree::pathOf(node)));
     e.set("kind", JsonValue::string(kindOf(node)));
@@ -94,15 +89,13 @@ JsonValue UiDump::entry(const GameObject& node)
     return e;
 }
 
-JsonValue UiDump::subtree(GameObject& top)
-{
+JsonValue UiDump::subtree(GameObject& top) {
     JsonValue nodes = JsonValue::array();
     UiTree::forEachVisible(top, [&](GameObject& node) { nodes.push_back(entry(node)); });
     return nodes;
 }
 
-JsonValue UiDump::all(const UiTree& tree)
-{
+JsonValue UiDump::all(const UiTree& tree) {
     JsonValue nodes = JsonValue::array();
     for (GameObject* root : tree.roots()) {
         for (const auto& child : root->children()) {

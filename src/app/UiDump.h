@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/JsonValue.h"
+#include "platform/json/JsonValue.h"
 
 namespace slime {
 

@@ -1,18 +1,17 @@
 #include "app/UiTree.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/ui/ScrollView.h"
-
 #include <charconv>
 #include <optional>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollView.h"
 
 namespace slime {
 namespace {
 
 // How many earlier siblings share the node's name.
-int sameNameIndex(const GameObject& node)
-{
+int sameNameIndex(const GameObject& node) {
     int index = 0;
     if (const GameObject* parent = node.parent()) {
         for (const auto& sibling : parent->children()) {
@@ -25,15 +24,13 @@ int sameNameIndex(const GameObject& node)
     return index;
 }
 
-std::string segmentOf(const GameObject& node)
-{
+std::string segmentOf(const GameObject& node) {
     const int index = sameNameIndex(node);
     return index == 0 ? node.name() : node.name() + "[" + std::to_string(index) + "]";
 }
 
 // "Name[k]" as its name and k.
-std::optional<std::pair<std::string_view, int>> indexedSegment(std::string_view segment)
-{
+std::optional<std::pair<std::string_view, int>> indexedSegment(std::string_view segment) {
     const auto open = segment.rfind('[');
     if (open == std::string_view::npos || !segment.ends_with(']')) {
         return std::nullopt;
@@ -47,8 +44,7 @@ std::optional<std::pair<std::string_view, int>> indexedSegment(std::string_view 
     return std::pair{segment.substr(0, open), index};
 }
 
-GameObject* childAt(const GameObject& parent, std::string_view segment)
-{
+GameObject* childAt(const GameObject& parent, std::string_view segment) {
     for (const auto& child : parent.children()) {
         if (child->name() == segment) {
             return child.get();
@@ -68,20 +64,18 @@ GameObject* childAt(const GameObject& parent, std::string_view segment)
 }
 
 // True when the rects share some area; a rect without area counts by its centre.
-bool overlaps(const Rect& node, const Rect& area)
-{
+bool overlaps(const Rect& node, const Rect& area) {
     if (node.w <= 0 || node.h <= 0) {
         const Vec2 c = node.centre();
         return c.x >= area.x && c.x <= area.x + area.w && c.y >= area.y && c.y <= area.y + area.h;
     }
-    return node.x < area.x + area.w && node.x + node.w > area.x && node.y < area.y + area.h
-           && node.y + node.h > area.y;
+    return node.x < area.x + area.w && node.x + node.w > area.x && node.y < area.y + area.h &&
+           node.y + node.h > area.y;
 }
 
 }  // namespace
 
-UiTree::UiTree(Engine& engine)
-{
+UiTree::UiTree(Engine& engine) {
     if (Scene* scene = engine.scene()) {
         roots_.push_back(&scene->root());
     }
@@ -90,8 +84,7 @@ UiTree::UiTree(Engine& engine)
 
 UiTree::UiTree(GameObject& root) : roots_{&root} {}
 
-GameObject* UiTree::find(std::string_view path) const
-{
+GameObject* UiTree::find(std::string_view path) const {
     for (GameObject* root : roots_) {
         GameObject* node = root;
         std::string_view rest = path;
@@ -107,8 +100,7 @@ GameObject* UiTree::find(std::string_view path) const
     return nullptr;
 }
 
-std::string UiTree::pathOf(const GameObject& node)
-{
+std::string UiTree::pathOf(const GameObject& node) {
     std::string path;
     for (const GameObject* at = &node; at->parent() != nullptr; at = at->parent()) {
         path = path.empty() ? segmentOf(*at) : segmentOf(*at) + "/" + path;
@@ -116,15 +108,15 @@ std::string UiTree::pathOf(const GameObject& node)
     return path;
 }
 
-bool UiTree::visible(const GameObject& node)
-{
+bool UiTree::visible(const GameObject& node) {
     if (!node.activeInHierarchy()) {
         return false;
     }
     const Rect rect = node.worldRect();
     for (const GameObject* above = node.parent(); above != nullptr; above = above->parent()) {
         const auto* scroll = above->getComponent<ScrollView>();
-        const bool clips = above->parent() == nullptr || (scroll != nullptr && scroll->clipsChildren);
+        const bool clips =
+            above->parent() == nullptr || (scroll != nullptr && scroll->clipsChildren);
         if (clips && !overlaps(rect, above->worldRect())) {
             return false;
         }
@@ -132,8 +124,7 @@ bool UiTree::visible(const GameObject& node)
     return true;
 }
 
-void UiTree::forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit)
-{
+void UiTree::forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit) {
     if (!top.activeInHierarchy()) {
         return;
     }

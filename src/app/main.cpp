@@ -1,21 +1,21 @@
-#include "app/CommandLine.h"
-#include "app/DataCheck.h"
-#include "app/HeadlessLauncher.h"
-#include "app/window/WindowApp.h"
-#include "app/window/WindowArguments.h"
-
 #include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-int main(int argc, char** argv)
-{
+#include "app/CommandLine.h"
+#include "app/DataCheck.h"
+#include "app/HeadlessLauncher.h"
+#include "app/window/WindowApp.h"
+#include "app/window/WindowArguments.h"
+
+int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
     const auto taken = slime::WindowArguments::take(args);
     if (const auto* error = std::get_if<std::string>(&taken)) {
-        std::cerr << "slime: " << *error << '\n' << slime::CommandLine::usage() << slime::WindowArguments::usage();
+        std::cerr << "slime: " << *error << '\n'
+                  << slime::CommandLine::usage() << slime::WindowArguments::usage();
         return 2;
     }
     const auto& window = std::get<slime::WindowArguments::Taken>(taken);

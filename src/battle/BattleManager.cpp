@@ -4,7 +4,6 @@
 #include <limits>
 #include <stdexcept>
 
-#include "battle/BattleStateReport.h"
 #include "battle/BossDataRuntime.h"
 #include "battle/BossDataStatic.h"
 #include "battle/BossMemoryHooks.h"
@@ -12,9 +11,10 @@
 #include "battle/FlowText.h"
 #include "battle/NeverDyingBoss.h"
 #include "battle/Pool.h"
-#include "platform/GameObject.h"
-#include "platform/PrefsStore.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/BattleStateReport.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
 #include "state/UnreadableValues.h"

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "battle/BattleTeamRuntime.h"
-#include "platform/Component.h"
-#include "platform/Dictionary.h"
-#include "platform/Disposable.h"
-#include "platform/Event.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Disposable.h"
+#include "platform/engine/Event.h"
+#include "platform/json/Dictionary.h"
 
 namespace slime {
 

@@ -1,7 +1,7 @@
 #include "battle/BattleTeamRuntime.h"
 
-#include "platform/JsonReader.h"
-#include "platform/JsonWriter.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/JsonValue.h"
+#include "platform/json/JsonValue.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
-#include "platform/BigInteger.h"
-#include "platform/JsonValue.h"
+#include "platform/json/JsonValue.h"
+#include "platform/numbers/BigInteger.h"
 
 namespace slime {
 

@@ -1,4 +1,4 @@
-#include "units/BossHitRoute.h"
+#include "battle/BossHitRoute.h"
 
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"

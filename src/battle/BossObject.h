@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/BossDataRuntime.h"
-#include "platform/BigInteger.h"
-#include "platform/Component.h"
-#include "platform/Disposable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Disposable.h"
+#include "platform/numbers/BigInteger.h"
 
 namespace slime {
 

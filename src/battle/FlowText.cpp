@@ -1,7 +1,7 @@
 #include "battle/FlowText.h"
 
 #include "battle/Pool.h"
-#include "platform/Tween.h"
+#include "platform/engine/Tween.h"
 
 namespace slime {
 

@@ -3,7 +3,7 @@
 #include <deque>
 #include <stdexcept>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace slime {
 

@@ -1,7 +1,7 @@
 #include "progression/DNADataM.h"
 
-#include "platform/JsonWriter.h"
-#include "platform/PrefsStore.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/store/PrefsStore.h"
 #include "state/SavedValues.h"
 #include "state/UnreadableValues.h"
 

@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Dictionary.h"
+#include "platform/json/Dictionary.h"
 #include "progression/DNAData.h"
 
 namespace slime {

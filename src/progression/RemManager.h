@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/Component.h"
-#include "platform/Dictionary.h"
+#include "platform/engine/Component.h"
+#include "platform/json/Dictionary.h"
 
 namespace slime {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Scene.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Color.h"
 #include "units/ScrollControl.h"
 

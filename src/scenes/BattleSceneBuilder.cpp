@@ -2,7 +2,8 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
-#include "platform/Scene.h"
+#include "content/GameContent.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 #include "scenes/BattleLayout.h"
@@ -14,7 +15,6 @@
 #include "scenes/PanelsLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
-#include "state/GameContent.h"
 #include "ui/IPanel.h"
 #include "ui/PanelControl.h"
 

@@ -3,7 +3,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "battle/FlowText.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/VerticalLayout.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"

@@ -1,6 +1,6 @@
 #include "scenes/CardTemplate.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 #include "units/ScrollControl.h"

@@ -1,6 +1,6 @@
 #include "scenes/CurrencyBar.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 #include "ui/TopPanel.h"

@@ -1,6 +1,6 @@
 #include "scenes/DetailRow.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"

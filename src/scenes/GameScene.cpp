@@ -1,12 +1,12 @@
 #include "scenes/GameScene.h"
 
-#include "platform/DriverActions.h"
 #include "battle/BattleManager.h"
-#include "platform/Scene.h"
+#include "content/GameContent.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/engine/Scene.h"
 #include "scenes/BattleSceneBuilder.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
-#include "state/GameContent.h"
 
 namespace slime {
 

@@ -1,11 +1,11 @@
 #include "scenes/GameScenes.h"
 
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
+#include "content/GameContent.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/engine/Engine.h"
 #include "scenes/GameScene.h"
 #include "scenes/StateReporters.h"
 #include "state/DataManager.h"
-#include "state/GameContent.h"
 
 namespace slime {
 

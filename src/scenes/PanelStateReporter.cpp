@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/StateReport.h"
+#include "platform/driver/StateReport.h"
 #include "ui/PanelControl.h"
 
 namespace slime {

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 #include "ui/IPanel.h"

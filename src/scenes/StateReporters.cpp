@@ -1,9 +1,9 @@
 #include "scenes/StateReporters.h"
 
-#include "platform/StateReport.h"
+#include "platform/driver/StateReport.h"
+#include "platform/json/DictionaryJson.h"
 #include "progression/RemManager.h"
 #include "state/DataManager.h"
-#include "state/DictionaryJson.h"
 
 namespace slime {
 

@@ -1,6 +1,6 @@
 #include "skills/BossSkillShow.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "ui/PressdeButton.h"
 
 namespace slime {

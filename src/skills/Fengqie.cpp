@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "skills/SplitAttack.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"

@@ -1,6 +1,6 @@
 #include "skills/Hualiu.h"
 
-#include "units/BossHitRoute.h"
+#include "battle/BossHitRoute.h"
 #include "units/CountMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"

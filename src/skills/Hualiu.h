@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {

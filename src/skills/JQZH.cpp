@@ -2,10 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
-#include "platform/GameObject.h"
-#include "platform/Random.h"
-#include "platform/TextFormat.h"
-#include "state/SaturatingMath.h"
+#include "platform/engine/GameObject.h"
+#include "platform/numbers/SaturatingMath.h"
+#include "platform/random/Random.h"
+#include "platform/text/TextFormat.h"
 #include "units/ScrollControl.h"
 
 namespace slime {

@@ -1,6 +1,6 @@
 #include "skills/KuangYan.h"
 
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "skills/SplitAttack.h"
 #include "units/CountMath.h"
 #include "units/ScrollControl.h"

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {

@@ -36,7 +36,8 @@ void NiePan::cycle(ScrollControl& card) const {
     UnitDataRuntime& record = *card.runtimedata;
     const std::int64_t gathered = record.longdic.get(BaseID);
     record.longdic.set(BaseID, 0);
-    record.Count = addSaturated(record.Count, truncateSaturated(per * static_cast<double>(gathered)));
+    record.Count =
+        addSaturated(record.Count, truncateSaturated(per * static_cast<double>(gathered)));
 }
 
 }  // namespace slime

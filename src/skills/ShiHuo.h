@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {

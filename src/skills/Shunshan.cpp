@@ -1,6 +1,6 @@
 #include "skills/Shunshan.h"
 
-#include "platform/Random.h"
+#include "platform/random/Random.h"
 #include "skills/HitLoss.h"
 #include "units/ScrollControl.h"
 

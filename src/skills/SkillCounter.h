@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "state/SaturatingMath.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

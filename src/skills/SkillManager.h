@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
-#include "platform/Dictionary.h"
+#include "platform/engine/Component.h"
+#include "platform/json/Dictionary.h"
 #include "skills/skillget.h"
 
 namespace slime {

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 
 namespace slime {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/SaturatingMath.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

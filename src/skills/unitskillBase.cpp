@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "battle/BattleManager.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "units/ScrollControl.h"
 
 namespace slime {

@@ -6,9 +6,9 @@
 #include <utility>
 #include <vector>
 
-#include "platform/Event.h"
-#include "platform/FormatArg.h"
-#include "platform/TextFormat.h"
+#include "platform/engine/Event.h"
+#include "platform/text/FormatArg.h"
+#include "platform/text/TextFormat.h"
 
 namespace slime {
 

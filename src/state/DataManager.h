@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/BigInteger.h"
-#include "platform/Component.h"
-#include "platform/Dictionary.h"
+#include "platform/engine/Component.h"
+#include "platform/json/Dictionary.h"
+#include "platform/numbers/BigInteger.h"
 #include "state/roomleveldata.h"
 
 namespace slime {

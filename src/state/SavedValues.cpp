@@ -2,8 +2,8 @@
 
 #include <limits>
 
-#include "platform/JsonReader.h"
-#include "platform/PrefsStore.h"
+#include "platform/json/JsonReader.h"
+#include "platform/store/PrefsStore.h"
 
 namespace slime {
 

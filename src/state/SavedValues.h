@@ -4,11 +4,11 @@
 #include <optional>
 #include <string>
 
-#include "platform/BigInteger.h"
-#include "platform/DateTime.h"
-#include "platform/Dictionary.h"
-#include "platform/JsonValue.h"
-#include "state/DictionaryJson.h"
+#include "platform/json/Dictionary.h"
+#include "platform/json/DictionaryJson.h"
+#include "platform/json/JsonValue.h"
+#include "platform/numbers/BigInteger.h"
+#include "platform/time/DateTime.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {

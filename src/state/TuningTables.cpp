@@ -1,6 +1,6 @@
 #include "state/TuningTables.h"
 
-#include "state/SaturatingMath.h"
+#include "platform/numbers/SaturatingMath.h"
 
 namespace slime {
 

@@ -3,7 +3,7 @@
 #include <charconv>
 #include <iostream>
 
-#include "platform/PrefsStore.h"
+#include "platform/store/PrefsStore.h"
 
 namespace slime {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "battle/ObjectPool.h"
-#include "platform/Tween.h"
+#include "platform/engine/Tween.h"
 #include "ui/TipShow.h"
 
 namespace slime {

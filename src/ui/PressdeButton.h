@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Event.h"
+#include "platform/engine/Event.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace slime {

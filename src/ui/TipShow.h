@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "battle/SubtreePart.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/SubtreePart.h"
 #include "platform/ui/Label.h"
 
 namespace slime {

@@ -1,6 +1,6 @@
 #include "ui/TopPanel.h"
 
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
 #include "ui/LabelText.h"
 

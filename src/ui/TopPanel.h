@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/Label.h"
 
 namespace slime {

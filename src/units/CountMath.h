@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "state/SaturatingMath.h"
+#include "platform/numbers/SaturatingMath.h"
 
 namespace slime {
 

@@ -4,8 +4,8 @@
 #include <limits>
 
 #include "battle/BattleManager.h"
-#include "platform/GameObject.h"
-#include "platform/TextFormat.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "progression/RemManager.h"

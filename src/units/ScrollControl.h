@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "battle/SubtreePart.h"
-#include "platform/BigInteger.h"
-#include "platform/Component.h"
-#include "platform/Dictionary.h"
-#include "platform/Disposable.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Disposable.h"
+#include "platform/engine/SubtreePart.h"
+#include "platform/json/Dictionary.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 

@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
-#include "platform/BigInteger.h"
-#include "platform/Dictionary.h"
-#include "platform/Event.h"
-#include "platform/JsonValue.h"
+#include "platform/engine/Event.h"
+#include "platform/json/Dictionary.h"
+#include "platform/json/JsonValue.h"
+#include "platform/numbers/BigInteger.h"
 #include "progression/DNAData.h"
 #include "units/MyAction.h"
 #include "units/RefT.h"

@@ -1,6 +1,6 @@
 #include <cmath>
 
-#include "units/BossHitRoute.h"
+#include "battle/BossHitRoute.h"
 #include "units/CountMath.h"
 #include "units/UnitDataRuntime.h"
 

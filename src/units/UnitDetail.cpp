@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/TextFormat.h"
+#include "platform/text/TextFormat.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
 #include "skills/unitskillBase.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/BigInteger.h"
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"

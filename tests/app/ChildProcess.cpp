@@ -1,37 +1,35 @@
 #include "ChildProcess.h"
 
+#include <poll.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
-#include <poll.h>
 #include <stdexcept>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 namespace slime::test {
 namespace {
 
-int remainingMs(std::chrono::steady_clock::time_point deadline)
-{
+int remainingMs(std::chrono::steady_clock::time_point deadline) {
     const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
         deadline - std::chrono::steady_clock::now());
     return left.count() > 0 ? static_cast<int>(left.count()) : 0;
 }
 
-std::chrono::steady_clock::time_point after(double seconds)
-{
-    return std::chrono::steady_clock::now()
-           + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+std::chrono::steady_clock::time_point after(double seconds) {
+    return std::chrono::steady_clock::now() +
+           std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                std::chrono::duration<double>(seconds));
 }
 
 }  // namespace
 
 ChildProcess::ChildProcess(const std::vector<std::string>& args,
-                           const std::vector<std::string>& unsetEnv)
-{
+                           const std::vector<std::string>& unsetEnv) {
     int inPipe[2];
     int outPipe[2];
     int errPipe[2];
@@ -68,8 +66,7 @@ ChildProcess::ChildProcess(const std::vector<std::string>& args,
     err_ = errPipe[0];
 }
 
-ChildProcess::~ChildProcess()
-{
+ChildProcess::~ChildProcess() {
     if (!exited_) {
         ::kill(pid_, SIGKILL);
         ::waitpid(pid_, nullptr, 0);
@@ -81,8 +78,7 @@ ChildProcess::~ChildProcess()
     }
 }
 
-void ChildProcess::send(const std::string& line)
-{
+void ChildProcess::send(const std::string& line) {
     const std::string text = line + "\n";
     // The child may be gone already; the test sees that in its answers.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
@@ -90,14 +86,12 @@ void ChildProcess::send(const std::string& line)
     std::signal(SIGPIPE, previous);
 }
 
-void ChildProcess::closeInput()
-{
+void ChildProcess::closeInput() {
     ::close(in_);
     in_ = -1;
 }
 
-std::optional<std::string> ChildProcess::readLine(double seconds)
-{
+std::optional<std::string> ChildProcess::readLine(double seconds) {
     const auto deadline = after(seconds);
     for (;;) {
         if (const auto newline = pending_.find('\n'); newline != std::string::npos) {
@@ -118,13 +112,9 @@ std::optional<std::string> ChildProcess::readLine(double seconds)
     }
 }
 
-void ChildProcess::signal(int signalNumber)
-{
-    ::kill(pid_, signalNumber);
-}
+void ChildProcess::signal(int signalNumber) { ::kill(pid_, signalNumber); }
 
-std::optional<int> ChildProcess::wait(double seconds)
-{
+std::optional<int> ChildProcess::wait(double seconds) {
     const auto deadline = after(seconds);
     int status = 0;
     while (::waitpid(pid_, &status, WNOHANG) == 0) {
@@ -140,8 +130,7 @@ std::optional<int> ChildProcess::wait(double seconds)
     return WEXITSTATUS(status);
 }
 
-std::string ChildProcess::errorOutput()
-{
+std::string ChildProcess::errorOutput() {
     std::string text;
     char buffer[4096];
     ssize_t got = 0;

@@ -1,19 +1,17 @@
-#include "app/CommandLine.h"
-
 #include <gtest/gtest.h>
 
 #include <vector>
 
+#include "app/CommandLine.h"
+
 namespace slime {
 namespace {
 
-std::variant<AppOptions, CommandLine::Error> parse(std::vector<std::string_view> args)
-{
+std::variant<AppOptions, CommandLine::Error> parse(std::vector<std::string_view> args) {
     return CommandLine::parse(args);
 }
 
-TEST(CommandLineTest, EveryOptionLandsInItsField)
-{
+TEST(CommandLineTest, EveryOptionLandsInItsField) {
     const auto parsed = parse({"--headless", "--store", "a b.db", "--data", "/tmp/data", "--clock",
                                "2026-12-23T10:00:00", "--seed", "4294967295"});
     ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
@@ -26,16 +24,14 @@ TEST(CommandLineTest, EveryOptionLandsInItsField)
     EXPECT_EQ(options.seed, 4294967295u);
 }
 
-TEST(CommandLineTest, NothingGivenMeansEveryDefault)
-{
+TEST(CommandLineTest, NothingGivenMeansEveryDefault) {
     const auto parsed = parse({});
     const auto& options = std::get<AppOptions>(parsed);
     EXPECT_FALSE(options.headless || options.help || options.validateData);
     EXPECT_FALSE(options.storePath || options.dataDir || options.clock || options.seed);
 }
 
-TEST(CommandLineTest, OnlyUnknownWordsAskForTheUsage)
-{
+TEST(CommandLineTest, OnlyUnknownWordsAskForTheUsage) {
     struct Case {
         std::vector<std::string_view> args;
         bool showUsage;

@@ -1,14 +1,5 @@
 #pragma once
 
-#include "DriverTestScene.h"
-
-#include "app/DriverCommands.h"
-#include "platform/DriverActions.h"
-#include "platform/Json.h"
-#include "platform/MemoryPrefsStore.h"
-#include "platform/SimulatedAdNetwork.h"
-#include "platform/StateReport.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -16,10 +7,17 @@
 #include <string_view>
 #include <vector>
 
+#include "DriverTestScene.h"
+#include "app/DriverCommands.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/driver/StateReport.h"
+#include "platform/json/Json.h"
+#include "platform/store/MemoryPrefsStore.h"
+
 namespace slime::test {
 
-inline SimulatedAdSettings manualAds()
-{
+inline SimulatedAdSettings manualAds() {
     SimulatedAdSettings settings;
     settings.manual = true;
     return settings;
@@ -28,13 +26,11 @@ inline SimulatedAdSettings manualAds()
 // Everything the driver works on, with the test scene loaded.
 class DriverHarness : public ::testing::Test {
 protected:
-    DriverHarness()
-    {
+    DriverHarness() {
         engine.registerScene("Test", [this](Scene& built) { scene.build(built); });
         engine.loadScene("Test");
     }
-    ~DriverHarness() override
-    {
+    ~DriverHarness() override {
         StateReport::clear();
         DriverActions::clear();
     }
@@ -42,16 +38,14 @@ protected:
     // One command, its answer.
     JsonValue ask(std::string_view line) { return commands.execute(line).answer; }
 
-    static std::string text(const JsonValue& answer, std::string_view member)
-    {
+    static std::string text(const JsonValue& answer, std::string_view member) {
         const JsonValue* value = answer.find(member);
         return value != nullptr && value->asString() != nullptr ? *value->asString() : "<none>";
     }
     static bool ok(const JsonValue& answer) { return answer.find("ok")->asBool().value_or(false); }
 
     // Every output line of a run, read back as JSON.
-    static std::vector<JsonValue> answers(const std::string& output)
-    {
+    static std::vector<JsonValue> answers(const std::string& output) {
         std::vector<JsonValue> all;
         std::istringstream lines(output);
         for (std::string line; std::getline(lines, line);) {

@@ -1,17 +1,17 @@
 #pragma once
 
+#include <string>
+
 #include "TestNode.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/TouchFilter.h"
-
-#include <string>
 
 namespace slime::test {
 
@@ -24,8 +24,7 @@ struct DriverTestScene {
     GameObject* start = nullptr;
     GameObject* overlay = nullptr;
 
-    void build(Scene& scene)
-    {
+    void build(Scene& scene) {
         GameObject& canvas = node(scene.root(), "Canvas", {0, 0}, {1080, 1920});
         node(canvas, "Title", {0, -800}, {400, 100}).addComponent<Label>("<b>史莱姆</b> 大战");
 
@@ -61,8 +60,7 @@ struct DriverTestScene {
     }
 
     // Shows the overlay with a hole over the start button.
-    void showOverlayWithHoleOverStart()
-    {
+    void showOverlayWithHoleOverStart() {
         const Rect hole = start->worldRect();
         overlay->addComponent<TouchFilter>([hole](Vec2 p) { return !hole.contains(p); });
         overlay->setActive(true);

@@ -1,14 +1,13 @@
-#include "DriverHarness.h"
-
 #include <gtest/gtest.h>
+
+#include "DriverHarness.h"
 
 namespace slime::test {
 namespace {
 
 using DriverUiTest = DriverHarness;
 
-std::vector<std::string> paths(const JsonValue& answer)
-{
+std::vector<std::string> paths(const JsonValue& answer) {
     std::vector<std::string> all;
     for (const JsonValue& node : answer.find("nodes")->items()) {
         all.push_back(*node.find("path")->asString());
@@ -16,19 +15,24 @@ std::vector<std::string> paths(const JsonValue& answer)
     return all;
 }
 
-TEST_F(DriverUiTest, UiListsTheVisibleNodesInDrawingOrder)
-{
+TEST_F(DriverUiTest, UiListsTheVisibleNodesInDrawingOrder) {
     // Not listed: the inactive node, the inactive overlay and the row scrolled out of view.
     const std::vector<std::string> expected = {
-        "Canvas",      "Canvas/Title", "Canvas/Start",         "Canvas/Start/Text",
-        "Canvas/Card", "Canvas/Card[1]", "Canvas/List",        "Canvas/List/Content",
-        "Canvas/List/Content/Row0",    "Canvas/Hold",
+        "Canvas",
+        "Canvas/Title",
+        "Canvas/Start",
+        "Canvas/Start/Text",
+        "Canvas/Card",
+        "Canvas/Card[1]",
+        "Canvas/List",
+        "Canvas/List/Content",
+        "Canvas/List/Content/Row0",
+        "Canvas/Hold",
     };
     EXPECT_EQ(paths(ask("ui")), expected);
 }
 
-TEST_F(DriverUiTest, UiDescribesEachNode)
-{
+TEST_F(DriverUiTest, UiDescribesEachNode) {
     struct Case {
         const char* selector;
         const char* json;
@@ -50,8 +54,7 @@ TEST_F(DriverUiTest, UiDescribesEachNode)
     }
 }
 
-TEST_F(DriverUiTest, AButtonShowsTheTextOfItsLabelAndWhetherItIsInteractable)
-{
+TEST_F(DriverUiTest, AButtonShowsTheTextOfItsLabelAndWhetherItIsInteractable) {
     scene.start->getComponent<Button>()->interactable = false;
     const JsonValue button = ask("ui Canvas/Start").find("nodes")->items()[0];
     EXPECT_EQ(text(button, "kind"), "button");
@@ -59,15 +62,14 @@ TEST_F(DriverUiTest, AButtonShowsTheTextOfItsLabelAndWhetherItIsInteractable)
     EXPECT_EQ(button.find("enabled")->asBool(), false);
 }
 
-TEST_F(DriverUiTest, TextSelectorFindsTheFirstVisibleElementShowingTheText)
-{
+TEST_F(DriverUiTest, TextSelectorFindsTheFirstVisibleElementShowingTheText) {
     struct Case {
         const char* selector;
         const char* path;
     };
     const Case cases[] = {
-        {"text:开始", "Canvas/Start"},    // the button, not the label inside it
-        {"text:卡片", "Canvas/Card"},     // the first of two
+        {"text:开始", "Canvas/Start"},  // the button, not the label inside it
+        {"text:卡片", "Canvas/Card"},   // the first of two
         {"text:片B", "Canvas/Card[1]"},
         {"text:第一行", "Canvas/List/Content/Row0"},
         {"text:莱姆 大战 \r", "Canvas/Title"},  // inner blanks kept, line end dropped
@@ -83,8 +85,7 @@ TEST_F(DriverUiTest, TextSelectorFindsTheFirstVisibleElementShowingTheText)
     EXPECT_FALSE(ok(ask("ui text:第二行")));
 }
 
-TEST_F(DriverUiTest, TapClicksTheButtonThroughThePointer)
-{
+TEST_F(DriverUiTest, TapClicksTheButtonThroughThePointer) {
     const JsonValue answer = ask("tap text:开始游戏");
     EXPECT_EQ(text(answer, "path"), "Canvas/Start");
     EXPECT_EQ(text(answer, "hit"), "Canvas/Start");
@@ -95,8 +96,7 @@ TEST_F(DriverUiTest, TapClicksTheButtonThroughThePointer)
     EXPECT_EQ(scene.clicks, 1);
 }
 
-TEST_F(DriverUiTest, TouchFiltersDecideWhatATapReaches)
-{
+TEST_F(DriverUiTest, TouchFiltersDecideWhatATapReaches) {
     scene.overlay->setActive(true);
     const JsonValue blocked = ask("tap Canvas/Start");
     EXPECT_TRUE(ok(blocked));
@@ -109,8 +109,7 @@ TEST_F(DriverUiTest, TouchFiltersDecideWhatATapReaches)
     EXPECT_EQ(scene.clicks, 1);
 }
 
-TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap)
-{
+TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap) {
     ask("press Canvas/Hold");
     EXPECT_EQ(scene.downs, 1);
     EXPECT_EQ(scene.ups, 0);
@@ -126,8 +125,7 @@ TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap)
     EXPECT_EQ(scene.clicks, 1);
 }
 
-TEST_F(DriverUiTest, DragScrollsTheListAndTapsNothing)
-{
+TEST_F(DriverUiTest, DragScrollsTheListAndTapsNothing) {
     // Content 1000 high in a 200-high viewport: 800 units up shows its far end.
     const JsonValue answer = ask("drag -800 text:第一行");
     ASSERT_TRUE(ok(answer)) << text(answer, "error");

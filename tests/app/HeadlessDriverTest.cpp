@@ -1,17 +1,16 @@
-#include "DriverHarness.h"
-
-#include "app/HeadlessDriver.h"
-#include "platform/DateTime.h"
-#include "platform/ShutdownSignals.h"
-#include "platform/SqlitePrefsStore.h"
-#include "platform/WorkingCopyPrefsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+
+#include "DriverHarness.h"
+#include "app/HeadlessDriver.h"
+#include "platform/store/ShutdownSignals.h"
+#include "platform/store/SqlitePrefsStore.h"
+#include "platform/store/WorkingCopyPrefsStore.h"
+#include "platform/time/DateTime.h"
 
 namespace slime::test {
 namespace {
@@ -24,8 +23,7 @@ protected:
         std::string err;
     };
 
-    Run runDriver(PrefsStore& onStore, const std::string& script)
-    {
+    Run runDriver(PrefsStore& onStore, const std::string& script) {
         HeadlessDriver driver(engine, onStore, ads);
         std::istringstream in(script);
         std::ostringstream out;
@@ -41,15 +39,13 @@ protected:
 // A store whose disk is gone: every flush fails and keeps the keys changed.
 class BrokenDiskStore : public WorkingCopyPrefsStore {
 protected:
-    bool writeChanges(std::span<const Change>, std::string& error) override
-    {
+    bool writeChanges(std::span<const Change>, std::string& error) override {
         error = "preferences store \"x.db\" cannot be written (disk I/O error)";
         return false;
     }
 };
 
-TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn)
-{
+TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
     struct Case {
         const char* line;
         const char* error;
@@ -73,10 +69,18 @@ TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn)
         {"tap text:不存在", "no node matches 'text:不存在'"},
         {"tap Canvas/Hidden", "'Canvas/Hidden' is not visible"},
         {"release", "release: nothing is pressed"},
-        {"drag", "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 text:绿史莱姆`"},
-        {"drag text:开始", "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 text:绿史莱姆`"},
-        {"drag 1e9 Canvas/List", "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 text:绿史莱姆`"},
-        {"drag nan Canvas/List", "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 text:绿史莱姆`"},
+        {"drag",
+         "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 "
+         "text:绿史莱姆`"},
+        {"drag text:开始",
+         "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 "
+         "text:绿史莱姆`"},
+        {"drag 1e9 Canvas/List",
+         "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 "
+         "text:绿史莱姆`"},
+        {"drag nan Canvas/List",
+         "drag needs a distance from -10000 to 10000 units and a node, e.g. `drag -300 "
+         "text:绿史莱姆`"},
         {"drag -300", "drag: a node path or text:SUBSTRING is needed"},
         {"drag -300 Canvas/Hidden", "'Canvas/Hidden' is not visible"},
         {"ui Canvas/Card[2]", "no node matches 'Canvas/Card[2]'"},
@@ -106,8 +110,7 @@ TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn)
     EXPECT_EQ(scene.clicks, 0);
 }
 
-TEST_F(HeadlessDriverTest, AdvanceRunsFramesUntilTheGameTimeHasPassed)
-{
+TEST_F(HeadlessDriverTest, AdvanceRunsFramesUntilTheGameTimeHasPassed) {
     const JsonValue first = ask("advance 2");
     EXPECT_EQ(first.find("frames")->asInt64(), 120);
     EXPECT_NEAR(engine.clock().gameTime(), 2.0, 1e-9);
@@ -124,16 +127,14 @@ TEST_F(HeadlessDriverTest, AdvanceRunsFramesUntilTheGameTimeHasPassed)
     EXPECT_EQ(engine.frameCount(), 125u);
 }
 
-TEST_F(HeadlessDriverTest, AdvanceMovesTheWallClockWithTheGameTime)
-{
+TEST_F(HeadlessDriverTest, AdvanceMovesTheWallClockWithTheGameTime) {
     engine.clock().setWall(1'000'000);
     const JsonValue answer = ask("advance 90 0.25");
     EXPECT_EQ(engine.clock().wallSeconds(), 1'000'090);
     EXPECT_EQ(text(answer, "clock"), toText(DateTime{1'000'090}));
 }
 
-TEST_F(HeadlessDriverTest, GetAnswersTheWorkingCopyValueWithItsKind)
-{
+TEST_F(HeadlessDriverTest, GetAnswersTheWorkingCopyValueWithItsKind) {
     store.setInt("coin", -12);
     store.setFloat("speed", 0.1f);
     store.setString("name", "史莱姆 \"1\"");
@@ -152,8 +153,7 @@ TEST_F(HeadlessDriverTest, GetAnswersTheWorkingCopyValueWithItsKind)
     }
 }
 
-TEST_F(HeadlessDriverTest, FlushWritesTheChangedKeys)
-{
+TEST_F(HeadlessDriverTest, FlushWritesTheChangedKeys) {
     store.setInt("coin", 1);
     store.setInt("dna", 2);
     const JsonValue answer = ask("flush");
@@ -163,8 +163,7 @@ TEST_F(HeadlessDriverTest, FlushWritesTheChangedKeys)
     EXPECT_EQ(store.dirtyCount(), 0u);
 }
 
-TEST_F(HeadlessDriverTest, QuitFlushesAndIgnoresTheRestOfTheInput)
-{
+TEST_F(HeadlessDriverTest, QuitFlushesAndIgnoresTheRestOfTheInput) {
     store.setInt("coin", 1);
     const Run run = runDriver(store, "quit\nadvance 5\n");
     ASSERT_EQ(run.answers.size(), 1u);
@@ -174,8 +173,7 @@ TEST_F(HeadlessDriverTest, QuitFlushesAndIgnoresTheRestOfTheInput)
     EXPECT_EQ(engine.frameCount(), 0u);
 }
 
-TEST_F(HeadlessDriverTest, EndOfInputMeansQuit)
-{
+TEST_F(HeadlessDriverTest, EndOfInputMeansQuit) {
     const Run run = runDriver(store, "advance 1\n");
     store.setInt("coin", 1);  // not flushed yet: the run is over
 
@@ -184,8 +182,7 @@ TEST_F(HeadlessDriverTest, EndOfInputMeansQuit)
     EXPECT_EQ(run.answers.size(), 1u);
 }
 
-TEST_F(HeadlessDriverTest, AFailedLastFlushIsReportedAndTheExitStatusIsOne)
-{
+TEST_F(HeadlessDriverTest, AFailedLastFlushIsReportedAndTheExitStatusIsOne) {
     BrokenDiskStore broken;
     broken.setInt("coin", 1);
     const std::string expected = "preferences store \"x.db\" cannot be written (disk I/O error)";
@@ -202,11 +199,11 @@ TEST_F(HeadlessDriverTest, AFailedLastFlushIsReportedAndTheExitStatusIsOne)
     EXPECT_EQ(broken.dirtyCount(), 1u);  // kept for a later try
 }
 
-TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesABrokenOne)
-{
+TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesABrokenOne) {
     StateReport::addReporter("extra", [] { return JsonValue::boolean(true); });
     StateReport::addReporter("coin", [] { return JsonValue::number(std::int64_t{7}); });
-    StateReport::addReporter("Exp", [] { return JsonValue::string("123456789012345678901234567890"); });
+    StateReport::addReporter("Exp",
+                             [] { return JsonValue::string("123456789012345678901234567890"); });
     // The published members first, in their published order; the others after them.
     EXPECT_EQ(writeJson(ask("state")),
               R"({"ok":true,"state":{"Exp":"123456789012345678901234567890",)"
@@ -219,8 +216,7 @@ TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesA
     EXPECT_TRUE(ok(ask("advance 0.1")));
 }
 
-TEST_F(HeadlessDriverTest, SaveRunsTheGamesSaveAction)
-{
+TEST_F(HeadlessDriverTest, SaveRunsTheGamesSaveAction) {
     int saves = 0;
     DriverActions::setSave([&] { ++saves; });
     EXPECT_TRUE(ok(ask("save")));
@@ -235,8 +231,7 @@ struct LoadListener : RewardAdLoadListener {
     void onLoaded(std::shared_ptr<RewardAd>) override { ++loaded; }
 };
 
-TEST_F(HeadlessDriverTest, AdCommandsAnswerTheLoadsInProgress)
-{
+TEST_F(HeadlessDriverTest, AdCommandsAnswerTheLoadsInProgress) {
     ads.init({"app", "slime"}, {});
     LoadListener listener;
     const RewardSlot slot = *ads.buildSlot("slot", "", AdOrientation::Vertical);
@@ -254,8 +249,7 @@ TEST_F(HeadlessDriverTest, AdCommandsAnswerTheLoadsInProgress)
 }
 
 // A signal waiting for the driver ends it as the end of input would: the store is flushed.
-TEST_F(HeadlessDriverTest, ShutdownSignalFlushesTheStoreDeathTest)
-{
+TEST_F(HeadlessDriverTest, ShutdownSignalFlushesTheStoreDeathTest) {
     const auto path = std::filesystem::path(::testing::TempDir()) / "driver-shutdown.db";
     std::filesystem::remove(path);
     EXPECT_EXIT(

@@ -1,8 +1,3 @@
-#include "ChildProcess.h"
-
-#include "platform/Json.h"
-#include "platform/SqlitePrefsStore.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -13,35 +8,35 @@
 #include <iterator>
 #include <thread>
 
+#include "ChildProcess.h"
+#include "platform/json/Json.h"
+#include "platform/store/SqlitePrefsStore.h"
+
 namespace slime::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileBytes(const fs::path& path)
-{
+std::string fileBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 class HeadlessProcessTest : public ::testing::Test {
 protected:
-    HeadlessProcessTest()
-    {
+    HeadlessProcessTest() {
         std::string pattern = (fs::path(::testing::TempDir()) / "slime-headless-XXXXXX").string();
         dir_ = ::mkdtemp(pattern.data());
     }
     ~HeadlessProcessTest() override { fs::remove_all(dir_); }
 
-    std::vector<std::string> headless(const fs::path& store) const
-    {
-        return {SLIME_BINARY, "--headless", "--store", store.string(),
-                "--clock", "2026-12-23T10:00:00", "--seed", "5"};
+    std::vector<std::string> headless(const fs::path& store) const {
+        return {SLIME_BINARY, "--headless",          "--store", store.string(),
+                "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
     }
 
     // The next answer, read back as JSON (null when there is none).
-    static JsonValue answer(ChildProcess& child)
-    {
+    static JsonValue answer(ChildProcess& child) {
         const auto line = child.readLine();
         return line ? parseJson(*line).value_or(JsonValue()) : JsonValue();
     }
@@ -50,8 +45,7 @@ protected:
     fs::path dir_;
 };
 
-TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit)
-{
+TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit) {
     const fs::path store = dir_ / "new" / "prefs.db";
     ChildProcess child(headless(store));
 
@@ -71,8 +65,7 @@ TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit)
     EXPECT_NE(SqlitePrefsStore::open(store.string(), nullptr), nullptr);
 }
 
-TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas)
-{
+TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas) {
     const fs::path store = dir_ / "corrupt.db";
     fs::copy_file(fs::path(SLIME_TEST_FIXTURES) / "corrupt-store.db", store);
     const std::string before = fileBytes(store);
@@ -89,8 +82,7 @@ TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas)
     EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
 }
 
-TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened)
-{
+TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened) {
     const fs::path data = dir_ / "empty-data";
     fs::create_directory(data);
     const fs::path store = dir_ / "prefs.db";
@@ -105,8 +97,7 @@ TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened)
     EXPECT_FALSE(fs::exists(store));
 }
 
-TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore)
-{
+TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore) {
     const fs::path store = dir_ / "prefs.db";
     ChildProcess child(headless(store));
     child.send("save");  // the whole game state into the working copy, not yet into the file
@@ -120,8 +111,7 @@ TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore)
     EXPECT_FALSE(reopened->keys().empty());
 }
 
-TEST_F(HeadlessProcessTest, SigintStopsALongAdvance)
-{
+TEST_F(HeadlessProcessTest, SigintStopsALongAdvance) {
     ChildProcess child(headless(dir_ / "prefs.db"));
     child.send("advance 0.1");
     ASSERT_TRUE(ok(answer(child)));
@@ -135,8 +125,7 @@ TEST_F(HeadlessProcessTest, SigintStopsALongAdvance)
     EXPECT_EQ(child.wait(), 0);
 }
 
-TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine)
-{
+TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine) {
     struct Case {
         std::vector<std::string> args;
         const char* firstLine;
@@ -166,16 +155,14 @@ TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine)
     }
 }
 
-TEST_F(HeadlessProcessTest, WithoutHeadlessThePlayerIsPointedToIt)
-{
+TEST_F(HeadlessProcessTest, WithoutHeadlessThePlayerIsPointedToIt) {
     ChildProcess noDisplay({SLIME_BINARY}, {"DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(noDisplay.wait(), 1);
     EXPECT_EQ(noDisplay.errorOutput(),
               "slime: no display found; run `slime --headless` to play without a window\n");
 }
 
-TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero)
-{
+TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero) {
     ChildProcess child({SLIME_BINARY, "--help"});
     EXPECT_TRUE(child.readLine().value_or("").starts_with("usage: slime"));
     EXPECT_EQ(child.wait(), 0);

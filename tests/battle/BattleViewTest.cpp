@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
-#include "battle/BattleStateReport.h"
-#include "platform/StateReport.h"
+#include "platform/driver/StateReport.h"
+#include "scenes/BattleStateReport.h"
 
 namespace slime {
 namespace {

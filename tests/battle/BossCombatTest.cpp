@@ -2,7 +2,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/BossMemoryHooks.h"
-#include "platform/Random.h"
+#include "platform/random/Random.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
 

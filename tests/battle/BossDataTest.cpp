@@ -4,12 +4,12 @@
 #include <functional>
 
 #include "../platform/TempFolder.h"
-#include "platform/BigInteger.h"
-#include "platform/JsonWriter.h"
+#include "content/BossLoader.h"
+#include "content/DataError.h"
+#include "content/GameContent.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/BossSkillBase.h"
-#include "state/BossLoader.h"
-#include "state/DataError.h"
-#include "state/GameContent.h"
 
 namespace slime {
 namespace {

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "BattleSceneFixture.h"
-#include "platform/JsonReader.h"
-#include "platform/JsonWriter.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
 
 namespace slime {
 namespace {

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/AdNetwork.h"
-#include "platform/SimulatedAdNetwork.h"
+#include "platform/ads/AdNetwork.h"
+#include "platform/ads/SimulatedAdNetwork.h"
 
 namespace slime {
 namespace {

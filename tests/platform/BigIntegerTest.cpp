@@ -5,7 +5,7 @@
 #include <random>
 #include <string>
 
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 
 namespace slime {
 namespace {

@@ -3,7 +3,7 @@
 #include <ctime>
 #include <limits>
 
-#include "platform/DateTime.h"
+#include "platform/time/DateTime.h"
 
 namespace slime {
 namespace {

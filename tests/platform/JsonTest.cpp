@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/Json.h"
+#include "platform/json/Json.h"
 
 namespace slime {
 namespace {

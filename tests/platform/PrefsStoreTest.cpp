@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "TempFolder.h"
-#include "platform/MemoryPrefsStore.h"
-#include "platform/PrefsStore.h"
-#include "platform/SqlitePrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
 namespace {

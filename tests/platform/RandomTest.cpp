@@ -4,7 +4,7 @@
 #include <set>
 #include <vector>
 
-#include "platform/Random.h"
+#include "platform/random/Random.h"
 
 namespace slime {
 namespace {

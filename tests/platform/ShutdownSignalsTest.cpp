@@ -4,7 +4,7 @@
 
 #include <csignal>
 
-#include "platform/ShutdownSignals.h"
+#include "platform/store/ShutdownSignals.h"
 
 namespace slime {
 namespace {

@@ -13,7 +13,7 @@
 #include <set>
 
 #include "TempFolder.h"
-#include "platform/SqlitePrefsStore.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
 namespace {

@@ -4,8 +4,8 @@
 #include <limits>
 #include <string>
 
-#include "platform/BigInteger.h"
-#include "platform/TextFormat.h"
+#include "platform/numbers/BigInteger.h"
+#include "platform/text/TextFormat.h"
 
 namespace slime {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/MemoryPrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"

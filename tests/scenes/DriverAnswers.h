@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/JsonReader.h"
-#include "platform/JsonValue.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
 
 namespace slime {
 

@@ -3,8 +3,8 @@
 #include <filesystem>
 
 #include "DriverProcess.h"
-#include "platform/JsonReader.h"
-#include "platform/SqlitePrefsStore.h"
+#include "platform/json/JsonReader.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
 namespace {

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "../scenes/DriverProcess.h"
-#include "platform/JsonReader.h"
-#include "platform/JsonWriter.h"
-#include "platform/TextFormat.h"
+#include "content/GameContent.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/text/TextFormat.h"
 #include "skills/NiePan.h"
 #include "skills/ShiHuo.h"
-#include "state/GameContent.h"
 
 namespace slime {
 namespace {

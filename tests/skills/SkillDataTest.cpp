@@ -5,12 +5,12 @@
 #include <vector>
 
 #include "../platform/TempFolder.h"
+#include "content/BossSkillLoader.h"
+#include "content/DataError.h"
+#include "content/SkillLoader.h"
 #include "skills/JQZH.h"
 #include "skills/NiePan.h"
 #include "skills/Shunshan.h"
-#include "state/BossSkillLoader.h"
-#include "state/DataError.h"
-#include "state/SkillLoader.h"
 
 namespace slime {
 namespace {

@@ -4,17 +4,17 @@
 #include <string>
 #include <string_view>
 
-#include "platform/JsonReader.h"
-#include "platform/JsonValue.h"
+#include "content/DataEntry.h"
+#include "content/DataError.h"
+#include "content/SkillFactory.h"
+#include "content/SkillParameters.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonValue.h"
 #include "skills/NiePan.h"
 #include "skills/ShiHuo.h"
 #include "skills/Shifu.h"
 #include "skills/Shunshan.h"
-#include "skills/SkillFactory.h"
-#include "skills/SkillParameters.h"
 #include "skills/Yantu.h"
-#include "state/DataEntry.h"
-#include "state/DataError.h"
 
 namespace slime {
 namespace {

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "../battle/BattleSceneFixture.h"
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {

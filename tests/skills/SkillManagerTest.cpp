@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "battle/BattleManager.h"
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/MemoryPrefsStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "scenes/GameScenes.h"
 #include "skills/SkillManager.h"
 #include "skills/skillget.h"

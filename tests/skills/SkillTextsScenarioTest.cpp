@@ -9,12 +9,12 @@
 #include "../scenes/DriverProcess.h"
 #include "battle/BattleTeamRuntime.h"
 #include "battle/BossDataRuntime.h"
-#include "platform/JsonWriter.h"
-#include "platform/SqlitePrefsStore.h"
+#include "content/GameContent.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "progression/DNADataM.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
-#include "state/GameContent.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

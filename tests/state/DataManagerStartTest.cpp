@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "StartedGame.h"
-#include "platform/MemoryPrefsStore.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "state/DataManager.h"

@@ -5,8 +5,8 @@
 #include <set>
 
 #include "../platform/TempFolder.h"
-#include "platform/JsonWriter.h"
-#include "state/GameContent.h"
+#include "content/GameContent.h"
+#include "platform/json/JsonWriter.h"
 
 namespace slime {
 namespace {

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "state/SaturatingMath.h"
+#include "platform/numbers/SaturatingMath.h"
 
 namespace slime {
 namespace {

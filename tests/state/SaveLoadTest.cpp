@@ -2,9 +2,9 @@
 
 #include <limits>
 
-#include "platform/DateTime.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "platform/time/DateTime.h"
 #include "progression/DNADataM.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
-#include "platform/PrefsStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/MemoryPrefsStore.h"
+#include "platform/store/PrefsStore.h"
 #include "scenes/GameScenes.h"
 
 namespace slime {

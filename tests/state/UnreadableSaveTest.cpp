@@ -4,8 +4,8 @@
 #include <functional>
 
 #include "StartedGame.h"
-#include "platform/Engine.h"
-#include "platform/MemoryPrefsStore.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
 

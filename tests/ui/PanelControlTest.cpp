@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "ui/IPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"

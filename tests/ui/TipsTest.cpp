@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "battle/Pool.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
 #include "ui/IPanel.h"
 #include "ui/PanelControl.h"

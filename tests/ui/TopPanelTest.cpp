@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "platform/BigInteger.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
+#include "platform/numbers/BigInteger.h"
 #include "state/DataManager.h"
 #include "ui/TopPanel.h"
 

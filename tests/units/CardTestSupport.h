@@ -6,7 +6,7 @@
 
 #include "UnitTestSupport.h"
 #include "battle/BattleManager.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/Disposable.h"
-#include "platform/Event.h"
+#include "platform/engine/Disposable.h"
+#include "platform/engine/Event.h"
 #include "units/RefT.h"
 
 namespace slime {

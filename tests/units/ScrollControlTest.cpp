@@ -7,7 +7,7 @@
 
 #include "CardTestSupport.h"
 #include "battle/BattleManager.h"
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 #include "progression/RemManager.h"

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "UnitTestSupport.h"
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "progression/DNAData.h"
 #include "units/UnitDataRuntime.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "CardTestSupport.h"
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "progression/RemManager.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "UnitTestSupport.h"
-#include "platform/BigInteger.h"
+#include "platform/numbers/BigInteger.h"
 #include "progression/DNADataM.h"
 #include "skills/SkillManager.h"
 #include "skills/unitskillBase.h"

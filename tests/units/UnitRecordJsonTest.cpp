@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "UnitTestSupport.h"
-#include "platform/BigInteger.h"
-#include "platform/Json.h"
+#include "platform/json/Json.h"
+#include "platform/numbers/BigInteger.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

@@ -15,7 +15,7 @@
 #include "BossPainter.h"
 #include "InterfacePictures.h"
 #include "SlimePainter.h"
-#include "platform/Json.h"
+#include "platform/json/Json.h"
 
 namespace slime::sprites {
 namespace {

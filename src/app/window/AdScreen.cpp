@@ -1,27 +1,25 @@
 #include "app/window/AdScreen.h"
 
-#include "platform/Scene.h"
-#include "platform/SimulatedAdNetwork.h"
+#include <cmath>
+#include <string>
+
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
-#include <cmath>
-#include <string>
-
 namespace slime {
 namespace {
 
-GameObject& box(GameObject& parent, std::string name, Vec2 at, Vec2 size)
-{
+GameObject& box(GameObject& parent, std::string name, Vec2 at, Vec2 size) {
     GameObject& child = parent.addChild(std::move(name));
     child.localPosition = at;
     child.size = size;
     return child;
 }
 
-GameObject& button(GameObject& parent, std::string name, Vec2 at, const char* text)
-{
+GameObject& button(GameObject& parent, std::string name, Vec2 at, const char* text) {
     GameObject& b = box(parent, std::move(name), at, {360, 130});
     b.addComponent<Image>().tint = Color{90, 98, 120, 255};
     b.addComponent<Button>();
@@ -31,8 +29,7 @@ GameObject& button(GameObject& parent, std::string name, Vec2 at, const char* te
 
 }  // namespace
 
-AdScreen::AdScreen(SimulatedAdNetwork& ads) : ads_(ads)
-{
+AdScreen::AdScreen(SimulatedAdNetwork& ads) : ads_(ads) {
     root_.localPosition = canvasSize * 0.5f;
     root_.size = canvasSize;
     root_.active = false;
@@ -48,8 +45,7 @@ AdScreen::AdScreen(SimulatedAdNetwork& ads) : ads_(ads)
     close_->getComponent<Button>()->addAction([this] { ads_.completeShowing(); });
 }
 
-void AdScreen::update()
-{
+void AdScreen::update() {
     root_.active = ads_.isShowing();
     if (!root_.active) {
         return;
@@ -59,7 +55,8 @@ void AdScreen::update()
     skip_->active = !played;
     close_->active = played;
     countdown_->setText(played ? std::string("奖励已可领取")
-                               : std::to_string(static_cast<long>(std::ceil(left))) + " 秒后可领取奖励");
+                               : std::to_string(static_cast<long>(std::ceil(left))) +
+                                     " 秒后可领取奖励");
 }
 
 }  // namespace slime

@@ -1,10 +1,10 @@
 #include "app/window/FontBook.h"
 
-#include "app/window/Utf8.h"
-
 #include <algorithm>
 #include <optional>
 #include <string>
+
+#include "app/window/Utf8.h"
 
 namespace slime {
 namespace {
@@ -17,14 +17,14 @@ constexpr std::size_t mostOpenFonts = 64;
 // Source-over of a non-premultiplied ARGB8888 surface onto another, the source's alpha
 // scaled by `alpha`/255. SDL's own blit would darken the edges of glyphs drawn onto a
 // transparent surface.
-void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alpha)
-{
+void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alpha) {
     for (int sy = 0; sy < src.h; ++sy) {
         const int dy = y + sy;
         if (dy < 0 || dy >= dst.h) {
             continue;
         }
-        const auto* from = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
+        const auto* from =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(src.pixels) + sy * src.pitch);
         auto* to = reinterpret_cast<Uint32*>(static_cast<Uint8*>(dst.pixels) + dy * dst.pitch);
         for (int sx = 0; sx < src.w; ++sx) {
             const int dx = x + sx;
@@ -32,7 +32,8 @@ void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alp
                 continue;
             }
             const Uint32 s = from[sx];
-            const float sa = static_cast<float>(s >> 24) / 255.0f * static_cast<float>(alpha) / 255.0f;
+            const float sa =
+                static_cast<float>(s >> 24) / 255.0f * static_cast<float>(alpha) / 255.0f;
             if (sa <= 0) {
                 continue;
             }
@@ -53,8 +54,7 @@ void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alp
 
 }  // namespace
 
-FontBook::FontBook(std::vector<std::string> files)
-{
+FontBook::FontBook(std::vector<std::string> files) {
     for (auto& file : files) {
         FontHandle probe(TTF_OpenFontIndex(file.c_str(), probeSize, 0));
         if (probe) {
@@ -64,8 +64,7 @@ FontBook::FontBook(std::vector<std::string> files)
     }
 }
 
-TTF_Font* FontBook::font(std::size_t face, const TextStyle& style)
-{
+TTF_Font* FontBook::font(std::size_t face, const TextStyle& style) {
     const auto key = std::tuple{face, style.pixelSize, style.bold, style.italic};
     if (auto found = open_.find(key); found != open_.end()) {
         return found->second.get();
@@ -77,13 +76,13 @@ TTF_Font* FontBook::font(std::size_t face, const TextStyle& style)
     if (!opened) {
         return nullptr;
     }
-    TTF_SetFontStyle(opened.get(), (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
+    TTF_SetFontStyle(opened.get(),
+                     (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
     TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
     return open_.emplace(key, std::move(opened)).first->second.get();
 }
 
-std::size_t FontBook::faceFor(char32_t c)
-{
+std::size_t FontBook::faceFor(char32_t c) {
     for (std::size_t face = 0; face < faces_.size(); ++face) {
         TTF_Font* probe = font(face, {probeSize, false, false});
         if (probe != nullptr && TTF_GlyphIsProvided32(probe, static_cast<Uint32>(c))) {
@@ -93,8 +92,7 @@ std::size_t FontBook::faceFor(char32_t c)
     return 0;  // the main face draws its "missing glyph" box
 }
 
-std::vector<std::pair<std::size_t, std::string_view>> FontBook::segments(std::string_view utf8)
-{
+std::vector<std::pair<std::size_t, std::string_view>> FontBook::segments(std::string_view utf8) {
     std::vector<std::pair<std::size_t, std::string_view>> out;
     std::size_t at = 0;
     std::size_t segmentStart = 0;
@@ -114,8 +112,7 @@ std::vector<std::pair<std::size_t, std::string_view>> FontBook::segments(std::st
     return out;
 }
 
-float FontBook::width(std::string_view utf8, const TextStyle& style)
-{
+float FontBook::width(std::string_view utf8, const TextStyle& style) {
     int total = 0;
     for (const auto& [face, text] : segments(utf8)) {
         int w = 0;
@@ -128,21 +125,20 @@ float FontBook::width(std::string_view utf8, const TextStyle& style)
     return static_cast<float>(total);
 }
 
-float FontBook::lineHeight(const TextStyle& style)
-{
+float FontBook::lineHeight(const TextStyle& style) {
     TTF_Font* f = usable() ? font(0, style) : nullptr;
-    return f != nullptr ? static_cast<float>(TTF_FontLineSkip(f)) : static_cast<float>(style.pixelSize);
+    return f != nullptr ? static_cast<float>(TTF_FontLineSkip(f))
+                        : static_cast<float>(style.pixelSize);
 }
 
-float FontBook::ascent(const TextStyle& style)
-{
+float FontBook::ascent(const TextStyle& style) {
     TTF_Font* f = usable() ? font(0, style) : nullptr;
-    return f != nullptr ? static_cast<float>(TTF_FontAscent(f)) : static_cast<float>(style.pixelSize);
+    return f != nullptr ? static_cast<float>(TTF_FontAscent(f))
+                        : static_cast<float>(style.pixelSize);
 }
 
-void FontBook::draw(SDL_Surface& target, std::string_view utf8, const TextStyle& style,
-                    Color color, int x, int baseline)
-{
+void FontBook::draw(SDL_Surface& target, std::string_view utf8, const TextStyle& style, Color color,
+                    int x, int baseline) {
     for (const auto& [face, text] : segments(utf8)) {
         TTF_Font* f = font(face, style);
         if (f == nullptr) {

@@ -1,15 +1,15 @@
 #pragma once
 
-#include "app/window/SdlHandles.h"
-#include "app/window/TextMetrics.h"
-#include "platform/ui/Color.h"
-
 #include <map>
 #include <string>
 #include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
+
+#include "app/window/SdlHandles.h"
+#include "app/window/TextMetrics.h"
+#include "platform/ui/Color.h"
 
 namespace slime {
 

@@ -24,16 +24,14 @@ constexpr std::array fallbackFonts = {
     "/usr/share/fonts/truetype/freefont/FreeSans.ttf",
 };
 
-bool isFile(const std::string& path)
-{
+bool isFile(const std::string& path) {
     std::error_code error;
     return fs::is_regular_file(path, error);
 }
 
 }  // namespace
 
-std::vector<std::string> FontLocator::find(const char* setting, std::string* report)
-{
+std::vector<std::string> FontLocator::find(const char* setting, std::string* report) {
     std::vector<std::string> files;
     if (setting != nullptr && *setting != '\0') {
         if (isFile(setting)) {

@@ -1,20 +1,20 @@
 #include "app/window/GameWindow.h"
 
-#include "app/window/FontLocator.h"
-#include "app/window/Screenshot.h"
-#include "app/window/Viewport.h"
-#include "platform/DriverActions.h"
-#include "platform/Engine.h"
-#include "platform/PrefsStore.h"
-#include "platform/ShutdownSignals.h"
-#include "platform/SimulatedAdNetwork.h"
-
 #include <cmath>
 #include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <utility>
+
+#include "app/window/FontLocator.h"
+#include "app/window/Screenshot.h"
+#include "app/window/Viewport.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/engine/Engine.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/store/ShutdownSignals.h"
 
 namespace slime {
 namespace {
@@ -26,14 +26,12 @@ constexpr int smallestHeight = 480;
 constexpr SDL_Color barColor{0, 0, 0, 255};
 constexpr SDL_Color canvasColor{29, 34, 48, 255};
 
-double secondsNow()
-{
-    return static_cast<double>(SDL_GetPerformanceCounter())
-           / static_cast<double>(SDL_GetPerformanceFrequency());
+double secondsNow() {
+    return static_cast<double>(SDL_GetPerformanceCounter()) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-std::vector<std::string> fontFiles()
-{
+std::vector<std::string> fontFiles() {
     std::string report;
     auto files = FontLocator::find(std::getenv("SLIME_FONT"), &report);
     if (!report.empty()) {
@@ -46,16 +44,15 @@ std::vector<std::string> fontFiles()
     return files;
 }
 
-std::string spritesFolder()
-{
+std::string spritesFolder() {
     return (std::filesystem::path(DriverActions::dataDirectory()) / "sprites").string();
 }
 
 }  // namespace
 
 std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOptions& options,
-                                             std::optional<InputScript> script, std::string& error)
-{
+                                             std::optional<InputScript> script,
+                                             std::string& error) {
     WindowHandle window(SDL_CreateWindow("史莱姆放置大战", SDL_WINDOWPOS_CENTERED,
                                          SDL_WINDOWPOS_CENTERED, defaultWidth, defaultHeight,
                                          SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
@@ -77,7 +74,8 @@ std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOpti
 }
 
 GameWindow::GameWindow(Services services, const WindowOptions& options,
-                       std::optional<InputScript> script, WindowHandle window, RendererHandle renderer)
+                       std::optional<InputScript> script, WindowHandle window,
+                       RendererHandle renderer)
     : services_(services),
       options_(options),
       window_(std::move(window)),
@@ -88,15 +86,13 @@ GameWindow::GameWindow(Services services, const WindowOptions& options,
       painter_(sprites_, labels_),
       gamePointer_(services.engine),
       adScreen_(services.ads),
-      pacer_(secondsNow())
-{
+      pacer_(secondsNow()) {
     if (script) {
         script_.emplace(std::move(*script), services_.engine);
     }
 }
 
-Viewport GameWindow::viewport() const
-{
+Viewport GameWindow::viewport() const {
     int windowW = 0;
     int windowH = 0;
     int pixelW = 0;
@@ -107,14 +103,12 @@ Viewport GameWindow::viewport() const
                     {static_cast<float>(pixelW), static_cast<float>(pixelH)});
 }
 
-bool GameWindow::shown() const
-{
+bool GameWindow::shown() const {
     const Uint32 flags = SDL_GetWindowFlags(window_.get());
     return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) == 0;
 }
 
-int GameWindow::run()
-{
+int GameWindow::run() {
     bool gameIntact = true;
     try {
         while (frame()) {
@@ -131,16 +125,16 @@ int GameWindow::run()
     return finish(gameIntact);
 }
 
-bool GameWindow::frame()
-{
+bool GameWindow::frame() {
     Engine& engine = services_.engine;
     const bool fixedFrames = options_.screenshotPath.has_value();
-    const FramePacer::Step step = fixedFrames ? FramePacer::Step{FramePacer::shownPeriod, 0}
-                                              : pacer_.start(secondsNow());
+    const FramePacer::Step step =
+        fixedFrames ? FramePacer::Step{FramePacer::shownPeriod, 0} : pacer_.start(secondsNow());
     Viewport view = viewport();
     std::vector<std::string> shots;
     if (script_) {
-        auto outcome = script_->run(engine.clock().gameTime(), view, SDL_GetWindowID(window_.get()));
+        auto outcome =
+            script_->run(engine.clock().gameTime(), view, SDL_GetWindowID(window_.get()));
         if (outcome.fault) {
             std::cerr << "slime: " << *outcome.fault << '\n';
             failed_ = true;
@@ -156,8 +150,8 @@ bool GameWindow::frame()
     keepWallClock(step.lost);
     adScreen_.update();
 
-    const bool finalShot = fixedFrames
-                           && engine.clock().gameTime() + 1e-9 >= options_.screenshotAfter.value_or(0);
+    const bool finalShot =
+        fixedFrames && engine.clock().gameTime() + 1e-9 >= options_.screenshotAfter.value_or(0);
     if (!shown() && shots.empty() && !finalShot) {
         return true;  // nothing to see: the game goes on without drawing
     }
@@ -186,8 +180,7 @@ bool GameWindow::frame()
     return true;
 }
 
-bool GameWindow::writeShot(const std::string& path)
-{
+bool GameWindow::writeShot(const std::string& path) {
     std::string error;
     if (!Screenshot::write(*renderer_, path, error)) {
         std::cerr << "slime: " << error << '\n';
@@ -197,8 +190,7 @@ bool GameWindow::writeShot(const std::string& path)
     return true;
 }
 
-void GameWindow::keepWallClock(double lostSeconds)
-{
+void GameWindow::keepWallClock(double lostSeconds) {
     // The game skips a stall, the local wall clock does not: it stays with real time.
     lostWallSeconds_ += lostSeconds;
     const double whole = std::floor(lostWallSeconds_);
@@ -209,8 +201,7 @@ void GameWindow::keepWallClock(double lostSeconds)
     }
 }
 
-bool GameWindow::handle(const SDL_Event& event, const Viewport& viewport)
-{
+bool GameWindow::handle(const SDL_Event& event, const Viewport& viewport) {
     if (event.type == SDL_QUIT) {
         return false;
     }
@@ -222,8 +213,7 @@ bool GameWindow::handle(const SDL_Event& event, const Viewport& viewport)
     return true;
 }
 
-bool GameWindow::pumpEvents()
-{
+bool GameWindow::pumpEvents() {
     const Viewport view = viewport();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
@@ -234,8 +224,7 @@ bool GameWindow::pumpEvents()
     return !shutdownRequested();
 }
 
-bool GameWindow::waitForNextFrame()
-{
+bool GameWindow::waitForNextFrame() {
     const double due = pacer_.nextFrameAt(shown());
     for (;;) {
         if (shutdownRequested()) {
@@ -246,15 +235,14 @@ bool GameWindow::waitForNextFrame()
             return true;
         }
         SDL_Event event;
-        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000))) != 0
-            && !handle(event, viewport())) {
+        if (SDL_WaitEventTimeout(&event, static_cast<int>(std::ceil(left * 1000))) != 0 &&
+            !handle(event, viewport())) {
             return false;
         }
     }
 }
 
-void GameWindow::collect(const Viewport& viewport)
-{
+void GameWindow::collect(const Viewport& viewport) {
     frame_.clear();
     Engine& engine = services_.engine;
     if (Scene* scene = engine.scene()) {
@@ -266,8 +254,7 @@ void GameWindow::collect(const Viewport& viewport)
     }
 }
 
-void GameWindow::play(const Viewport& viewport)
-{
+void GameWindow::play(const Viewport& viewport) {
     SDL_Renderer* renderer = renderer_.get();
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
@@ -279,8 +266,7 @@ void GameWindow::play(const Viewport& viewport)
     frame_.play(*renderer);
 }
 
-int GameWindow::finish(bool save)
-{
+int GameWindow::finish(bool save) {
     // The play since the last periodic save is not lost on the way out. A game stopped by a
     // fault is not saved again: its state is not trusted, the store keeps its last save.
     if (save) {

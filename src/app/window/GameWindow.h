@@ -1,5 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+
 #include "app/window/AdScreen.h"
 #include "app/window/DrawList.h"
 #include "app/window/FontBook.h"
@@ -13,11 +18,6 @@
 #include "app/window/WindowOptions.h"
 #include "platform/ui/Pointer.h"
 
-#include <cstdint>
-#include <memory>
-#include <optional>
-#include <string>
-
 namespace slime {
 
 class Engine;
@@ -29,8 +29,8 @@ class Viewport;
 // letterboxed, every frame drawing whatever scene the engine has, with the persistent objects
 // and the ad screen on top; mouse and touch go through the core's pointer. Real time feeds
 // the engine (FramePacer); a frame that would show exactly what is on screen already is not
-// drawn again, so an idle screen costs next to nothing. While a screenshot is being made frames are a fixed
-// 1/60 s played as fast as they draw, so a screenshot after S seconds shows the same game
+// drawn again, so an idle screen costs next to nothing. While a screenshot is being made frames are
+// a fixed 1/60 s played as fast as they draw, so a screenshot after S seconds shows the same game
 // whatever the machine. Every way out (closing, SIGINT, SIGTERM, the screenshot written)
 // saves the game and flushes the store.
 class GameWindow {

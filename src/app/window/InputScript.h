@@ -1,12 +1,12 @@
 #pragma once
 
-#include "platform/Vec2.h"
-
 #include <cstddef>
 #include <iosfwd>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "platform/engine/Vec2.h"
 
 namespace slime {
 
@@ -18,7 +18,7 @@ struct ScriptStep {
     Verb verb = Verb::click;
     std::string argument;  // scene name, selector or file
     Vec2 point;
-    float notches = 0;     // wheel: positive turns away from the player (up)
+    float notches = 0;  // wheel: positive turns away from the player (up)
     int line = 0;
 };
 

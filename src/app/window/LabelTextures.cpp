@@ -1,10 +1,10 @@
 #include "app/window/LabelTextures.h"
 
-#include "app/window/FontBook.h"
-#include "app/window/TextLayout.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "app/window/FontBook.h"
+#include "app/window/TextLayout.h"
 
 namespace slime {
 namespace {
@@ -12,15 +12,14 @@ namespace {
 // Larger texts are cut: no label may ask for a texture the renderer cannot make.
 constexpr int largestSide = 4096;
 
-float alignShare(Label::HorizontalAlign align)
-{
+float alignShare(Label::HorizontalAlign align) {
     switch (align) {
-    case Label::HorizontalAlign::left:
-        return 0;
-    case Label::HorizontalAlign::right:
-        return 1;
-    case Label::HorizontalAlign::centre:
-        break;
+        case Label::HorizontalAlign::left:
+            return 0;
+        case Label::HorizontalAlign::right:
+            return 1;
+        case Label::HorizontalAlign::centre:
+            break;
     }
     return 0.5f;
 }
@@ -28,16 +27,13 @@ float alignShare(Label::HorizontalAlign align)
 }  // namespace
 
 LabelTextures::LabelTextures(SDL_Renderer& renderer, FontBook& fonts)
-    : renderer_(renderer), fonts_(fonts)
-{
-}
+    : renderer_(renderer), fonts_(fonts) {}
 
-LabelImage LabelTextures::get(const Label& label, float scale, float boxWidth)
-{
+LabelImage LabelTextures::get(const Label& label, float scale, float boxWidth) {
     Entry& entry = entries_[&label];
     entry.used = true;
-    const bool sameBox = entry.scale == scale && entry.boxWidth == boxWidth
-                         && entry.horizontal == label.horizontal;
+    const bool sameBox =
+        entry.scale == scale && entry.boxWidth == boxWidth && entry.horizontal == label.horizontal;
     // The runs are compared, not only the version: a label freed at the end of a frame may
     // leave its address to a new label of the same version.
     if (!sameBox || entry.runs != label.runs() || !entry.drawn) {
@@ -52,18 +48,19 @@ LabelImage LabelTextures::get(const Label& label, float scale, float boxWidth)
     return {entry.texture.get(), entry.width, entry.height};
 }
 
-void LabelTextures::render(const Label& label, Entry& entry)
-{
+void LabelTextures::render(const Label& label, Entry& entry) {
     entry.texture.reset();
     entry.width = 0;
     entry.height = 0;
     const TextBlock block = TextLayout::lay(label.runs(), entry.scale, entry.boxWidth, fonts_);
-    const int width = std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, entry.boxWidth))));
+    const int width =
+        std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, entry.boxWidth))));
     const int height = std::min(largestSide, static_cast<int>(std::ceil(block.height)));
     if (width <= 0 || height <= 0 || block.width <= 0) {
         return;
     }
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
     if (!surface) {
         return;
     }
@@ -86,8 +83,7 @@ void LabelTextures::render(const Label& label, Entry& entry)
     }
 }
 
-void LabelTextures::endFrame()
-{
+void LabelTextures::endFrame() {
     std::erase_if(entries_, [](const auto& item) { return !item.second.used; });
     for (auto& [label, entry] : entries_) {
         entry.used = false;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/window/SdlHandles.h"
-#include "platform/ui/Label.h"
-
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
+
+#include "app/window/SdlHandles.h"
+#include "platform/ui/Label.h"
 
 namespace slime {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/window/SdlHandles.h"
-
 #include <optional>
+
+#include "app/window/SdlHandles.h"
 
 namespace slime {
 

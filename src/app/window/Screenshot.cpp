@@ -4,18 +4,17 @@
 
 namespace slime {
 
-bool Screenshot::write(SDL_Renderer& renderer, const std::string& path, std::string& error)
-{
+bool Screenshot::write(SDL_Renderer& renderer, const std::string& path, std::string& error) {
     int width = 0;
     int height = 0;
     if (SDL_GetRendererOutputSize(&renderer, &width, &height) != 0 || width <= 0 || height <= 0) {
         error = std::string("the window has no pixels to write: ") + SDL_GetError();
         return false;
     }
-    SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
-    if (!surface
-        || SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, surface->pixels,
-                                surface->pitch) != 0) {
+    SurfaceHandle surface(
+        SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888));
+    if (!surface || SDL_RenderReadPixels(&renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                         surface->pixels, surface->pitch) != 0) {
         error = std::string("the window's pixels cannot be read: ") + SDL_GetError();
         return false;
     }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/window/SdlHandles.h"
-
 #include <string>
+
+#include "app/window/SdlHandles.h"
 
 namespace slime {
 

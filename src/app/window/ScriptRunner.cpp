@@ -1,27 +1,25 @@
 #include "app/window/ScriptRunner.h"
 
-#include "app/NodeSelector.h"
-#include "app/UiTree.h"
-#include "app/window/Viewport.h"
-#include "platform/Engine.h"
-
 #include <cmath>
 #include <exception>
 #include <variant>
+
+#include "app/NodeSelector.h"
+#include "app/UiTree.h"
+#include "app/window/Viewport.h"
+#include "platform/engine/Engine.h"
 
 namespace slime {
 namespace {
 
 using Verb = ScriptStep::Verb;
 
-SDL_Point windowPixel(Vec2 canvasPoint, const Viewport& viewport)
-{
+SDL_Point windowPixel(Vec2 canvasPoint, const Viewport& viewport) {
     const Vec2 at = viewport.windowPointAt(canvasPoint);
     return {static_cast<int>(std::lround(at.x)), static_cast<int>(std::lround(at.y))};
 }
 
-void pushButton(Uint32 type, SDL_Point at, Uint32 windowId)
-{
+void pushButton(Uint32 type, SDL_Point at, Uint32 windowId) {
     SDL_Event event{};
     event.type = type;
     event.button.timestamp = SDL_GetTicks();
@@ -34,8 +32,7 @@ void pushButton(Uint32 type, SDL_Point at, Uint32 windowId)
     SDL_PushEvent(&event);
 }
 
-void pushMotion(SDL_Point at, Uint32 windowId)
-{
+void pushMotion(SDL_Point at, Uint32 windowId) {
     SDL_Event event{};
     event.type = SDL_MOUSEMOTION;
     event.motion.timestamp = SDL_GetTicks();
@@ -46,8 +43,7 @@ void pushMotion(SDL_Point at, Uint32 windowId)
     SDL_PushEvent(&event);
 }
 
-void pushWheel(SDL_Point at, float notches, Uint32 windowId)
-{
+void pushWheel(SDL_Point at, float notches, Uint32 windowId) {
     SDL_Event event{};
     event.type = SDL_MOUSEWHEEL;
     event.wheel.timestamp = SDL_GetTicks();
@@ -63,12 +59,10 @@ void pushWheel(SDL_Point at, float notches, Uint32 windowId)
 }  // namespace
 
 ScriptRunner::ScriptRunner(InputScript script, Engine& engine)
-    : script_(std::move(script)), engine_(engine)
-{
-}
+    : script_(std::move(script)), engine_(engine) {}
 
-ScriptRunner::Outcome ScriptRunner::run(double gameTime, const Viewport& viewport, Uint32 windowId)
-{
+ScriptRunner::Outcome ScriptRunner::run(double gameTime, const Viewport& viewport,
+                                        Uint32 windowId) {
     Outcome outcome;
     for (const ScriptStep& step : script_.due(gameTime)) {
         std::optional<std::string> fault;
@@ -96,8 +90,7 @@ ScriptRunner::Outcome ScriptRunner::run(double gameTime, const Viewport& viewpor
 }
 
 std::optional<std::string> ScriptRunner::eventStep(const ScriptStep& step, const Viewport& viewport,
-                                                     Uint32 windowId)
-{
+                                                   Uint32 windowId) {
     Vec2 point = step.point;
     if (step.verb == Verb::tap) {
         const auto parsed = NodeSelector::parse(step.argument);
@@ -112,34 +105,34 @@ std::optional<std::string> ScriptRunner::eventStep(const ScriptStep& step, const
     }
     const SDL_Point at = windowPixel(point, viewport);
     switch (step.verb) {
-    case Verb::tap:
-    case Verb::click:
-        pushButton(SDL_MOUSEBUTTONDOWN, at, windowId);
-        pushButton(SDL_MOUSEBUTTONUP, at, windowId);
-        break;
-    case Verb::down:
-        pushButton(SDL_MOUSEBUTTONDOWN, at, windowId);
-        break;
-    case Verb::move:
-        pushMotion(at, windowId);
-        break;
-    case Verb::up:
-        pushButton(SDL_MOUSEBUTTONUP, at, windowId);
-        break;
-    case Verb::wheel:
-        pushWheel(at, step.notches, windowId);
-        break;
-    case Verb::close: {
-        // What SDL makes of the window's close button.
-        SDL_Event event{};
-        event.type = SDL_QUIT;
-        event.quit.timestamp = SDL_GetTicks();
-        SDL_PushEvent(&event);
-        break;
-    }
-    case Verb::load:
-    case Verb::shot:
-        break;
+        case Verb::tap:
+        case Verb::click:
+            pushButton(SDL_MOUSEBUTTONDOWN, at, windowId);
+            pushButton(SDL_MOUSEBUTTONUP, at, windowId);
+            break;
+        case Verb::down:
+            pushButton(SDL_MOUSEBUTTONDOWN, at, windowId);
+            break;
+        case Verb::move:
+            pushMotion(at, windowId);
+            break;
+        case Verb::up:
+            pushButton(SDL_MOUSEBUTTONUP, at, windowId);
+            break;
+        case Verb::wheel:
+            pushWheel(at, step.notches, windowId);
+            break;
+        case Verb::close: {
+            // What SDL makes of the window's close button.
+            SDL_Event event{};
+            event.type = SDL_QUIT;
+            event.quit.timestamp = SDL_GetTicks();
+            SDL_PushEvent(&event);
+            break;
+        }
+        case Verb::load:
+        case Verb::shot:
+            break;
     }
     return std::nullopt;
 }

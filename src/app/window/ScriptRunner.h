@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/window/InputScript.h"
-#include "app/window/SdlHandles.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "app/window/InputScript.h"
+#include "app/window/SdlHandles.h"
 
 namespace slime {
 
@@ -20,7 +20,7 @@ public:
     ScriptRunner(InputScript script, Engine& engine);
 
     struct Outcome {
-        std::vector<std::string> shots;  // files to write once this frame is drawn
+        std::vector<std::string> shots;    // files to write once this frame is drawn
         std::optional<std::string> fault;  // the script cannot go on
     };
 
@@ -28,7 +28,8 @@ public:
 
 private:
     // The steps that become SDL events.
-    std::optional<std::string> eventStep(const ScriptStep& step, const Viewport& viewport, Uint32 windowId);
+    std::optional<std::string> eventStep(const ScriptStep& step, const Viewport& viewport,
+                                         Uint32 windowId);
 
     InputScript script_;
     Engine& engine_;

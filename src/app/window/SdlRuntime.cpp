@@ -8,8 +8,7 @@
 
 namespace slime {
 
-std::unique_ptr<SdlRuntime> SdlRuntime::start(bool offscreen, std::string& error)
-{
+std::unique_ptr<SdlRuntime> SdlRuntime::start(bool offscreen, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // The window is a phone screen: a touch is a touch, not also a made-up mouse click.
@@ -37,8 +36,7 @@ std::unique_ptr<SdlRuntime> SdlRuntime::start(bool offscreen, std::string& error
     return runtime;
 }
 
-SdlRuntime::~SdlRuntime()
-{
+SdlRuntime::~SdlRuntime() {
     if (pictures_) {
         IMG_Quit();
     }

@@ -1,12 +1,12 @@
 #include "app/window/SpriteTextures.h"
 
-#include "app/window/FontBook.h"
-
 #include <SDL_image.h>
 
 #include <algorithm>
 #include <filesystem>
 #include <ostream>
+
+#include "app/window/FontBook.h"
 
 namespace slime {
 namespace {
@@ -16,22 +16,18 @@ constexpr int checkerSquare = 16;
 constexpr int placeholderTextSize = 14;
 
 // Only a plain file name inside the folder: a name from the data never reaches elsewhere.
-bool plainFileName(const std::string& name)
-{
-    return !name.empty() && name.find('/') == std::string::npos
-           && name.find('\\') == std::string::npos && name != "." && name != "..";
+bool plainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos &&
+           name.find('\\') == std::string::npos && name != "." && name != "..";
 }
 
 }  // namespace
 
 SpriteTextures::SpriteTextures(SDL_Renderer& renderer, std::string folder, FontBook& fonts,
                                std::ostream& report)
-    : renderer_(renderer), folder_(std::move(folder)), fonts_(fonts), report_(report)
-{
-}
+    : renderer_(renderer), folder_(std::move(folder)), fonts_(fonts), report_(report) {}
 
-SpriteImage SpriteTextures::get(const std::string& name)
-{
+SpriteImage SpriteTextures::get(const std::string& name) {
     auto found = textures_.find(name);
     if (found == textures_.end()) {
         return load(name);
@@ -43,8 +39,7 @@ SpriteImage SpriteTextures::get(const std::string& name)
     return image;
 }
 
-SpriteImage SpriteTextures::load(const std::string& name)
-{
+SpriteImage SpriteTextures::load(const std::string& name) {
     if (!plainFileName(name)) {
         return placeholder(name, "not a file name inside the sprites folder");
     }
@@ -63,8 +58,7 @@ SpriteImage SpriteTextures::load(const std::string& name)
     return image;
 }
 
-SpriteImage SpriteTextures::placeholder(const std::string& name, const std::string& why)
-{
+SpriteImage SpriteTextures::placeholder(const std::string& name, const std::string& why) {
     report_ << "slime: picture '" << name << "' cannot be shown (" << why
             << "); drawing a placeholder\n";
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, placeholderSide, placeholderSide, 32,

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/window/SdlHandles.h"
-
 #include <iosfwd>
 #include <map>
 #include <string>
+
+#include "app/window/SdlHandles.h"
 
 namespace slime {
 
@@ -20,7 +20,8 @@ struct SpriteImage {
 // or unreadable shows as a magenta and black checker with its name, and is reported once.
 class SpriteTextures {
 public:
-    SpriteTextures(SDL_Renderer& renderer, std::string folder, FontBook& fonts, std::ostream& report);
+    SpriteTextures(SDL_Renderer& renderer, std::string folder, FontBook& fonts,
+                   std::ostream& report);
 
     // Never without a texture unless the renderer cannot make one at all.
     SpriteImage get(const std::string& name);

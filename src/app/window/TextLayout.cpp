@@ -1,32 +1,29 @@
 #include "app/window/TextLayout.h"
 
-#include "app/window/Utf8.h"
-
 #include <algorithm>
 #include <cmath>
 #include <string_view>
 #include <utility>
 
+#include "app/window/Utf8.h"
+
 namespace slime {
 namespace {
 
 // Ideographs, kana, Hangul, CJK punctuation and full-width forms: a line may break at each.
-bool breaksAnywhere(char32_t c)
-{
-    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF)
-           || (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F)
-           || (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
+bool breaksAnywhere(char32_t c) {
+    return (c >= 0x2E80 && c <= 0x9FFF) || (c >= 0xAC00 && c <= 0xD7AF) ||
+           (c >= 0xF900 && c <= 0xFAFF) || (c >= 0xFE30 && c <= 0xFE4F) ||
+           (c >= 0xFF00 && c <= 0xFFEF) || (c >= 0x20000 && c <= 0x2FFFF);
 }
 
-bool opens(char32_t c)
-{
+bool opens(char32_t c) {
     return std::u32string_view(U"（「『【《〈“‘〔［｛").find(c) != std::u32string_view::npos;
 }
 
-bool closes(char32_t c)
-{
-    return std::u32string_view(U"，。、；：！？）」』】》〉”’…〕］｝・ー～％").find(c)
-           != std::u32string_view::npos;
+bool closes(char32_t c) {
+    return std::u32string_view(U"，。、；：！？）」』】》〉”’…〕］｝・ー～％").find(c) !=
+           std::u32string_view::npos;
 }
 
 enum class TokenKind { word, cjk, space, lineBreak };
@@ -39,14 +36,12 @@ struct Token {
     char32_t first = 0;  // for CJK tokens: the character
 };
 
-TextStyle styleOf(const TextRun& run, float scale)
-{
+TextStyle styleOf(const TextRun& run, float scale) {
     const int size = std::max(1, static_cast<int>(std::lround(run.size * scale)));
     return {size, run.bold, run.italic};
 }
 
-std::vector<Token> tokenize(const std::vector<TextRun>& runs)
-{
+std::vector<Token> tokenize(const std::vector<TextRun>& runs) {
     std::vector<Token> tokens;
     for (std::size_t r = 0; r < runs.size(); ++r) {
         if (runs[r].lineBreak) {
@@ -58,13 +53,13 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs)
         while (at < text.size()) {
             const std::size_t start = at;
             const char32_t c = nextCodePoint(text, at);
-            const TokenKind kind = c == U' ' ? TokenKind::space
+            const TokenKind kind = c == U' '           ? TokenKind::space
                                    : breaksAnywhere(c) ? TokenKind::cjk
                                                        : TokenKind::word;
-            const bool extends = !tokens.empty() && tokens.back().run == r
-                                 && tokens.back().kind == kind && kind != TokenKind::cjk
-                                 && tokens.back().text.data() + tokens.back().text.size()
-                                        == text.data() + start;
+            const bool extends =
+                !tokens.empty() && tokens.back().run == r && tokens.back().kind == kind &&
+                kind != TokenKind::cjk &&
+                tokens.back().text.data() + tokens.back().text.size() == text.data() + start;
             if (extends) {
                 tokens.back().text = std::string_view(tokens.back().text.data(),
                                                       tokens.back().text.size() + (at - start));
@@ -77,8 +72,7 @@ std::vector<Token> tokenize(const std::vector<TextRun>& runs)
 }
 
 // May the line break between these two neighbours?
-bool breakBetween(const Token& before, const Token& after)
-{
+bool breakBetween(const Token& before, const Token& after) {
     if (before.kind == TokenKind::space || after.kind == TokenKind::space) {
         return true;
     }
@@ -94,17 +88,16 @@ bool breakBetween(const Token& before, const Token& after)
 class LineBuilder {
 public:
     LineBuilder(const std::vector<TextRun>& runs, float scale, float maxWidth, TextMetrics& metrics)
-        : runs_(runs), scale_(scale), maxWidth_(maxWidth), metrics_(metrics)
-    {
-    }
+        : runs_(runs), scale_(scale), maxWidth_(maxWidth), metrics_(metrics) {}
 
-    float widthOf(const Token& token) { return metrics_.width(token.text, styleOf(runs_[token.run], scale_)); }
+    float widthOf(const Token& token) {
+        return metrics_.width(token.text, styleOf(runs_[token.run], scale_));
+    }
 
     bool fits(float width) const { return maxWidth_ <= 0 || line_.width + width <= maxWidth_; }
     bool lineEmpty() const { return line_.pieces.empty(); }
 
-    void place(const Token& token, std::string_view text, float width)
-    {
+    void place(const Token& token, std::string_view text, float width) {
         const TextRun& run = runs_[token.run];
         const TextStyle style = styleOf(run, scale_);
         grow(style);
@@ -118,8 +111,7 @@ public:
     }
 
     // A token too wide for any line, placed character by character.
-    void placeByCharacters(const Token& token)
-    {
+    void placeByCharacters(const Token& token) {
         std::size_t at = 0;
         while (at < token.text.size()) {
             const std::size_t start = at;
@@ -133,8 +125,7 @@ public:
         }
     }
 
-    void finish(std::size_t styleRun)
-    {
+    void finish(std::size_t styleRun) {
         if (line_.pieces.empty()) {
             grow(styleOf(runs_[styleRun], scale_));
         }
@@ -145,8 +136,7 @@ public:
         line_ = {};
     }
 
-    TextBlock done(std::size_t lastRun)
-    {
+    TextBlock done(std::size_t lastRun) {
         if (!line_.pieces.empty() || (!block_.lines.empty() && runs_[lastRun].lineBreak)) {
             finish(lastRun);
         }
@@ -154,8 +144,7 @@ public:
     }
 
 private:
-    void grow(const TextStyle& style)
-    {
+    void grow(const TextStyle& style) {
         line_.height = std::max(line_.height, metrics_.lineHeight(style));
         line_.ascent = std::max(line_.ascent, metrics_.ascent(style));
     }
@@ -171,8 +160,7 @@ private:
 }  // namespace
 
 TextBlock TextLayout::lay(const std::vector<TextRun>& runs, float scale, float maxWidth,
-                          TextMetrics& metrics)
-{
+                          TextMetrics& metrics) {
     if (runs.empty()) {
         return {};
     }
@@ -203,8 +191,8 @@ TextBlock TextLayout::lay(const std::vector<TextRun>& runs, float scale, float m
         }
         // The unit: this token and every following one the line may not break before.
         std::size_t end = i + 1;
-        while (end < tokens.size() && tokens[end].kind != TokenKind::lineBreak
-               && !breakBetween(tokens[end - 1], tokens[end])) {
+        while (end < tokens.size() && tokens[end].kind != TokenKind::lineBreak &&
+               !breakBetween(tokens[end - 1], tokens[end])) {
             ++end;
         }
         std::vector<float> widths;

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "app/window/TextMetrics.h"
-#include "platform/ui/TextRun.h"
-
 #include <cstddef>
 #include <string>
 #include <vector>
+
+#include "app/window/TextMetrics.h"
+#include "platform/ui/TextRun.h"
 
 namespace slime {
 

@@ -1,16 +1,16 @@
 #include "app/window/UiPainter.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "app/window/LabelTextures.h"
 #include "app/window/SpriteTextures.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-
-#include <algorithm>
-#include <cmath>
 
 namespace slime {
 namespace {
@@ -23,51 +23,49 @@ constexpr SDL_Color sliderKnob{250, 250, 250, 255};
 // drawn again a few times, not every frame; the texture is stretched the rest of the way.
 constexpr float labelScaleStep = 0.25f;
 
-Uint8 times(Uint8 channel, float k)
-{
+Uint8 times(Uint8 channel, float k) {
     return static_cast<Uint8>(std::clamp(std::lround(channel * k), 0L, 255L));
 }
 
 SDL_FRect toFRect(const Rect& r) { return {r.x, r.y, r.w, r.h}; }
 
-SDL_Rect enclosing(const SDL_FRect& r)
-{
+SDL_Rect enclosing(const SDL_FRect& r) {
     const int left = static_cast<int>(std::floor(r.x));
     const int top = static_cast<int>(std::floor(r.y));
     return {left, top, static_cast<int>(std::ceil(r.x + r.w)) - left,
             static_cast<int>(std::ceil(r.y + r.h)) - top};
 }
 
-bool touches(const SDL_FRect& area, const SDL_Rect& clip)
-{
-    return area.w > 0 && area.h > 0 && area.x < clip.x + clip.w && area.x + area.w > clip.x
-           && area.y < clip.y + clip.h && area.y + area.h > clip.y;
+bool touches(const SDL_FRect& area, const SDL_Rect& clip) {
+    return area.w > 0 && area.h > 0 && area.x < clip.x + clip.w && area.x + area.w > clip.x &&
+           area.y < clip.y + clip.h && area.y + area.h > clip.y;
 }
 
-float share(Label::HorizontalAlign align)
-{
-    return align == Label::HorizontalAlign::left ? 0 : align == Label::HorizontalAlign::right ? 1 : 0.5f;
+float share(Label::HorizontalAlign align) {
+    return align == Label::HorizontalAlign::left    ? 0
+           : align == Label::HorizontalAlign::right ? 1
+                                                    : 0.5f;
 }
 
-float share(Label::VerticalAlign align)
-{
-    return align == Label::VerticalAlign::top ? 0 : align == Label::VerticalAlign::bottom ? 1 : 0.5f;
+float share(Label::VerticalAlign align) {
+    return align == Label::VerticalAlign::top      ? 0
+           : align == Label::VerticalAlign::bottom ? 1
+                                                   : 0.5f;
 }
 
 }  // namespace
 
-UiPainter::UiPainter(SpriteTextures& sprites, LabelTextures& labels) : sprites_(sprites), labels_(labels) {}
+UiPainter::UiPainter(SpriteTextures& sprites, LabelTextures& labels)
+    : sprites_(sprites), labels_(labels) {}
 
-void UiPainter::draw(GameObject& root, const Viewport& viewport, DrawList& out)
-{
+void UiPainter::draw(GameObject& root, const Viewport& viewport, DrawList& out) {
     viewport_ = &viewport;
     out_ = &out;
     // Nothing of the game shows in the bars beside the canvas.
     drawNode(root, Look{}, enclosing(toFRect(viewport.canvasPixels())));
 }
 
-void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip)
-{
+void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip) {
     if (!node.active || node.isDestroyed()) {
         return;
     }
@@ -101,22 +99,21 @@ void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip
     }
 }
 
-void UiPainter::fill(const SDL_FRect& area, SDL_Color color, Look look, const SDL_Rect& clip)
-{
+void UiPainter::fill(const SDL_FRect& area, SDL_Color color, Look look, const SDL_Rect& clip) {
     copy(nullptr, area, color, look, clip);
 }
 
-void UiPainter::copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look, const SDL_Rect& clip)
-{
-    const SDL_Color modulated{times(color.r, look.r), times(color.g, look.g), times(color.b, look.b),
-                              times(color.a, look.a)};
+void UiPainter::copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
+                     const SDL_Rect& clip) {
+    const SDL_Color modulated{times(color.r, look.r), times(color.g, look.g),
+                              times(color.b, look.b), times(color.a, look.a)};
     if (modulated.a > 0) {
         out_->add({texture, to, modulated, clip});
     }
 }
 
-void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look, const SDL_Rect& clip)
-{
+void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look,
+                          const SDL_Rect& clip) {
     const Color tint = image.tint;
     if (image.sprite.empty()) {
         fill(area, {tint.r, tint.g, tint.b, tint.a}, look, clip);
@@ -138,8 +135,8 @@ void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look, 
     copy(sprite.texture, to, {tint.r, tint.g, tint.b, tint.a}, look, clip);
 }
 
-void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look, const SDL_Rect& clip)
-{
+void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
+                          const SDL_Rect& clip) {
     const GameObject& node = label.gameObject();
     const Vec2 world = node.worldScale();
     const float sx = std::fabs(world.x);
@@ -147,7 +144,8 @@ void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look, 
     if (sx <= 0 || sy <= 0) {
         return;
     }
-    const float drawnScale = std::max(labelScaleStep, std::round(sy / labelScaleStep) * labelScaleStep);
+    const float drawnScale =
+        std::max(labelScaleStep, std::round(sy / labelScaleStep) * labelScaleStep);
     const float pixelsPerUnit = viewport_->scale() * drawnScale;
     const float boxWidth = node.size.x > 0 ? node.size.x * pixelsPerUnit : 0;
     const LabelImage image = labels_.get(label, pixelsPerUnit, boxWidth);
@@ -156,15 +154,15 @@ void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look, 
     }
     const float stretchX = viewport_->scale() * sx / pixelsPerUnit;
     const float stretchY = viewport_->scale() * sy / pixelsPerUnit;
-    SDL_FRect to{0, 0, static_cast<float>(image.width) * stretchX, static_cast<float>(image.height) * stretchY};
+    SDL_FRect to{0, 0, static_cast<float>(image.width) * stretchX,
+                 static_cast<float>(image.height) * stretchY};
     to.x = area.x + (area.w - to.w) * share(label.horizontal);
     to.y = area.y + (area.h - to.h) * share(label.vertical);
     copy(image.texture, to, {255, 255, 255, 255}, look, clip);
 }
 
 void UiPainter::drawSlider(const Slider& slider, const SDL_FRect& area, bool hasTrack, Look look,
-                           const SDL_Rect& clip)
-{
+                           const SDL_Rect& clip) {
     if (!hasTrack) {
         fill(area, sliderTrack, look, clip);
     }

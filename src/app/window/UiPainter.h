@@ -12,10 +12,10 @@ class LabelTextures;
 class Slider;
 class SpriteTextures;
 
-// Draws a UI tree (into a DrawList) the way the pointer sees it: depth first, a parent before its children,
-// siblings in order (later ones on top). Inactive objects and their subtrees are skipped; a
-// scroll view that clips hides what of its subtree lies outside its viewport. A pressed
-// button draws darker, one that is not interactable greyed, both with everything inside.
+// Draws a UI tree (into a DrawList) the way the pointer sees it: depth first, a parent before its
+// children, siblings in order (later ones on top). Inactive objects and their subtrees are skipped;
+// a scroll view that clips hides what of its subtree lies outside its viewport. A pressed button
+// draws darker, one that is not interactable greyed, both with everything inside.
 class UiPainter {
 public:
     UiPainter(SpriteTextures& sprites, LabelTextures& labels);
@@ -34,9 +34,11 @@ private:
     void drawNode(const GameObject& node, Look look, const SDL_Rect& clip);
     void drawImage(const Image& image, const SDL_FRect& area, Look look, const SDL_Rect& clip);
     void drawLabel(const Label& label, const SDL_FRect& area, Look look, const SDL_Rect& clip);
-    void drawSlider(const Slider& slider, const SDL_FRect& area, bool hasTrack, Look look, const SDL_Rect& clip);
+    void drawSlider(const Slider& slider, const SDL_FRect& area, bool hasTrack, Look look,
+                    const SDL_Rect& clip);
     void fill(const SDL_FRect& area, SDL_Color color, Look look, const SDL_Rect& clip);
-    void copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look, const SDL_Rect& clip);
+    void copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
+              const SDL_Rect& clip);
 
     SpriteTextures& sprites_;
     LabelTextures& labels_;

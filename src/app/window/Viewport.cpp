@@ -1,8 +1,8 @@
 #include "app/window/Viewport.h"
 
-#include "platform/Scene.h"
-
 #include <algorithm>
+
+#include "platform/engine/Scene.h"
 
 namespace slime {
 namespace {
@@ -13,8 +13,7 @@ float atLeastOne(float v) { return std::max(v, 1.0f); }
 
 }  // namespace
 
-Viewport::Viewport(Vec2 windowPoints, Vec2 outputPixels)
-{
+Viewport::Viewport(Vec2 windowPoints, Vec2 outputPixels) {
     const Vec2 points{atLeastOne(windowPoints.x), atLeastOne(windowPoints.y)};
     const Vec2 pixels{atLeastOne(outputPixels.x), atLeastOne(outputPixels.y)};
     windowPoints_ = points;
@@ -25,22 +24,19 @@ Viewport::Viewport(Vec2 windowPoints, Vec2 outputPixels)
 
 Vec2 Viewport::toPixels(Vec2 canvasPoint) const { return canvasPoint * scale_ + offset_; }
 
-Rect Viewport::toPixels(const Rect& canvasRect) const
-{
+Rect Viewport::toPixels(const Rect& canvasRect) const {
     const Vec2 topLeft = toPixels(Vec2{canvasRect.x, canvasRect.y});
     return {topLeft.x, topLeft.y, canvasRect.w * scale_, canvasRect.h * scale_};
 }
 
 Rect Viewport::canvasPixels() const { return toPixels(Rect{0, 0, canvasSize.x, canvasSize.y}); }
 
-Vec2 Viewport::canvasAtWindowPoint(Vec2 windowPoint) const
-{
+Vec2 Viewport::canvasAtWindowPoint(Vec2 windowPoint) const {
     const Vec2 pixel = scaled(windowPoint, pixelsPerPoint_);
     return (pixel - offset_) * (1 / scale_);
 }
 
-Vec2 Viewport::windowPointAt(Vec2 canvasPoint) const
-{
+Vec2 Viewport::windowPointAt(Vec2 canvasPoint) const {
     const Vec2 pixel = toPixels(canvasPoint);
     return {pixel.x / pixelsPerPoint_.x, pixel.y / pixelsPerPoint_.y};
 }

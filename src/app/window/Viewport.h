@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/Vec2.h"
+#include "platform/engine/Vec2.h"
 
 namespace slime {
 

@@ -1,20 +1,19 @@
 #include "app/window/WindowApp.h"
 
-#include "app/GameStart.h"
-#include "app/window/GameWindow.h"
-#include "app/window/InputScript.h"
-#include "app/window/SdlRuntime.h"
-#include "platform/ShutdownSignals.h"
-
 #include <cstdlib>
 #include <iostream>
 #include <variant>
 
+#include "app/GameStart.h"
+#include "app/window/GameWindow.h"
+#include "app/window/InputScript.h"
+#include "app/window/SdlRuntime.h"
+#include "platform/store/ShutdownSignals.h"
+
 namespace slime {
 namespace {
 
-bool displayAvailable()
-{
+bool displayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') {
@@ -26,8 +25,7 @@ bool displayAvailable()
 
 }  // namespace
 
-int WindowApp::run(const AppOptions& options, const WindowOptions& window)
-{
+int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
     const bool offscreen = !displayAvailable();
     if (offscreen && !window.screenshotPath) {
         std::cerr << "slime: no display found; run `slime --headless` to play without a window\n";

@@ -9,23 +9,21 @@ namespace {
 // Longest game time a screenshot may wait for: a day, played in fixed frames.
 constexpr double longestScreenshotWait = 24 * 3600;
 
-std::optional<std::string> parseSeconds(std::string_view text, std::optional<double>& into)
-{
+std::optional<std::string> parseSeconds(std::string_view text, std::optional<double>& into) {
     double value = 0;
     const char* end = text.data() + text.size();
     auto [rest, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || rest != end || !std::isfinite(value) || value < 0
-        || value > longestScreenshotWait) {
-        return "--after needs seconds of game time from 0 to 86400, got '" + std::string(text)
-               + "'";
+    if (text.empty() || ec != std::errc() || rest != end || !std::isfinite(value) || value < 0 ||
+        value > longestScreenshotWait) {
+        return "--after needs seconds of game time from 0 to 86400, got '" + std::string(text) +
+               "'";
     }
     into = value;
     return std::nullopt;
 }
 
 std::optional<std::string> parsePath(std::string_view option, std::string_view text,
-                                     std::optional<std::string>& into)
-{
+                                     std::optional<std::string>& into) {
     if (text.empty()) {
         return std::string(option) + " needs a non-empty path";
     }
@@ -33,13 +31,12 @@ std::optional<std::string> parsePath(std::string_view option, std::string_view t
     return std::nullopt;
 }
 
-bool takesValue(std::string_view option)
-{
+bool takesValue(std::string_view option) {
     return option == "--screenshot" || option == "--after" || option == "--script";
 }
 
-std::optional<std::string> parse(std::string_view option, std::string_view value, WindowOptions& options)
-{
+std::optional<std::string> parse(std::string_view option, std::string_view value,
+                                 WindowOptions& options) {
     if (option == "--screenshot") {
         return parsePath(option, value, options.screenshotPath);
     }
@@ -52,8 +49,7 @@ std::optional<std::string> parse(std::string_view option, std::string_view value
 }  // namespace
 
 std::variant<WindowArguments::Taken, std::string> WindowArguments::take(
-    std::span<const std::string_view> args)
-{
+    std::span<const std::string_view> args) {
     Taken taken;
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (!takesValue(args[i])) {
@@ -71,8 +67,7 @@ std::variant<WindowArguments::Taken, std::string> WindowArguments::take(
     return taken;
 }
 
-std::optional<std::string> WindowArguments::check(const WindowOptions& options, bool headless)
-{
+std::optional<std::string> WindowArguments::check(const WindowOptions& options, bool headless) {
     const bool windowOnly = options.screenshotPath || options.screenshotAfter || options.scriptPath;
     if (headless && windowOnly) {
         return "--screenshot, --after and --script belong to the window, not to --headless";
@@ -83,8 +78,7 @@ std::optional<std::string> WindowArguments::check(const WindowOptions& options, 
     return std::nullopt;
 }
 
-const char* WindowArguments::usage()
-{
+const char* WindowArguments::usage() {
     return "  --screenshot FILE\n"
            "                   play, then write what the window shows as a PNG and exit\n"
            "                   (off-screen when there is no display)\n"

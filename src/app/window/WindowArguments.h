@@ -1,13 +1,13 @@
 #pragma once
 
-#include "app/window/WindowOptions.h"
-
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
+
+#include "app/window/WindowOptions.h"
 
 namespace slime {
 

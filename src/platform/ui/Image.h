@@ -4,7 +4,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/Color.h"
 
 namespace slime {

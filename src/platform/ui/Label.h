@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextRun.h"

@@ -1,8 +1,8 @@
 #include "platform/ui/LayoutPass.h"
 
-#include "platform/Engine.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 

@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Vec2.h"
+#include "platform/engine/Vec2.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/PointerEvents.h"
 #include "platform/ui/ScrollView.h"

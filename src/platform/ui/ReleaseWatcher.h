@@ -3,8 +3,8 @@
 #include <functional>
 #include <memory>
 
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec2.h"
 
 namespace slime {
 

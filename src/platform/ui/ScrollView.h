@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 #include "platform/ui/LifeToken.h"
 
 namespace slime {

@@ -4,8 +4,8 @@
 #include <memory>
 #include <utility>
 
-#include "platform/Component.h"
-#include "platform/Vec2.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec2.h"
 
 namespace slime {
 

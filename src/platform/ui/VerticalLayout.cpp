@@ -1,6 +1,6 @@
 #include "platform/ui/VerticalLayout.h"
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace slime {
 

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/Component.h"
+#include "platform/engine/Component.h"
 
 namespace slime {
 

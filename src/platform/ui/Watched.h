@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 
 namespace slime {
 

@@ -1,15 +1,15 @@
-#include "app/window/AdScreen.h"
-#include "platform/SimulatedAdNetwork.h"
-#include "platform/RewardAd.h"
-#include "platform/RewardAdInteractionListener.h"
-#include "platform/RewardAdLoadListener.h"
-#include "platform/ui/Label.h"
-
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
 #include <vector>
+
+#include "app/window/AdScreen.h"
+#include "platform/ads/RewardAd.h"
+#include "platform/ads/RewardAdInteractionListener.h"
+#include "platform/ads/RewardAdLoadListener.h"
+#include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/ui/Label.h"
 
 namespace slime::test {
 namespace {
@@ -30,8 +30,7 @@ struct Viewer : RewardAdLoadListener, RewardAdInteractionListener {
 // A video on the simulated network, three seconds long, shown to a viewer.
 class AdScreenTest : public ::testing::Test {
 protected:
-    AdScreenTest()
-    {
+    AdScreenTest() {
         ads_.init({kAdAppId, "test"}, [](bool, const std::string&) {});
         ads_.load(*ads_.buildSlot(kAdSlotId, "", AdOrientation::Vertical), viewer_);
         advanceTo(0);
@@ -40,16 +39,14 @@ protected:
         screen_.update();
     }
 
-    static SimulatedAdSettings settings()
-    {
+    static SimulatedAdSettings settings() {
         SimulatedAdSettings s;
         s.loadSeconds = 0;
         s.videoSeconds = 3;
         return s;
     }
 
-    void advanceTo(double gameTime)
-    {
+    void advanceTo(double gameTime) {
         ads_.update(gameTime);
         while (!posted_.empty()) {
             auto due = std::move(posted_);
@@ -60,8 +57,7 @@ protected:
         }
     }
 
-    void tap(const char* path)
-    {
+    void tap(const char* path) {
         const Vec2 at = screen_.root().find(path)->worldRect().centre();
         screen_.pointer().down(at);
         screen_.pointer().up(at);
@@ -69,18 +65,20 @@ protected:
         screen_.update();
     }
 
-    std::string countdown() { return screen_.root().find("Backdrop/Countdown")->getComponent<Label>()->plainText(); }
+    std::string countdown() {
+        return screen_.root().find("Backdrop/Countdown")->getComponent<Label>()->plainText();
+    }
     bool shown(const char* path) { return screen_.root().find(path)->activeInHierarchy(); }
 
     std::vector<std::function<void()>> posted_;
-    SimulatedAdNetwork ads_{[this](std::function<void()> fn) { posted_.push_back(std::move(fn)); }, settings(), Random(1)};
+    SimulatedAdNetwork ads_{[this](std::function<void()> fn) { posted_.push_back(std::move(fn)); },
+                            settings(), Random(1)};
     Viewer viewer_;
     AdScreen screen_{ads_};
     double time_ = 0;
 };
 
-TEST_F(AdScreenTest, APlayingVideoCoversTheGameWithACountdownAndCanBeSkipped)
-{
+TEST_F(AdScreenTest, APlayingVideoCoversTheGameWithACountdownAndCanBeSkipped) {
     EXPECT_TRUE(screen_.showing());
     EXPECT_EQ(countdown(), "3 秒后可领取奖励");
     EXPECT_TRUE(shown("Backdrop/Skip"));
@@ -94,8 +92,7 @@ TEST_F(AdScreenTest, APlayingVideoCoversTheGameWithACountdownAndCanBeSkipped)
     EXPECT_FALSE(screen_.showing());
 }
 
-TEST_F(AdScreenTest, AVideoPlayedToItsEndIsClosedWithTheReward)
-{
+TEST_F(AdScreenTest, AVideoPlayedToItsEndIsClosedWithTheReward) {
     time_ = 3;
     advanceTo(time_);
     screen_.update();

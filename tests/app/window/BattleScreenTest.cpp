@@ -1,10 +1,3 @@
-#include "ScreenNodes.h"
-#include "VirtualDisplay.h"
-#include "WindowRun.h"
-
-#include "app/window/Viewport.h"
-#include "platform/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -13,37 +6,44 @@
 #include <iterator>
 #include <set>
 
+#include "ScreenNodes.h"
+#include "VirtualDisplay.h"
+#include "WindowRun.h"
+#include "app/window/Viewport.h"
+#include "platform/json/Json.h"
+
 namespace slime::test {
 namespace {
 
 // Where a canvas rect lands in a screenshot of the default 540 x 960 window.
-SDL_Rect inShot(const Rect& canvas)
-{
+SDL_Rect inShot(const Rect& canvas) {
     const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
     return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
             static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
 }
 
-int segments(const std::string& path) { return static_cast<int>(std::count(path.begin(), path.end(), '/')); }
+int segments(const std::string& path) {
+    return static_cast<int>(std::count(path.begin(), path.end(), '/'));
+}
 
 // The card list is the first scroll view shown; the first card is the first element under its
 // content.
-const ScreenNode* firstCard(const std::vector<ScreenNode>& nodes)
-{
-    const auto list = std::find_if(nodes.begin(), nodes.end(), [](const ScreenNode& n) { return n.kind == "scroll"; });
+const ScreenNode* firstCard(const std::vector<ScreenNode>& nodes) {
+    const auto list = std::find_if(nodes.begin(), nodes.end(),
+                                   [](const ScreenNode& n) { return n.kind == "scroll"; });
     if (list == nodes.end()) {
         return nullptr;
     }
     for (const ScreenNode& node : ScreenNodes::inside(nodes, list->path)) {
         if (segments(node.path) == segments(list->path) + 2) {
-            return &*std::find_if(nodes.begin(), nodes.end(), [&](const ScreenNode& n) { return n.path == node.path; });
+            return &*std::find_if(nodes.begin(), nodes.end(),
+                                  [&](const ScreenNode& n) { return n.path == node.path; });
         }
     }
     return nullptr;
 }
 
-std::vector<ScreenNode> chineseLabels(const std::vector<ScreenNode>& nodes)
-{
+std::vector<ScreenNode> chineseLabels(const std::vector<ScreenNode>& nodes) {
     std::vector<ScreenNode> out;
     for (const ScreenNode& node : nodes) {
         if (node.kind == "label" && ScreenNodes::chinese(node.text)) {
@@ -53,23 +53,25 @@ std::vector<ScreenNode> chineseLabels(const std::vector<ScreenNode>& nodes)
     return out;
 }
 
-std::string firstBossPicture()
-{
+std::string firstBossPicture() {
     std::ifstream in(std::string(SLIME_DATA_DIR) + "/bosses.json");
-    const auto bosses = parseJson(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const auto bosses = parseJson(
+        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
     if (!bosses || bosses->items().empty() || bosses->items()[0].find("sprite") == nullptr) {
         return {};
     }
     return *bosses->items()[0].find("sprite")->asString();
 }
 
-bool near(Pixel a, Pixel b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40; }
+bool near(Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 40;
+}
 
-TEST(BattleScreenTest, TheBattleScreenIsDrawnWithItsTextsAndTheBossPicture)
-{
+TEST(BattleScreenTest, TheBattleScreenIsDrawnWithItsTextsAndTheBossPicture) {
     const auto nodes = ScreenNodes::after({"advance 2"});
     WindowRun run;
-    const auto window = run.start({"--screenshot", run.file("battle.png").string(), "--after", "2"});
+    const auto window =
+        run.start({"--screenshot", run.file("battle.png").string(), "--after", "2"});
     ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
     const auto shot = run.picture("battle.png");
     ASSERT_TRUE(shot.has_value());
@@ -83,7 +85,8 @@ TEST(BattleScreenTest, TheBattleScreenIsDrawnWithItsTextsAndTheBossPicture)
     }
     ASSERT_FALSE(currency.empty()) << "no Chinese label in the currency bar (TopPanel)";
     for (const ScreenNode& label : currency) {
-        EXPECT_GT(shot->ink(inShot(label.rect)), 20) << label.path << " '" << label.text << "' shows no glyphs";
+        EXPECT_GT(shot->ink(inShot(label.rect)), 20)
+            << label.path << " '" << label.text << "' shows no glyphs";
     }
 
     const ScreenNode* card = firstCard(nodes);
@@ -94,9 +97,12 @@ TEST(BattleScreenTest, TheBattleScreenIsDrawnWithItsTextsAndTheBossPicture)
         EXPECT_GT(shot->ink(inShot(label.rect)), 50) << label.path << " shows no glyphs";
     }
 
-    const auto boss = std::find_if(nodes.begin(), nodes.end(), [](const ScreenNode& n) { return n.path.ends_with("/mysprite"); });
+    const auto boss = std::find_if(nodes.begin(), nodes.end(), [](const ScreenNode& n) {
+        return n.path.ends_with("/mysprite");
+    });
     ASSERT_NE(boss, nodes.end()) << "no boss picture (mysprite)";
-    const auto picture = PngImage::load(std::string(SLIME_DATA_DIR) + "/sprites/" + firstBossPicture());
+    const auto picture =
+        PngImage::load(std::string(SLIME_DATA_DIR) + "/sprites/" + firstBossPicture());
     ASSERT_TRUE(picture.has_value()) << "the first boss names no picture that loads";
     // The picture's main colour covers a good part of where the boss is drawn.
     const Pixel body = picture->commonest({0, 0, picture->width(), picture->height()}, true);
@@ -105,8 +111,7 @@ TEST(BattleScreenTest, TheBattleScreenIsDrawnWithItsTextsAndTheBossPicture)
     EXPECT_EQ(shot->count(area, magenta), 0) << "the boss shows the missing-picture placeholder";
 }
 
-TEST(BattleScreenTest, ClickingTheFirstCardShowsItsDetailPanelInTheNextScreenshot)
-{
+TEST(BattleScreenTest, ClickingTheFirstCardShowsItsDetailPanelInTheNextScreenshot) {
     const auto before = ScreenNodes::after({"advance 1"});
     const ScreenNode* card = firstCard(before);
     ASSERT_NE(card, nullptr) << "no card under the card list";
@@ -128,11 +133,16 @@ TEST(BattleScreenTest, ClickingTheFirstCardShowsItsDetailPanelInTheNextScreensho
     ASSERT_FALSE(display.name().empty()) << "Xvfb did not start (package xvfb)";
     WindowRun run;
     const Vec2 at = card->rect.centre();
-    const std::string script = run.script("0.9 shot " + run.file("before.png").string() + "\n"
-                                          "1 click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n"
-                                          "1.5 shot " + run.file("after.png").string() + "\n");
-    const auto window = run.start({"--screenshot", run.file("end.png").string(), "--after", "1.6",
-                                   "--script", script}, display.name());
+    const std::string script = run.script("0.9 shot " + run.file("before.png").string() +
+                                          "\n"
+                                          "1 click " +
+                                          std::to_string(at.x) + " " + std::to_string(at.y) +
+                                          "\n"
+                                          "1.5 shot " +
+                                          run.file("after.png").string() + "\n");
+    const auto window = run.start(
+        {"--screenshot", run.file("end.png").string(), "--after", "1.6", "--script", script},
+        display.name());
     ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
     const auto beforeShot = run.picture("before.png");
     const auto afterShot = run.picture("after.png");

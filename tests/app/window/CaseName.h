@@ -10,8 +10,7 @@ namespace slime::test {
 // failure say which case it is.
 struct CaseName {
     template <class Case>
-    std::string operator()(const ::testing::TestParamInfo<Case>& info) const
-    {
+    std::string operator()(const ::testing::TestParamInfo<Case>& info) const {
         return info.param.name;
     }
 };

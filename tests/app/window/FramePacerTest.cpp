@@ -1,12 +1,11 @@
-#include "app/window/FramePacer.h"
-
 #include <gtest/gtest.h>
+
+#include "app/window/FramePacer.h"
 
 namespace slime::test {
 namespace {
 
-TEST(FramePacerTest, AFramePlaysTheRealTimeSinceTheLastOne)
-{
+TEST(FramePacerTest, AFramePlaysTheRealTimeSinceTheLastOne) {
     FramePacer pacer(100.0);
     const auto step = pacer.start(100.016);
     EXPECT_NEAR(step.seconds, 0.016, 1e-9);
@@ -15,8 +14,7 @@ TEST(FramePacerTest, AFramePlaysTheRealTimeSinceTheLastOne)
     EXPECT_NEAR(pacer.nextFrameAt(false), 100.016 + FramePacer::hiddenPeriod, 1e-9);
 }
 
-TEST(FramePacerTest, AStallIsNotPlayedAsOneHugeFrame)
-{
+TEST(FramePacerTest, AStallIsNotPlayedAsOneHugeFrame) {
     FramePacer pacer(0.0);
     const auto step = pacer.start(30.0);  // a suspended laptop
     EXPECT_EQ(step.seconds, FramePacer::longestStep);
@@ -24,8 +22,7 @@ TEST(FramePacerTest, AStallIsNotPlayedAsOneHugeFrame)
     EXPECT_NEAR(pacer.start(30.01).seconds, 0.01, 1e-9);
 }
 
-TEST(FramePacerTest, AClockThatStepsBackPlaysNothing)
-{
+TEST(FramePacerTest, AClockThatStepsBackPlaysNothing) {
     FramePacer pacer(5.0);
     EXPECT_EQ(pacer.start(4.0).seconds, 0);
     EXPECT_NEAR(pacer.start(5.1).seconds, 0.1, 1e-9);

@@ -1,34 +1,32 @@
-#include "CaseName.h"
-
-#include "app/window/InputScript.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <sstream>
 #include <variant>
 
+#include "CaseName.h"
+#include "app/window/InputScript.h"
+
 namespace slime::test {
 namespace {
 
 using Verb = ScriptStep::Verb;
 
-std::variant<InputScript, std::string> read(const std::string& text)
-{
+std::variant<InputScript, std::string> read(const std::string& text) {
     std::istringstream in(text);
     return InputScript::read(in, "test.script");
 }
 
-TEST(InputScriptTest, HandsOutEachStepOnceWhenItsTimeHasCome)
-{
-    auto parsed = read("# start\n"
-                       "0 load Game\n"
-                       "\n"
-                       "0.5 tap text:开始 游戏\n"
-                       "1 click 540 960\n"
-                       "1 wheel 540 1200 -2.5\n"
-                       "2 shot out dir/after.png\n"
-                       "3 close\n");
+TEST(InputScriptTest, HandsOutEachStepOnceWhenItsTimeHasCome) {
+    auto parsed = read(
+        "# start\n"
+        "0 load Game\n"
+        "\n"
+        "0.5 tap text:开始 游戏\n"
+        "1 click 540 960\n"
+        "1 wheel 540 1200 -2.5\n"
+        "2 shot out dir/after.png\n"
+        "3 close\n");
     ASSERT_TRUE(std::holds_alternative<InputScript>(parsed)) << std::get<std::string>(parsed);
     auto& script = std::get<InputScript>(parsed);
 
@@ -62,17 +60,18 @@ void PrintTo(const BadLine& c, std::ostream* out) { *out << '\'' << c.text << '\
 
 class InputScriptFaultTest : public ::testing::TestWithParam<BadLine> {};
 
-TEST_P(InputScriptFaultTest, NamesTheFileTheLineAndTheFault)
-{
+TEST_P(InputScriptFaultTest, NamesTheFileTheLineAndTheFault) {
     const auto parsed = read(std::string("1 click 1 2\n") + GetParam().text + "\n");
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
-    EXPECT_EQ(std::get<std::string>(parsed), std::string("test.script: line 2: ") + GetParam().message);
+    EXPECT_EQ(std::get<std::string>(parsed),
+              std::string("test.script: line 2: ") + GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptFaultTest,
     ::testing::Values(BadLine{"TimeGoingBack", "0.5 click 1 2", "times must not decrease"},
-                      BadLine{"TimeNotANumber", "soon click 1 2", "'soon' is not a time in seconds"},
+                      BadLine{"TimeNotANumber", "soon click 1 2",
+                              "'soon' is not a time in seconds"},
                       BadLine{"TimeNegative", "-1 click 1 2", "'-1' is not a time in seconds"},
                       BadLine{"NoAction", "2", "a time needs an action"},
                       BadLine{"UnknownAction", "2 jump", "unknown action 'jump'"},
@@ -83,8 +82,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"CloseWithArgument", "2 close now", "close takes no argument"}),
     CaseName());
 
-TEST(InputScriptTest, AMissingFileIsNamed)
-{
+TEST(InputScriptTest, AMissingFileIsNamed) {
     const auto parsed = InputScript::load("/nonexistent/steps.script");
     ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
     EXPECT_EQ(std::get<std::string>(parsed), "cannot read the script /nonexistent/steps.script");

@@ -1,10 +1,9 @@
-#include "WindowTestScene.h"
+#include <gtest/gtest.h>
 
+#include "WindowTestScene.h"
 #include "app/window/PointerBridge.h"
 #include "app/window/Viewport.h"
 #include "platform/ui/Pointer.h"
-
-#include <gtest/gtest.h>
 
 namespace slime::test {
 namespace {
@@ -13,17 +12,18 @@ namespace {
 // canvas), so a canvas point is at half its coordinates.
 class PointerBridgeTest : public ::testing::Test {
 protected:
-    PointerBridgeTest()
-    {
+    PointerBridgeTest() {
         scene_.normal->getComponent<Button>()->addAction([this] { ++normalClicks_; });
         // A button on the list's first row: a drag that starts on it scrolls, a tap clicks.
-        scene_.root.find("List/Content/First")->addComponent<Button>().addAction([this] { ++rowClicks_; });
+        scene_.root.find("List/Content/First")->addComponent<Button>().addAction([this] {
+            ++rowClicks_;
+        });
     }
 
     bool send(SDL_Event event) { return bridge_.handle(event, viewport_, pointer_); }
 
-    static SDL_Event mouse(Uint32 type, Vec2 canvas, Uint8 button = SDL_BUTTON_LEFT, Uint32 which = 0)
-    {
+    static SDL_Event mouse(Uint32 type, Vec2 canvas, Uint8 button = SDL_BUTTON_LEFT,
+                           Uint32 which = 0) {
         SDL_Event event{};
         event.type = type;
         if (type == SDL_MOUSEMOTION) {
@@ -39,8 +39,7 @@ protected:
         return event;
     }
 
-    static SDL_Event finger(Uint32 type, Vec2 canvas, SDL_FingerID id = 1)
-    {
+    static SDL_Event finger(Uint32 type, Vec2 canvas, SDL_FingerID id = 1) {
         SDL_Event event{};
         event.type = type;
         event.tfinger.fingerId = id;
@@ -49,8 +48,7 @@ protected:
         return event;
     }
 
-    static SDL_Event wheel(Vec2 canvas, float notches, SDL_MouseWheelDirection direction)
-    {
+    static SDL_Event wheel(Vec2 canvas, float notches, SDL_MouseWheelDirection direction) {
         SDL_Event event{};
         event.type = SDL_MOUSEWHEEL;
         event.wheel.preciseY = notches;
@@ -71,8 +69,7 @@ protected:
     int rowClicks_ = 0;
 };
 
-TEST_F(PointerBridgeTest, ALeftClickTapsWhatIsUnderIt)
-{
+TEST_F(PointerBridgeTest, ALeftClickTapsWhatIsUnderIt) {
     const Vec2 at = centreOf("Normal");
     EXPECT_TRUE(send(mouse(SDL_MOUSEBUTTONDOWN, at)));
     EXPECT_TRUE(scene_.normal->getComponent<Button>()->pressed());
@@ -80,10 +77,10 @@ TEST_F(PointerBridgeTest, ALeftClickTapsWhatIsUnderIt)
     EXPECT_EQ(normalClicks_, 1);
 }
 
-TEST_F(PointerBridgeTest, OtherButtonsAndMouseEventsMadeUpFromTouchesAreNotThePointers)
-{
+TEST_F(PointerBridgeTest, OtherButtonsAndMouseEventsMadeUpFromTouchesAreNotThePointers) {
     const Vec2 at = centreOf("Normal");
-    const std::pair<Uint8, Uint32> notThePointers[] = {{SDL_BUTTON_RIGHT, 0}, {SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID}};
+    const std::pair<Uint8, Uint32> notThePointers[] = {{SDL_BUTTON_RIGHT, 0},
+                                                       {SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID}};
     for (const auto& [button, which] : notThePointers) {
         EXPECT_FALSE(send(mouse(SDL_MOUSEBUTTONDOWN, at, button, which)));
         EXPECT_FALSE(send(mouse(SDL_MOUSEBUTTONUP, at, button, which)));
@@ -92,8 +89,7 @@ TEST_F(PointerBridgeTest, OtherButtonsAndMouseEventsMadeUpFromTouchesAreNotThePo
     EXPECT_EQ(normalClicks_, 0);
 }
 
-TEST_F(PointerBridgeTest, AFingerTapsAndASecondFingerIsIgnored)
-{
+TEST_F(PointerBridgeTest, AFingerTapsAndASecondFingerIsIgnored) {
     const Vec2 at = centreOf("Normal");
     EXPECT_TRUE(send(finger(SDL_FINGERDOWN, at, 1)));
     EXPECT_FALSE(send(finger(SDL_FINGERDOWN, centreOf("Pressed"), 2)));
@@ -102,8 +98,7 @@ TEST_F(PointerBridgeTest, AFingerTapsAndASecondFingerIsIgnored)
     EXPECT_EQ(normalClicks_, 1);
 }
 
-TEST_F(PointerBridgeTest, ADragOnTheListScrollsItAndTapsNothing)
-{
+TEST_F(PointerBridgeTest, ADragOnTheListScrollsItAndTapsNothing) {
     ScrollView& list = *scene_.list;
     const Vec2 start = centreOf("List/Content/First");
     for (const bool touch : {false, true}) {
@@ -119,7 +114,8 @@ TEST_F(PointerBridgeTest, ADragOnTheListScrollsItAndTapsNothing)
             send(mouse(SDL_MOUSEMOTION, start - Vec2{0, 100}));
             send(mouse(SDL_MOUSEBUTTONUP, end));
         }
-        EXPECT_LT(list.verticalPosition(), 1) << (touch ? "touch" : "mouse") << ": the list did not scroll";
+        EXPECT_LT(list.verticalPosition(), 1)
+            << (touch ? "touch" : "mouse") << ": the list did not scroll";
         EXPECT_EQ(rowClicks_, 0) << (touch ? "touch" : "mouse") << ": the drag tapped the row";
     }
     // Without the drag the same row takes the tap.
@@ -130,8 +126,7 @@ TEST_F(PointerBridgeTest, ADragOnTheListScrollsItAndTapsNothing)
     EXPECT_EQ(rowClicks_, 1);
 }
 
-TEST_F(PointerBridgeTest, TheWheelTurnedTowardThePlayerScrollsDownWhicheverWayTheSystemCountsIt)
-{
+TEST_F(PointerBridgeTest, TheWheelTurnedTowardThePlayerScrollsDownWhicheverWayTheSystemCountsIt) {
     ScrollView& list = *scene_.list;
     const Vec2 at = centreOf("List");
     list.setVerticalPosition(1);

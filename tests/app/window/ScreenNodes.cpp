@@ -1,22 +1,22 @@
 #include "ScreenNodes.h"
 
+#include <gtest/gtest.h>
+
 #include "../ChildProcess.h"
 #include "WindowRun.h"
-#include "platform/Json.h"
-
-#include <gtest/gtest.h>
+#include "platform/json/Json.h"
 
 namespace slime::test {
 
-std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands)
-{
+std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands) {
     WindowRun scratch;
     ChildProcess driver({SLIME_BINARY, "--headless", "--store", scratch.store(), "--clock",
                          "2026-12-23T10:00:00", "--seed", "5"});
     for (const std::string& command : commands) {
         driver.send(command);
         const auto answer = driver.readLine(60);
-        EXPECT_TRUE(answer && answer->starts_with("{\"ok\":true")) << command << ": " << answer.value_or("");
+        EXPECT_TRUE(answer && answer->starts_with("{\"ok\":true"))
+            << command << ": " << answer.value_or("");
     }
     driver.send("ui");
     const auto answer = driver.readLine(60);
@@ -30,16 +30,16 @@ std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& comma
     }
     for (const JsonValue& item : json->find("nodes")->items()) {
         const auto& r = item.find("rect")->items();
-        nodes.push_back({*item.find("path")->asString(), *item.find("kind")->asString(),
-                         *item.find("text")->asString(),
-                         Rect{static_cast<float>(*r[0].asDouble()), static_cast<float>(*r[1].asDouble()),
-                              static_cast<float>(*r[2].asDouble()), static_cast<float>(*r[3].asDouble())}});
+        nodes.push_back(
+            {*item.find("path")->asString(), *item.find("kind")->asString(),
+             *item.find("text")->asString(),
+             Rect{static_cast<float>(*r[0].asDouble()), static_cast<float>(*r[1].asDouble()),
+                  static_cast<float>(*r[2].asDouble()), static_cast<float>(*r[3].asDouble())}});
     }
     return nodes;
 }
 
-const ScreenNode* ScreenNodes::find(const std::vector<ScreenNode>& nodes, const std::string& path)
-{
+const ScreenNode* ScreenNodes::find(const std::vector<ScreenNode>& nodes, const std::string& path) {
     for (const ScreenNode& node : nodes) {
         if (node.path == path) {
             return &node;
@@ -48,8 +48,8 @@ const ScreenNode* ScreenNodes::find(const std::vector<ScreenNode>& nodes, const 
     return nullptr;
 }
 
-std::vector<ScreenNode> ScreenNodes::inside(const std::vector<ScreenNode>& nodes, const std::string& path)
-{
+std::vector<ScreenNode> ScreenNodes::inside(const std::vector<ScreenNode>& nodes,
+                                            const std::string& path) {
     std::vector<ScreenNode> out;
     for (const ScreenNode& node : nodes) {
         if (node.path.starts_with(path + "/")) {
@@ -59,8 +59,7 @@ std::vector<ScreenNode> ScreenNodes::inside(const std::vector<ScreenNode>& nodes
     return out;
 }
 
-bool ScreenNodes::chinese(const std::string& text)
-{
+bool ScreenNodes::chinese(const std::string& text) {
     // UTF-8 lead bytes E4..E9 start the common CJK ideographs (U+4E00..U+9FFF).
     for (unsigned char c : text) {
         if (c >= 0xE4 && c <= 0xE9) {

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "platform/Vec2.h"
-
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/engine/Vec2.h"
 
 namespace slime::test {
 
@@ -24,7 +24,8 @@ public:
 
     static const ScreenNode* find(const std::vector<ScreenNode>& nodes, const std::string& path);
     // Nodes below `path` (not the node itself), in drawing order.
-    static std::vector<ScreenNode> inside(const std::vector<ScreenNode>& nodes, const std::string& path);
+    static std::vector<ScreenNode> inside(const std::vector<ScreenNode>& nodes,
+                                          const std::string& path);
     // Whether the text holds a Chinese character.
     static bool chinese(const std::string& text);
 };

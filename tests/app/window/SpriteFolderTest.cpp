@@ -1,15 +1,14 @@
-#include "../ChildProcess.h"
-#include "PngImage.h"
-#include "WindowRun.h"
-
-#include "platform/Json.h"
-
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <map>
+
+#include "../ChildProcess.h"
+#include "PngImage.h"
+#include "WindowRun.h"
+#include "platform/json/Json.h"
 
 namespace slime::test {
 namespace {
@@ -19,8 +18,8 @@ namespace fs = std::filesystem;
 const fs::path dataDir = SLIME_DATA_DIR;
 
 // Every "sprite" member of the designer data, with the file that names it.
-void collect(const JsonValue& value, const std::string& file, std::map<std::string, std::string>& out)
-{
+void collect(const JsonValue& value, const std::string& file,
+             std::map<std::string, std::string>& out) {
     for (const auto& [name, inner] : value.members()) {
         if (name == "sprite" && inner.asString() != nullptr) {
             out.emplace(*inner.asString(), file);
@@ -32,13 +31,13 @@ void collect(const JsonValue& value, const std::string& file, std::map<std::stri
     }
 }
 
-std::map<std::string, std::string> namedPictures()
-{
+std::map<std::string, std::string> namedPictures() {
     std::map<std::string, std::string> names;
     for (const auto& entry : fs::directory_iterator(dataDir)) {
         if (entry.path().extension() == ".json") {
             std::ifstream in(entry.path());
-            const auto json = parseJson(std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+            const auto json = parseJson(
+                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
             if (json) {
                 collect(*json, entry.path().filename().string(), names);
             }
@@ -47,8 +46,7 @@ std::map<std::string, std::string> namedPictures()
     return names;
 }
 
-bool samePixels(const PngImage& a, const PngImage& b)
-{
+bool samePixels(const PngImage& a, const PngImage& b) {
     if (a.width() != b.width() || a.height() != b.height()) {
         return false;
     }
@@ -62,34 +60,34 @@ bool samePixels(const PngImage& a, const PngImage& b)
     return true;
 }
 
-TEST(SpriteFolderTest, EveryPictureTheDataNamesIsThereAndShowsSomething)
-{
+TEST(SpriteFolderTest, EveryPictureTheDataNamesIsThereAndShowsSomething) {
     const auto names = namedPictures();
     ASSERT_FALSE(names.empty());
     for (const auto& [name, file] : names) {
         const auto picture = PngImage::load((dataDir / "sprites" / name).string());
-        ASSERT_TRUE(picture.has_value()) << file << " names " << name << ", which is not in data/sprites";
-        EXPECT_GT(picture->count({0, 0, picture->width(), picture->height()}, [](Pixel p) { return p.a == 255; }),
+        ASSERT_TRUE(picture.has_value())
+            << file << " names " << name << ", which is not in data/sprites";
+        EXPECT_GT(picture->count({0, 0, picture->width(), picture->height()},
+                                 [](Pixel p) { return p.a == 255; }),
                   picture->width() * picture->height() / 4)
             << name;
     }
 }
 
-TEST(SpriteFolderTest, EachSpeciesAndEachBossHasAPictureOfItsOwn)
-{
+TEST(SpriteFolderTest, EachSpeciesAndEachBossHasAPictureOfItsOwn) {
     std::vector<std::pair<std::string, PngImage>> pictures;
     for (const auto& [name, file] : namedPictures()) {
         if (auto picture = PngImage::load((dataDir / "sprites" / name).string())) {
             for (const auto& [otherName, other] : pictures) {
-                EXPECT_FALSE(samePixels(*picture, other)) << name << " looks exactly like " << otherName;
+                EXPECT_FALSE(samePixels(*picture, other))
+                    << name << " looks exactly like " << otherName;
             }
             pictures.emplace_back(name, std::move(*picture));
         }
     }
 }
 
-TEST(SpriteFolderTest, TheCommittedPicturesAreWhatTheGeneratorDraws)
-{
+TEST(SpriteFolderTest, TheCommittedPicturesAreWhatTheGeneratorDraws) {
     WindowRun scratch;
     const fs::path copy = scratch.file("data");
     fs::create_directories(copy);
@@ -103,9 +101,12 @@ TEST(SpriteFolderTest, TheCommittedPicturesAreWhatTheGeneratorDraws)
     int compared = 0;
     for (const auto& entry : fs::directory_iterator(copy / "sprites")) {
         const auto drawn = PngImage::load(entry.path().string());
-        const auto committed = PngImage::load((dataDir / "sprites" / entry.path().filename()).string());
-        ASSERT_TRUE(committed.has_value()) << entry.path().filename() << " is not committed: run sprite_gen";
-        EXPECT_TRUE(samePixels(*drawn, *committed)) << entry.path().filename() << " is out of date: run sprite_gen";
+        const auto committed =
+            PngImage::load((dataDir / "sprites" / entry.path().filename()).string());
+        ASSERT_TRUE(committed.has_value())
+            << entry.path().filename() << " is not committed: run sprite_gen";
+        EXPECT_TRUE(samePixels(*drawn, *committed))
+            << entry.path().filename() << " is out of date: run sprite_gen";
         ++compared;
     }
     EXPECT_GT(compared, 0);

@@ -1,13 +1,12 @@
-#include "CaseName.h"
-
-#include "app/window/TextLayout.h"
-#include "app/window/Utf8.h"
-#include "platform/ui/RichText.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <string>
+
+#include "CaseName.h"
+#include "app/window/TextLayout.h"
+#include "app/window/Utf8.h"
+#include "platform/ui/RichText.h"
 
 namespace slime::test {
 namespace {
@@ -15,8 +14,7 @@ namespace {
 // Every character is one font size wide; lines are 1.25 sizes high.
 class EvenMetrics : public TextMetrics {
 public:
-    float width(std::string_view utf8, const TextStyle& style) override
-    {
+    float width(std::string_view utf8, const TextStyle& style) override {
         float characters = 0;
         for (std::size_t at = 0; at < utf8.size();) {
             nextCodePoint(utf8, at);
@@ -24,15 +22,17 @@ public:
         }
         return characters * static_cast<float>(style.pixelSize);
     }
-    float lineHeight(const TextStyle& style) override { return 1.25f * static_cast<float>(style.pixelSize); }
+    float lineHeight(const TextStyle& style) override {
+        return 1.25f * static_cast<float>(style.pixelSize);
+    }
     float ascent(const TextStyle& style) override { return static_cast<float>(style.pixelSize); }
 };
 
 // The lines of a laid-out text joined by '|'.
-std::string linesOf(const std::string& markup, float maxWidth)
-{
+std::string linesOf(const std::string& markup, float maxWidth) {
     EvenMetrics metrics;
-    const TextBlock block = TextLayout::lay(RichText::parse(markup, 10, {}).runs(), 1, maxWidth, metrics);
+    const TextBlock block =
+        TextLayout::lay(RichText::parse(markup, 10, {}).runs(), 1, maxWidth, metrics);
     std::string out;
     for (const TextLine& line : block.lines) {
         if (!out.empty() || &line != &block.lines.front()) {
@@ -52,12 +52,13 @@ struct WrapCase {
     const char* lines;
 };
 
-void PrintTo(const WrapCase& c, std::ostream* out) { *out << '\'' << c.markup << "' in " << c.maxWidth; }
+void PrintTo(const WrapCase& c, std::ostream* out) {
+    *out << '\'' << c.markup << "' in " << c.maxWidth;
+}
 
 class TextWrapTest : public ::testing::TestWithParam<WrapCase> {};
 
-TEST_P(TextWrapTest, BreaksWhereTheTextAllows)
-{
+TEST_P(TextWrapTest, BreaksWhereTheTextAllows) {
     EXPECT_EQ(linesOf(GetParam().markup, GetParam().maxWidth), GetParam().lines);
 }
 
@@ -77,8 +78,7 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LeadingSpacesOfALineKept", "  indented", 100, "  indented"}),
     CaseName());
 
-TEST(TextLayoutTest, LinesTakeTheHeightOfTheirLargestTextAndStackDown)
-{
+TEST(TextLayoutTest, LinesTakeTheHeightOfTheirLargestTextAndStackDown) {
     EvenMetrics metrics;
     const auto runs = RichText::parse("small <size=20>BIG</size>\nsmall", 10, {}).runs();
     const TextBlock block = TextLayout::lay(runs, 2, 0, metrics);
@@ -90,8 +90,7 @@ TEST(TextLayoutTest, LinesTakeTheHeightOfTheirLargestTextAndStackDown)
     EXPECT_FLOAT_EQ(block.width, 6 * 20 + 3 * 40);
 }
 
-TEST(TextLayoutTest, PiecesKeepTheirRunAndSitSideBySide)
-{
+TEST(TextLayoutTest, PiecesKeepTheirRunAndSitSideBySide) {
     EvenMetrics metrics;
     const auto runs = RichText::parse("金币<color=red>100</color>枚", 10, {}).runs();
     const TextBlock block = TextLayout::lay(runs, 1, 0, metrics);
@@ -104,8 +103,7 @@ TEST(TextLayoutTest, PiecesKeepTheirRunAndSitSideBySide)
     EXPECT_FLOAT_EQ(pieces[2].x, 50);
 }
 
-TEST(TextLayoutTest, NoTextLaysOutAsNothing)
-{
+TEST(TextLayoutTest, NoTextLaysOutAsNothing) {
     EvenMetrics metrics;
     const TextBlock block = TextLayout::lay({}, 1, 100, metrics);
     EXPECT_TRUE(block.lines.empty());

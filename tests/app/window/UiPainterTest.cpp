@@ -1,6 +1,12 @@
+#include <SDL_ttf.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <sstream>
+
 #include "PngImage.h"
 #include "WindowTestScene.h"
-
 #include "app/window/FontBook.h"
 #include "app/window/FontLocator.h"
 #include "app/window/LabelTextures.h"
@@ -9,20 +15,12 @@
 #include "app/window/Viewport.h"
 #include "platform/ui/Pointer.h"
 
-#include <SDL_ttf.h>
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <sstream>
-
 namespace slime::test {
 namespace {
 
 // The horizontal shift that best lays rows [from, to) of the ink in `a` over the same rows of
 // the ink in `b` (rows counted from the top of each; white text on the dark ground).
-int bestShift(const PngImage& picture, SDL_Rect a, SDL_Rect b, int from, int to)
-{
+int bestShift(const PngImage& picture, SDL_Rect a, SDL_Rect b, int from, int to) {
     const auto inked = [&](int x, int y) {
         const Pixel p = picture.at(std::clamp(x, 0, picture.width() - 1),
                                    std::clamp(y, 0, picture.height() - 1));
@@ -57,14 +55,13 @@ protected:
           fonts_(FontLocator::find(nullptr, nullptr)),
           sprites_(*renderer_, std::string(SLIME_DATA_DIR) + "/sprites", fonts_, report_),
           labels_(*renderer_, fonts_),
-          painter_(sprites_, labels_)
-    {
+          painter_(sprites_, labels_) {}
+
+    void SetUp() override {
+        ASSERT_TRUE(fonts_.usable()) << "no CJK font: install fonts-wqy-microhei";
     }
 
-    void SetUp() override { ASSERT_TRUE(fonts_.usable()) << "no CJK font: install fonts-wqy-microhei"; }
-
-    PngImage draw()
-    {
+    PngImage draw() {
         SDL_SetRenderDrawColor(renderer_.get(), 20, 24, 32, 255);
         SDL_RenderClear(renderer_.get());
         DrawList frame;
@@ -75,8 +72,7 @@ protected:
     }
 
     // Where an object lands in the picture.
-    SDL_Rect area(const GameObject& object) const
-    {
+    SDL_Rect area(const GameObject& object) const {
         const Rect r = viewport_.toPixels(object.worldRect());
         return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
                 static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
@@ -96,16 +92,14 @@ protected:
     UiPainter painter_;
 };
 
-TEST_F(UiPainterTest, ChineseTextIsDrawnInsideItsLabelAndNowhereElse)
-{
+TEST_F(UiPainterTest, ChineseTextIsDrawnInsideItsLabelAndNowhereElse) {
     const PngImage picture = draw();
     EXPECT_GT(picture.ink(area("Title")), 200);
     // The blank strip between the title and the next element.
     EXPECT_EQ(picture.ink({0, 110, 540, 40}), 0);
 }
 
-TEST_F(UiPainterTest, ALongChineseTextWrapsInsideTheLabelWidth)
-{
+TEST_F(UiPainterTest, ALongChineseTextWrapsInsideTheLabelWidth) {
     const PngImage picture = draw();
     const SDL_Rect box = area("Wrapped");
     int lines = 0;
@@ -120,8 +114,7 @@ TEST_F(UiPainterTest, ALongChineseTextWrapsInsideTheLabelWidth)
     EXPECT_EQ(picture.ink({box.x + box.w + 2, box.y, 60, box.h}), 0) << "text right of the label";
 }
 
-TEST_F(UiPainterTest, RichTextIsDrawnBoldItalicAndInItsColoursAsMarked)
-{
+TEST_F(UiPainterTest, RichTextIsDrawnBoldItalicAndInItsColoursAsMarked) {
     const PngImage picture = draw();
     const SDL_Rect regular = area("Regular");
     EXPECT_GT(picture.ink(area("Bold")), picture.ink(regular) * 23 / 20) << "bold draws no heavier";
@@ -130,13 +123,14 @@ TEST_F(UiPainterTest, RichTextIsDrawnBoldItalicAndInItsColoursAsMarked)
     const SDL_Rect upright = picture.inkBounds(regular);
     const SDL_Rect slanted = picture.inkBounds(area("Italic"));
     const int third = upright.h / 3;
-    const int lean = bestShift(picture, slanted, upright, 0, third)
-                     - bestShift(picture, slanted, upright, upright.h - third, upright.h);
+    const int lean = bestShift(picture, slanted, upright, 0, third) -
+                     bestShift(picture, slanted, upright, upright.h - third, upright.h);
     EXPECT_GE(lean, 2) << "italic does not lean";
     EXPECT_EQ(bestShift(picture, upright, upright, 0, third), 0);
 
     const SDL_Rect words = picture.inkBounds(area("Coloured"));
-    const SDL_Rect first{words.x, words.y, words.w * 3 / 5 - 2, words.h};  // 史莱姆: 3 of the 5 characters
+    const SDL_Rect first{words.x, words.y, words.w * 3 / 5 - 2,
+                         words.h};  // 史莱姆: 3 of the 5 characters
     const SDL_Rect last{words.x + words.w * 3 / 5 + 2, words.y, words.w * 2 / 5 - 2, words.h};
     EXPECT_GT(picture.count(first, greenish), 40);
     EXPECT_EQ(picture.count(first, reddish), 0);
@@ -144,8 +138,7 @@ TEST_F(UiPainterTest, RichTextIsDrawnBoldItalicAndInItsColoursAsMarked)
     EXPECT_EQ(picture.count(last, greenish), 0);
 }
 
-TEST_F(UiPainterTest, ALabelScaledByATweenIsDrawnAtItsScale)
-{
+TEST_F(UiPainterTest, ALabelScaledByATweenIsDrawnAtItsScale) {
     const PngImage picture = draw();
     const SDL_Rect full = picture.inkBounds(area("Regular"));
     const SDL_Rect row = area(*scene_.shrunk);
@@ -156,15 +149,13 @@ TEST_F(UiPainterTest, ALabelScaledByATweenIsDrawnAtItsScale)
     EXPECT_NEAR(static_cast<double>(shrunk.h) / full.h, 0.6, 0.1);
 }
 
-TEST_F(UiPainterTest, ImagesShowTheirPictureOrTheirTint)
-{
+TEST_F(UiPainterTest, ImagesShowTheirPictureOrTheirTint) {
     const PngImage picture = draw();
     EXPECT_GT(picture.count(area("Slime"), greenish), areaOf(area("Slime")) / 3);
     EXPECT_GT(picture.count(area("Plain"), reddish), areaOf(area("Plain")) * 9 / 10);
 }
 
-TEST_F(UiPainterTest, AMissingPictureShowsACheckerAndIsReportedOnce)
-{
+TEST_F(UiPainterTest, AMissingPictureShowsACheckerAndIsReportedOnce) {
     draw();
     const PngImage picture = draw();
     EXPECT_GT(picture.count(area("Missing"), magenta), areaOf(area("Missing")) / 4);
@@ -175,8 +166,7 @@ TEST_F(UiPainterTest, AMissingPictureShowsACheckerAndIsReportedOnce)
     EXPECT_EQ(report.find(line, first + 1), std::string::npos) << report;
 }
 
-TEST_F(UiPainterTest, PressedAndDisabledButtonsDrawDarker)
-{
+TEST_F(UiPainterTest, PressedAndDisabledButtonsDrawDarker) {
     PointerInput pointer(scene_.root);
     pointer.down(scene_.pressed->worldRect().centre());
     const PngImage picture = draw();
@@ -187,8 +177,7 @@ TEST_F(UiPainterTest, PressedAndDisabledButtonsDrawDarker)
     EXPECT_GT(pressed, disabled + 20);
 }
 
-TEST_F(UiPainterTest, AScrollViewShowsOnlyTheContentInsideItsViewport)
-{
+TEST_F(UiPainterTest, AScrollViewShowsOnlyTheContentInsideItsViewport) {
     const SDL_Rect viewport = area("List");
     const SDL_Rect whole{0, 0, 540, 960};
     PngImage picture = draw();
@@ -205,14 +194,14 @@ TEST_F(UiPainterTest, AScrollViewShowsOnlyTheContentInsideItsViewport)
         << "the first row shows above the viewport";
 }
 
-TEST_F(UiPainterTest, InactiveObjectsAreNotDrawn)
-{
+TEST_F(UiPainterTest, InactiveObjectsAreNotDrawn) {
     const PngImage picture = draw();
-    EXPECT_EQ(picture.count(area(*scene_.hidden), [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 60; }), 0);
+    EXPECT_EQ(picture.count(area(*scene_.hidden),
+                            [](Pixel p) { return p.r > 200 && p.g > 200 && p.b < 60; }),
+              0);
 }
 
-TEST_F(UiPainterTest, ASliderIsFilledUpToItsValue)
-{
+TEST_F(UiPainterTest, ASliderIsFilledUpToItsValue) {
     const PngImage picture = draw();
     const SDL_Rect bar = area("Volume");
     const SDL_Rect leftQuarter{bar.x, bar.y, bar.w / 4, bar.h};
@@ -221,8 +210,7 @@ TEST_F(UiPainterTest, ASliderIsFilledUpToItsValue)
     EXPECT_EQ(picture.count(rightQuarter, greenish), 0);
 }
 
-TEST_F(UiPainterTest, ALabelIsDrawnAgainOnlyWhenWhatItShowsChanges)
-{
+TEST_F(UiPainterTest, ALabelIsDrawnAgainOnlyWhenWhatItShowsChanges) {
     draw();
     const auto drawn = labels_.drawnCount();
     scene_.title->setText(scene_.title->text());  // game code rewrites its labels every frame

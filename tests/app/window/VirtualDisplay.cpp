@@ -5,17 +5,16 @@
 namespace slime::test {
 
 VirtualDisplay::VirtualDisplay()
-    : server_(std::make_unique<ChildProcess>(std::vector<std::string>{
-          "/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0", "1280x1024x24", "-nolisten", "tcp"}))
-{
+    : server_(std::make_unique<ChildProcess>(
+          std::vector<std::string>{"/usr/bin/Xvfb", "-displayfd", "1", "-screen", "0",
+                                   "1280x1024x24", "-nolisten", "tcp"})) {
     // Xvfb picks a free display and writes its number once it accepts clients.
     if (const auto number = server_->readLine(20)) {
         name_ = ":" + *number;
     }
 }
 
-VirtualDisplay::~VirtualDisplay()
-{
+VirtualDisplay::~VirtualDisplay() {
     server_->signal(SIGTERM);
     server_->wait(10);
 }

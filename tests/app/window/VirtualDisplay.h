@@ -1,9 +1,9 @@
 #pragma once
 
-#include "../ChildProcess.h"
-
 #include <memory>
 #include <string>
+
+#include "../ChildProcess.h"
 
 namespace slime::test {
 

@@ -1,24 +1,21 @@
-#include "CaseName.h"
-
-#include "app/window/WindowArguments.h"
-
 #include <gtest/gtest.h>
 
 #include <ostream>
 #include <variant>
+
+#include "CaseName.h"
+#include "app/window/WindowArguments.h"
 
 namespace slime::test {
 namespace {
 
 using Taken = WindowArguments::Taken;
 
-std::variant<Taken, std::string> take(std::vector<std::string_view> args)
-{
+std::variant<Taken, std::string> take(std::vector<std::string_view> args) {
     return WindowArguments::take(args);
 }
 
-TEST(WindowArgumentsTest, TakesTheWindowOptionsAndLeavesTheRestInOrder)
-{
+TEST(WindowArgumentsTest, TakesTheWindowOptionsAndLeavesTheRestInOrder) {
     const auto taken = take({"--store", "s.db", "--screenshot", "shot.png", "--after", "2.5",
                              "--seed", "3", "--script", "steps.txt"});
     ASSERT_TRUE(std::holds_alternative<Taken>(taken)) << std::get<std::string>(taken);
@@ -35,8 +32,7 @@ struct BadArguments {
     const char* message;
 };
 
-void PrintTo(const BadArguments& c, std::ostream* out)
-{
+void PrintTo(const BadArguments& c, std::ostream* out) {
     for (std::size_t i = 0; i < c.args.size(); ++i) {
         *out << (i == 0 ? "'" : " '") << c.args[i] << '\'';
     }
@@ -44,8 +40,7 @@ void PrintTo(const BadArguments& c, std::ostream* out)
 
 class WindowArgumentsFaultTest : public ::testing::TestWithParam<BadArguments> {};
 
-TEST_P(WindowArgumentsFaultTest, GivesOneLine)
-{
+TEST_P(WindowArgumentsFaultTest, GivesOneLine) {
     const auto taken = take(GetParam().args);
     ASSERT_TRUE(std::holds_alternative<std::string>(taken));
     EXPECT_EQ(std::get<std::string>(taken), GetParam().message);
@@ -55,19 +50,23 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, WindowArgumentsFaultTest,
     ::testing::Values(
         BadArguments{"ScreenshotWithoutFile", {"--screenshot"}, "--screenshot needs a value"},
-        BadArguments{"ScreenshotEmptyFile", {"--screenshot", ""}, "--screenshot needs a non-empty path"},
-        BadArguments{"AfterNotANumber", {"--after", "soon"},
+        BadArguments{
+            "ScreenshotEmptyFile", {"--screenshot", ""}, "--screenshot needs a non-empty path"},
+        BadArguments{"AfterNotANumber",
+                     {"--after", "soon"},
                      "--after needs seconds of game time from 0 to 86400, got 'soon'"},
-        BadArguments{"AfterNegative", {"--after", "-1"},
+        BadArguments{"AfterNegative",
+                     {"--after", "-1"},
                      "--after needs seconds of game time from 0 to 86400, got '-1'"},
-        BadArguments{"AfterNaN", {"--after", "nan"},
+        BadArguments{"AfterNaN",
+                     {"--after", "nan"},
                      "--after needs seconds of game time from 0 to 86400, got 'nan'"},
-        BadArguments{"AfterBeyondADay", {"--after", "1e9"},
+        BadArguments{"AfterBeyondADay",
+                     {"--after", "1e9"},
                      "--after needs seconds of game time from 0 to 86400, got '1e9'"}),
     CaseName());
 
-TEST(WindowArgumentsTest, RefusesOptionsThatMakeNoSenseTogether)
-{
+TEST(WindowArgumentsTest, RefusesOptionsThatMakeNoSenseTogether) {
     WindowOptions waitOnly;
     waitOnly.screenshotAfter = 1;
     EXPECT_EQ(WindowArguments::check(waitOnly, false), "--after needs --screenshot FILE");

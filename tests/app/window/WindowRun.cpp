@@ -1,51 +1,48 @@
 #include "WindowRun.h"
 
-#include "platform/SqlitePrefsStore.h"
-
 #include <gtest/gtest.h>
+#include <stdlib.h>
 
 #include <chrono>
 #include <fstream>
-#include <stdlib.h>
 #include <thread>
+
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime::test {
 
 namespace fs = std::filesystem;
 
-WindowRun::WindowRun()
-{
+WindowRun::WindowRun() {
     std::string pattern = (fs::path(::testing::TempDir()) / "slime-window-XXXXXX").string();
     dir_ = ::mkdtemp(pattern.data());
 }
 
 WindowRun::~WindowRun() { fs::remove_all(dir_); }
 
-std::string WindowRun::script(const std::string& steps) const
-{
+std::string WindowRun::script(const std::string& steps) const {
     const fs::path path = file("steps.script");
     std::ofstream(path) << steps;
     return path.string();
 }
 
 std::unique_ptr<ChildProcess> WindowRun::start(const std::vector<std::string>& args,
-                                               const std::string& display) const
-{
+                                               const std::string& display) const {
     std::vector<std::string> command{"/usr/bin/env"};
     if (!display.empty()) {
         command.push_back("DISPLAY=" + display);
     }
-    for (const std::string& arg : {std::string(SLIME_BINARY), std::string("--store"), store(),
-                                   std::string("--clock"), std::string("2026-12-23T10:00:00"),
-                                   std::string("--seed"), std::string("5")}) {
+    for (const std::string& arg :
+         {std::string(SLIME_BINARY), std::string("--store"), store(), std::string("--clock"),
+          std::string("2026-12-23T10:00:00"), std::string("--seed"), std::string("5")}) {
         command.push_back(arg);
     }
     command.insert(command.end(), args.begin(), args.end());
-    return std::make_unique<ChildProcess>(command, std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
+    return std::make_unique<ChildProcess>(
+        command, std::vector<std::string>{"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"});
 }
 
-bool WindowRun::waitForFile(const std::string& name, double seconds) const
-{
+bool WindowRun::waitForFile(const std::string& name, double seconds) const {
     const auto deadline = std::chrono::steady_clock::now() + std::chrono::duration<double>(seconds);
     std::error_code error;
     std::uintmax_t lastSize = 0;
@@ -60,13 +57,11 @@ bool WindowRun::waitForFile(const std::string& name, double seconds) const
     return false;
 }
 
-std::optional<PngImage> WindowRun::picture(const std::string& name) const
-{
+std::optional<PngImage> WindowRun::picture(const std::string& name) const {
     return PngImage::load(file(name).string());
 }
 
-std::vector<std::string> WindowRun::storedKeys() const
-{
+std::vector<std::string> WindowRun::storedKeys() const {
     const auto opened = SqlitePrefsStore::open(store(), nullptr);
     return opened ? opened->keys() : std::vector<std::string>{};
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-#include "../ChildProcess.h"
-#include "PngImage.h"
-
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#include "../ChildProcess.h"
+#include "PngImage.h"
 
 namespace slime::test {
 

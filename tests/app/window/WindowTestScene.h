@@ -1,15 +1,15 @@
 #pragma once
 
+#include <string>
+
 #include "../TestNode.h"
-#include "platform/GameObject.h"
-#include "platform/Scene.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-
-#include <string>
 
 namespace slime::test {
 
@@ -26,34 +26,33 @@ struct WindowTestScene {
     GameObject* hidden = nullptr;
     GameObject* shrunk = nullptr;
 
-    static Image& image(GameObject& parent, std::string name, Vec2 at, Vec2 size, std::string sprite, Color tint = {})
-    {
-        auto& picture = node(parent, std::move(name), at, size).addComponent<Image>(std::move(sprite));
+    static Image& image(GameObject& parent, std::string name, Vec2 at, Vec2 size,
+                        std::string sprite, Color tint = {}) {
+        auto& picture =
+            node(parent, std::move(name), at, size).addComponent<Image>(std::move(sprite));
         picture.tint = tint;
         return picture;
     }
 
     // A white text of size 56 in a 500 x 80 box.
-    static GameObject& text(GameObject& parent, std::string name, Vec2 at, std::string markup)
-    {
+    static GameObject& text(GameObject& parent, std::string name, Vec2 at, std::string markup) {
         GameObject& line = node(parent, std::move(name), at, {500, 80});
         line.addComponent<Label>(std::move(markup), 56, Color{255, 255, 255, 255});
         return line;
     }
 
-    GameObject& button(std::string name, float x)
-    {
+    GameObject& button(std::string name, float x) {
         GameObject& b = node(root, std::move(name), {x, 100}, {240, 120});
         b.addComponent<Image>().tint = Color{240, 240, 240, 255};
         b.addComponent<Button>();
         return b;
     }
 
-    WindowTestScene()
-    {
+    WindowTestScene() {
         root.localPosition = canvasSize * 0.5f;
         root.size = canvasSize;
-        title = &node(root, "Title", {0, -800}, {800, 100}).addComponent<Label>("<b>史莱姆</b>大战", 64);
+        title = &node(root, "Title", {0, -800}, {800, 100})
+                     .addComponent<Label>("<b>史莱姆</b>大战", 64);
         // 300 units wide: the sentence needs several lines.
         wrapped = &node(root, "Wrapped", {-300, -550}, {300, 300})
                        .addComponent<Label>("史莱姆们一起攻击首领并获得经验和金币", 48);

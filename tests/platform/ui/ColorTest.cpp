@@ -1,9 +1,9 @@
-#include "platform/ui/Color.h"
-
 #include <gtest/gtest.h>
 
 #include <optional>
 #include <string_view>
+
+#include "platform/ui/Color.h"
 
 namespace slime {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 
 namespace slime {

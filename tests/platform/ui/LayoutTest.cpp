@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "UiTree.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/VerticalLayout.h"
 
 namespace slime {

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiTree.h"
-#include "platform/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Pointer.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "UiTree.h"
-#include "platform/GameObject.h"
+#include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"

@@ -1,0 +1,211 @@
+#include "platform/engine/Engine.h"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+namespace slime {
+
+namespace {
+
+std::vector<Engine*>& livingEngines() {
+    static std::vector<Engine*> engines;
+    return engines;
+}
+
+// Holds a flag raised for a scope, also when a game callback throws.
+class Raised {
+public:
+    explicit Raised(int& level) : level_(level) { ++level_; }
+    ~Raised() { --level_; }
+    Raised(const Raised&) = delete;
+    Raised& operator=(const Raised&) = delete;
+
+private:
+    int& level_;
+};
+
+void gatherActive(GameObject& obj, std::vector<GameObject*>& out) {
+    if (!obj.active) return;
+    out.push_back(&obj);
+    for (const auto& child : obj.children()) gatherActive(*child, out);
+}
+
+}  // namespace
+
+Engine::Engine() : persistentRoot_("DontDestroyOnLoad", this) {
+    persistentRoot_.localPosition = canvasSize * 0.5f;
+    persistentRoot_.size = canvasSize;
+    livingEngines().push_back(this);
+}
+
+Engine::~Engine() {
+    // Every object ends as if destroyed, so that components unregister themselves and end
+    // their timers and subscriptions instead of leaving process-wide pointers to freed memory.
+    if (scene_) scene_->root().destroyTree();
+    persistentRoot_.destroyTree();
+    std::erase(livingEngines(), this);
+}
+
+Engine& Engine::current() {
+    if (livingEngines().empty()) throw std::logic_error("no engine is running");
+    return *livingEngines().back();
+}
+
+bool Engine::hasCurrent() { return !livingEngines().empty(); }
+
+void Engine::registerScene(std::string name, std::function<void(Scene&)> build) {
+    builders_[std::move(name)] = std::move(build);
+}
+
+bool Engine::hasScene(const std::string& name) const { return builders_.contains(name); }
+
+void Engine::loadScene(const std::string& name) {
+    if (!hasScene(name)) throw std::invalid_argument("unknown scene '" + name + "'");
+    if (busy_ > 0) {
+        pendingLoad_ = name;
+        return;
+    }
+    doLoad(name);
+}
+
+void Engine::doLoad(const std::string& name) {
+    std::string next = name;
+    for (;;) {
+        {
+            Raised busy(busy_);
+            if (scene_) {
+                // Kept in memory until the frame ends: the tap that asked for this load may
+                // still be running on the old scene.
+                scene_->root().destroyTree();
+                retired_.push_back(std::move(scene_));
+            }
+            scene_ = std::make_unique<Scene>(next, *this);
+            // A copy: the build may register scenes.
+            const auto build = builders_.find(next)->second;
+            {
+                building_ = true;
+                struct Lower {
+                    bool& flag;
+                    ~Lower() { flag = false; }
+                } lower{building_};
+                build(*scene_);
+            }
+            runLoadPhases(*scene_);
+        }
+        if (!pendingLoad_) return;
+        next = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+    }
+}
+
+void Engine::runLoadPhases(Scene& loading) {
+    std::vector<Component*> all;
+    loading.root().componentsInTree(all);
+    persistentRoot_.componentsInTree(all);
+    for (Component* c : all) {
+        if (c->created_ || c->gameObject().isDestroyed()) continue;
+        c->created_ = true;
+        c->create();
+    }
+    std::vector<Component*> declared;
+    for (const GameObject* obj : loading.declaredSetUpOrder()) {
+        if (!obj) continue;
+        for (const auto& c : obj->components()) declared.push_back(c.get());
+    }
+    runSetUps(declared);
+    // Again: create() may have added objects.
+    all.clear();
+    loading.root().componentsInTree(all);
+    persistentRoot_.componentsInTree(all);
+    runSetUps(all);
+    flushSetUps();
+}
+
+void Engine::start(const std::vector<Component*>& components) {
+    if (building_) return;
+    for (Component* c : components) {
+        if (c->created_ || c->gameObject().isDestroyed()) continue;
+        c->created_ = true;
+        pendingSetUp_.push_back(c);
+        c->create();
+    }
+}
+
+void Engine::runSetUps(const std::vector<Component*>& components) {
+    for (Component* c : components) {
+        if (!c->created_ || c->setUpDone_ || c->gameObject().isDestroyed()) continue;
+        c->setUpDone_ = true;
+        c->setUp();
+    }
+}
+
+void Engine::flushSetUps() {
+    while (!pendingSetUp_.empty()) {
+        const std::vector<Component*> batch = std::exchange(pendingSetUp_, {});
+        runSetUps(batch);
+    }
+}
+
+void Engine::post(std::function<void()> fn) {
+    const std::lock_guard lock(postedMutex_);
+    posted_.push_back(std::move(fn));
+}
+
+void Engine::runPosted() {
+    std::vector<std::function<void()>> batch;
+    {
+        const std::lock_guard lock(postedMutex_);
+        batch.swap(posted_);
+    }
+    for (auto& fn : batch) fn();
+}
+
+void Engine::runFrame(double dt) {
+    if (!std::isfinite(dt) || dt < 0) {
+        throw std::invalid_argument("frame time must be a finite, non-negative number of seconds");
+    }
+    if (busy_ > 0) throw std::logic_error("runFrame called from inside a frame or a scene load");
+    {
+        Raised busy(busy_);
+        ++frameCount_;
+        runPosted();
+        flushSetUps();
+        timers_.runUntil(clock_.gameTime() + dt);
+        flushSetUps();
+        tweens_.step(dt);
+        flushSetUps();
+        runFrames(static_cast<float>(dt));
+        flushSetUps();
+    }
+    finishFrame();
+}
+
+void Engine::runFrames(float dt) {
+    frameObjects_.clear();
+    if (scene_) gatherActive(scene_->root(), frameObjects_);
+    gatherActive(persistentRoot_, frameObjects_);
+    // Objects destroyed meanwhile stay in memory until finishFrame, so the pointers hold.
+    for (GameObject* obj : frameObjects_) {
+        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
+            if (!obj->activeInHierarchy()) break;
+            Component* c = obj->components_[i].get();
+            if (c->setUpDone_) c->frame(dt);
+        }
+    }
+    frameObjects_.clear();
+}
+
+void Engine::finishFrame() {
+    if (pendingLoad_) {
+        const std::string next = std::move(*pendingLoad_);
+        pendingLoad_.reset();
+        doLoad(next);
+    }
+    retired_.clear();
+    if (scene_) scene_->root().freeDestroyed();
+    persistentRoot_.freeDestroyed();
+}
+
+}  // namespace slime

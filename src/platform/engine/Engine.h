@@ -1,0 +1,91 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Scene.h"
+#include "platform/engine/TimerService.h"
+#include "platform/engine/TweenService.h"
+#include "platform/engine/VirtualClock.h"
+
+namespace slime {
+
+// Scenes, the persistent root, the clock and the frame loop. The owner (window, headless
+// driver, test) creates one; the most recently created living engine is Engine::current().
+class Engine {
+public:
+    Engine();
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    // Throws std::logic_error when no engine lives.
+    static Engine& current();
+    static bool hasCurrent();
+
+    VirtualClock& clock() { return clock_; }
+    TimerService& timers() { return timers_; }
+    TweenService& tweens() { return tweens_; }
+
+    // `build` fills the scene's tree and declares its set-up order; it must not expect any
+    // create() or setUp() to have run.
+    void registerScene(std::string name, std::function<void(Scene&)> build);
+    bool hasScene(const std::string& name) const;
+    // Destroys the current scene (persistent objects stay), builds the named one, runs
+    // create() and setUp() of its components. Requested inside a frame, a timer, a posted
+    // function or a scene's own loading, it happens right after that (the last request wins).
+    // An unregistered name throws std::invalid_argument.
+    void loadScene(const std::string& name);
+    Scene* scene() { return scene_.get(); }
+    // Objects here survive scene loads. Same geometry as a scene root.
+    GameObject& persistentRoot() { return persistentRoot_; }
+
+    // One frame: posted functions, then the clock moves by dt with the due timer ticks in
+    // between, then tweens, then frame(dt) on every component of active objects (scene tree,
+    // then persistent tree, depth first), then deferred scene loads and freeing of destroyed
+    // objects. A negative or non-finite dt throws std::invalid_argument; so does a call from
+    // inside a frame (std::logic_error).
+    void runFrame(double dt);
+    // Queues fn for the start of the next runFrame (in order). Safe from any thread.
+    void post(std::function<void()> fn);
+
+    std::uint64_t frameCount() const { return frameCount_; }
+
+private:
+    friend class GameObject;
+
+    // create() of components added to a live tree, queued for setUp(); nothing while a scene
+    // is being built (its load phases take care of them).
+    void start(const std::vector<Component*>& components);
+    void doLoad(const std::string& name);
+    void runLoadPhases(Scene& scene);
+    void runSetUps(const std::vector<Component*>& components);
+    void flushSetUps();
+    void runPosted();
+    void runFrames(float dt);
+    void finishFrame();
+
+    VirtualClock clock_;
+    TimerService timers_{clock_};
+    TweenService tweens_;
+    std::map<std::string, std::function<void(Scene&)>, std::less<>> builders_;
+    std::unique_ptr<Scene> scene_;
+    std::vector<std::unique_ptr<Scene>> retired_;  // unloaded, freed when the frame ends
+    GameObject persistentRoot_;
+    std::vector<Component*> pendingSetUp_;
+    std::optional<std::string> pendingLoad_;
+    std::vector<GameObject*> frameObjects_;  // reused each frame
+    int busy_ = 0;                           // > 0 inside a frame or a scene's loading
+    bool building_ = false;
+    std::uint64_t frameCount_ = 0;
+    std::mutex postedMutex_;
+    std::vector<std::function<void()>> posted_;
+};
+
+}  // namespace slime

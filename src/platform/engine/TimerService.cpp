@@ -1,0 +1,72 @@
+#include "platform/engine/TimerService.h"
+
+#include <cmath>
+#include <utility>
+
+#include "platform/engine/VirtualClock.h"
+
+namespace slime {
+
+namespace {
+
+// Frame steps summed in floating point land a hair before a tick's exact time; a tick that
+// close counts as due, so 300 frames of 1/60 s reach a 5 s tick.
+constexpr double dueSlack = 1e-6;
+
+}  // namespace
+
+Disposable TimerService::every(double periodSeconds, std::function<void()> tick) {
+    if (!std::isfinite(periodSeconds) || periodSeconds < minPeriod) return {};
+    return schedule(periodSeconds, periodSeconds, std::move(tick));
+}
+
+Disposable TimerService::after(double delaySeconds, std::function<void()> once) {
+    if (!std::isfinite(delaySeconds) || delaySeconds < 0) return {};
+    return schedule(0, delaySeconds, std::move(once));
+}
+
+Disposable TimerService::schedule(double period, double delay, std::function<void()> fn) {
+    auto timer = std::make_shared<Timer>();
+    timer->start = clock_.gameTime();
+    timer->period = period;
+    timer->due = timer->start + delay;
+    timer->order = nextOrder_++;
+    timer->handle = Disposable(std::function<void()>{});
+    timer->fn = std::move(fn);
+    queue_.push(timer);
+    return timer->handle;
+}
+
+void TimerService::runUntil(double targetTime) {
+    const std::uint64_t armedBeforeNow = nextOrder_;
+    std::vector<TimerPtr> waitForNextCall;
+    while (!queue_.empty()) {
+        const TimerPtr timer = queue_.top();
+        if (!timer->handle.active()) {
+            queue_.pop();
+            continue;
+        }
+        if (timer->due > targetTime + dueSlack) break;
+        queue_.pop();
+        const bool zeroDelayArmedHere =
+            timer->period == 0 && timer->order >= armedBeforeNow && timer->due <= timer->start;
+        if (zeroDelayArmedHere) {
+            waitForNextCall.push_back(timer);
+            continue;
+        }
+        if (timer->due > clock_.gameTime()) clock_.advance(timer->due - clock_.gameTime());
+        if (timer->period > 0) {
+            ++timer->ticks;
+            timer->due = timer->start + static_cast<double>(timer->ticks + 1) * timer->period;
+            queue_.push(timer);
+        } else {
+            timer->handle.dispose();
+        }
+        // `timer` keeps the function alive even if the tick cancels its own handle.
+        timer->fn();
+    }
+    for (TimerPtr& timer : waitForNextCall) queue_.push(std::move(timer));
+    if (targetTime > clock_.gameTime()) clock_.advance(targetTime - clock_.gameTime());
+}
+
+}  // namespace slime

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/store/WorkingCopyPrefsStore.h"
+
+namespace slime {
+
+// A store that lives only in memory, for tests: the same reads and sets as the file store;
+// flush always succeeds and is counted.
+class MemoryPrefsStore : public WorkingCopyPrefsStore {
+public:
+    MemoryPrefsStore() = default;
+
+    // Successful flushes so far.
+    int flushCount() const { return flushCount_; }
+
+protected:
+    bool writeChanges(std::span<const Change> changes, std::string& error) override;
+
+private:
+    int flushCount_ = 0;
+};
+
+}  // namespace slime

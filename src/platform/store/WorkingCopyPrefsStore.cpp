@@ -1,0 +1,78 @@
+#include "platform/store/WorkingCopyPrefsStore.h"
+
+#include <cmath>
+#include <utility>
+#include <vector>
+
+namespace slime {
+
+WorkingCopyPrefsStore::WorkingCopyPrefsStore(std::map<std::string, PrefsValue> values)
+    : values_(std::move(values)) {}
+
+template <typename T>
+T WorkingCopyPrefsStore::read(const std::string& key, T def) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return def;
+    const T* value = std::get_if<T>(&found->second);
+    return value ? *value : def;
+}
+
+int WorkingCopyPrefsStore::getInt(const std::string& key, int def) const {
+    return read<int>(key, def);
+}
+
+float WorkingCopyPrefsStore::getFloat(const std::string& key, float def) const {
+    return read<float>(key, def);
+}
+
+std::string WorkingCopyPrefsStore::getString(const std::string& key, const std::string& def) const {
+    return read<std::string>(key, def);
+}
+
+bool WorkingCopyPrefsStore::hasKey(const std::string& key) const { return values_.contains(key); }
+
+std::optional<PrefsKind> WorkingCopyPrefsStore::kindOf(const std::string& key) const {
+    auto found = values_.find(key);
+    if (found == values_.end()) return std::nullopt;
+    return kindOfValue(found->second);
+}
+
+std::vector<std::string> WorkingCopyPrefsStore::keys() const {
+    std::vector<std::string> result;
+    result.reserve(values_.size());
+    for (const auto& entry : values_) result.push_back(entry.first);
+    return result;
+}
+
+void WorkingCopyPrefsStore::set(const std::string& key, PrefsValue value) {
+    values_.insert_or_assign(key, std::move(value));
+    dirty_.insert(key);
+}
+
+void WorkingCopyPrefsStore::setInt(const std::string& key, int value) { set(key, value); }
+
+bool WorkingCopyPrefsStore::setFloat(const std::string& key, float value) {
+    if (std::isnan(value)) return false;
+    set(key, value);
+    return true;
+}
+
+void WorkingCopyPrefsStore::setString(const std::string& key, const std::string& value) {
+    set(key, value);
+}
+
+bool WorkingCopyPrefsStore::flush() {
+    std::vector<Change> changes;
+    changes.reserve(dirty_.size());
+    for (const std::string& key : dirty_) changes.push_back({key, values_.at(key)});
+    std::string error;
+    if (!writeChanges(changes, error)) {
+        lastError_ = error.empty() ? "the preferences could not be written" : std::move(error);
+        return false;
+    }
+    dirty_.clear();
+    lastError_.clear();
+    return true;
+}
+
+}  // namespace slime

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <span>
+#include <string>
+
+#include "platform/store/PrefsStore.h"
+#include "platform/store/PrefsValue.h"
+
+namespace slime {
+
+// A store whose whole content lives in memory: reads and sets touch only the working copy, and
+// flush hands the changed keys to writeChanges(), which makes them permanent all or nothing.
+class WorkingCopyPrefsStore : public PrefsStore {
+public:
+    int getInt(const std::string& key, int def = 0) const override;
+    float getFloat(const std::string& key, float def = 0) const override;
+    std::string getString(const std::string& key, const std::string& def = "") const override;
+    bool hasKey(const std::string& key) const override;
+    std::optional<PrefsKind> kindOf(const std::string& key) const override;
+    std::vector<std::string> keys() const override;
+
+    void setInt(const std::string& key, int value) override;
+    bool setFloat(const std::string& key, float value) override;
+    void setString(const std::string& key, const std::string& value) override;
+
+    bool flush() override;
+    const std::string& lastError() const override { return lastError_; }
+    std::size_t dirtyCount() const override { return dirty_.size(); }
+
+protected:
+    struct Change {
+        const std::string& key;
+        const PrefsValue& value;
+    };
+
+    explicit WorkingCopyPrefsStore(std::map<std::string, PrefsValue> values = {});
+
+    // Makes every change permanent, or none of them; on failure sets `error` (one line).
+    virtual bool writeChanges(std::span<const Change> changes, std::string& error) = 0;
+
+private:
+    template <typename T>
+    T read(const std::string& key, T def) const;
+    void set(const std::string& key, PrefsValue value);
+
+    std::map<std::string, PrefsValue> values_;
+    std::set<std::string> dirty_;
+    std::string lastError_;
+};
+
+}  // namespace slime
