@@ -77,7 +77,9 @@ std::shared_ptr<DNAData> DNADataM::getdata(const std::string& str) {
     return record;
 }
 
-void DNADataM::savedata() {
+void DNADataM::savedata() { PrefsStore::current().setString(storeKey, writeJson(toJson())); }
+
+JsonValue DNADataM::toJson() {
     JsonValue object = JsonValue::object();
     for (const auto& [species, record] : datas) {
         JsonValue levels = JsonValue::array();
@@ -86,7 +88,7 @@ void DNADataM::savedata() {
         }
         object.set(species, JsonValue::object({{"intparams", std::move(levels)}}));
     }
-    PrefsStore::current().setString(storeKey, writeJson(object));
+    return object;
 }
 
 void DNADataM::clear() { datas.clear(); }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/json/Dictionary.h"
+#include "platform/json/JsonValue.h"
 #include "progression/DNAData.h"
 
 namespace slime {
@@ -19,6 +20,8 @@ public:
     static void loaddata();
     static std::shared_ptr<DNAData> getdata(const std::string& str);
     static void savedata();
+    // The saved form of every record: {species id: {"intparams": [four levels]}}.
+    static JsonValue toJson();
     static void clear();
     static void resetToDefaults();
 };

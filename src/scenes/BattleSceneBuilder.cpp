@@ -6,10 +6,12 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
+#include "progression/DNAPanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BossView.h"
 #include "scenes/CardTemplate.h"
 #include "scenes/CurrencyBar.h"
+#include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
 #include "scenes/PanelStateReporter.h"
 #include "scenes/PanelsLayout.h"
@@ -59,6 +61,7 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
     battle.UnitScroll = &CardTemplate::build(templates);
     battle.FlowTextTemplate = &BossView::buildFlowTextTemplate(templates);
 
+    DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
 
     data.bossdatas = content.bossList();

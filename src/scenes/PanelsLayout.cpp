@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "progression/DNAPanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 #include "ui/IPanel.h"
@@ -36,6 +37,8 @@ IPanel& addPanel(GameObject& area, int index) {
     switch (index) {
         case 0:
             return panel.addComponent<PlayerPanel>();
+        case 1:
+            return panel.addComponent<DNAPanel>();
         case 3:
             return panel.addComponent<StorePanel>();
         default:

@@ -2,6 +2,7 @@
 
 #include "platform/driver/StateReport.h"
 #include "platform/json/DictionaryJson.h"
+#include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "state/DataManager.h"
 
@@ -35,6 +36,8 @@ void StateReporters::registerAll() {
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);
     reportDictionary("LvUpDec", DataManager::LvUpDec);
+    // The per-species research levels, as they are saved.
+    StateReport::addReporter("DNAUnits", [] { return DNADataM::toJson(); });
 }
 
 }  // namespace slime

@@ -98,10 +98,10 @@ TEST(ScenarioBattle, AFreshStoreShowsOneCardForTheFirstSpeciesAndTheFirstBoss) {
     // The members come in the order the driver's contract lists them.
     std::vector<std::string> names;
     for (const auto& member : state.members()) names.push_back(member.first);
-    EXPECT_EQ(names,
-              (std::vector<std::string>{"Exp", "coin", "dna", "jiyi", "LunhuiTimes", "AdTime",
-                                        "ExtraSkillGetTimes", "maxlixian", "roster", "boss",
-                                        "equipAdd", "intdic", "hislvdic", "LvUpDec", "panel"}));
+    EXPECT_EQ(names, (std::vector<std::string>{"Exp", "coin", "dna", "jiyi", "LunhuiTimes",
+                                               "AdTime", "ExtraSkillGetTimes", "maxlixian",
+                                               "roster", "boss", "equipAdd", "intdic", "hislvdic",
+                                               "LvUpDec", "panel", "DNAUnits"}));
 }
 
 // Hits of 8 (attack 8, population 1, never reduced by the first bosses' counter-attacks): the

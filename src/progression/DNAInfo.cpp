@@ -1,0 +1,73 @@
+#include "progression/DNAInfo.h"
+
+#include <algorithm>
+
+#include "platform/numbers/SaturatingMath.h"
+#include "platform/text/TextFormat.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Color.h"
+#include "platform/ui/Label.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+
+namespace slime {
+
+namespace {
+
+constexpr Color red{220, 30, 30, 255};
+constexpr Color black{0, 0, 0, 255};
+
+// A research whose level has reached the end of the price table: shown, but not for sale.
+constexpr const char* maxedCaption = "已满级";
+constexpr const char* maxedDes = "<size=32><b>{0}</b>  lv {2}</size>\n\n{1}\n\n 已达最高等级";
+
+}  // namespace
+
+std::optional<std::int64_t> DNAInfo::getcost(std::int32_t lv) {
+    const auto index = static_cast<std::size_t>(std::max(lv, 0));
+    if (index >= DataManager::dnacost.size()) return std::nullopt;
+    const double reduce = RemManager::getAdd(StaticStr::dnacostreduce);
+    return truncateSaturated(static_cast<double>(DataManager::dnacost[index]) / (1 + reduce));
+}
+
+std::string DNAInfo::getdes(const std::string& btnstr, const std::string& des, std::int32_t lv,
+                            std::int64_t cost) {
+    return formatText("<size=32><b>{0}</b>  lv {2}</size>\n\n{1}\n\n 花费 {3:N0} dna",
+                      {btnstr, des, lv, cost});
+}
+
+void DNAInfo::clear() {
+    leveupbtn->clearActions();
+    showButton("空的", false);
+    showText(*destext, "");
+}
+
+void DNAInfo::offer(const std::string& btnstr, const std::string& des, std::int32_t lv,
+                    std::function<bool()> raise, std::function<void()> reselect) {
+    leveupbtn->clearActions();
+    const auto cost = getcost(lv);
+    if (!cost) {
+        showButton(maxedCaption, false);
+        showText(*destext, formatText(maxedDes, {btnstr, des, lv}));
+        return;
+    }
+    showText(*destext, getdes(btnstr, des, lv, *cost));
+    const bool affordable = DataManager::dna >= *cost;
+    showButton("升级", affordable);
+    if (!affordable) return;
+    leveupbtn->addAction([price = *cost, raise = std::move(raise), reselect = std::move(reselect)] {
+        if (DataManager::dna < price || !raise()) return;
+        DataManager::dna -= price;
+        reselect();
+    });
+}
+
+void DNAInfo::showButton(const char* caption, bool usable) {
+    showText(*btntext, caption);
+    const Color color = usable ? black : red;
+    if (btntext->color() != color) btntext->setColor(color);
+}
+
+}  // namespace slime

@@ -1,0 +1,96 @@
+#include "progression/DNAUnit.h"
+
+#include "battle/BattleManager.h"
+#include "platform/text/TextFormat.h"
+#include "progression/DNAPanel.h"
+#include "progression/DNAView.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "ui/PanelControl.h"
+#include "units/UnitDataStatic.h"
+
+namespace slime {
+
+namespace {
+
+constexpr const char* description =
+    "<size=23><b>{0}</b></size>\n初始攻击能力  {1:N0}(成长{2})\n初始生存能力  {3:N0}(成长{4})\n"
+    "默认攻击类型  {5}\n升级难度 {6}    繁殖难度 {7}\n{8}";
+
+void tip(const char* text) {
+    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
+}
+
+}  // namespace
+
+void DNAUnit::create() {
+    guyong.resolve(gameObject());
+    thisbtn.resolve(gameObject());
+    guyongtext.resolve(gameObject());
+    destext.resolve(gameObject());
+    costtext.resolve(gameObject());
+    icon.resolve(gameObject());
+    // A copy of the template must answer its own presses, not the template's.
+    if (guyong) guyong->setAction([this] { Guyong(); });
+    if (thisbtn) thisbtn->setAction([this] { onclick(); });
+}
+
+std::unique_ptr<Component> DNAUnit::clone() const {
+    auto copy = std::make_unique<DNAUnit>();
+    copy->guyong = guyong.forCopy(gameObject());
+    copy->thisbtn = thisbtn.forCopy(gameObject());
+    copy->guyongtext = guyongtext.forCopy(gameObject());
+    copy->destext = destext.forCopy(gameObject());
+    copy->costtext = costtext.forCopy(gameObject());
+    copy->icon = icon.forCopy(gameObject());
+    return copy;
+}
+
+void DNAUnit::Refresh(const UnitDataStatic& uds1) {
+    uds = &uds1;
+    if (icon) icon->sprite = uds1.sprite;
+    const auto type = static_cast<std::size_t>(uds1.atkType);
+    const std::string typeName =
+        type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : std::string();
+    if (destext) {
+        showText(*destext.get(),
+                 formatText(description, {uds1.Name, uds1.defaultAttackAbility, uds1.atkgrow,
+                                          uds1.defaultLiveAbility, uds1.livegrow, typeName,
+                                          uds1.levelhard, uds1.fanzhiHard, uds1.GetSkillStr()}));
+    }
+    Refresh();
+}
+
+void DNAUnit::Refresh() {
+    if (uds == nullptr) return;
+    py = BattleManager::battleunitsdic.contains(uds->BaseID);
+    if (guyong) guyong->gameObject().setActive(!py);
+    if (!py && costtext) showText(*costtext.get(), formatText("花费Exp：{0:N0}", {uds->buycost}));
+}
+
+void DNAUnit::Guyong() {
+    if (uds == nullptr || BattleManager::ins == nullptr) return;
+    // Bred since the entry was last refreshed: a second card of one species must not exist.
+    if (BattleManager::battleunitsdic.contains(uds->BaseID)) {
+        Refresh();
+        return;
+    }
+    if (DataManager::Exp < uds->buycost) {
+        tip("Exp不足");
+        return;
+    }
+    DataManager::Exp -= uds->buycost;
+    BattleManager::ins->testmake(*uds);
+    if (guyong) guyong->gameObject().setActive(false);
+    py = true;
+}
+
+void DNAUnit::onclick() {
+    if (!py) {
+        tip("请先进行培育");
+        return;
+    }
+    if (DNAPanel::dnap != nullptr) DNAPanel::dnap->dnaview->onclickunit(*this);
+}
+
+}  // namespace slime
