@@ -13,6 +13,8 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     bool validateData = false;
+    // Straight into the battle, as a returning player's start would go (no tutorial).
+    bool skipTitle = false;
     std::optional<std::string> storePath;
     std::optional<std::string> dataDir;
     std::optional<DateTime> clock;  // local wall clock at start

@@ -65,6 +65,8 @@ bool setFlag(std::string_view option, AppOptions& options) {
         options.help = true;
     } else if (option == "--headless") {
         options.headless = true;
+    } else if (option == "--skip-title") {
+        options.skipTitle = true;
     } else if (option == "--validate-data") {
         options.validateData = true;
     } else {
@@ -101,7 +103,8 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
 
 std::string CommandLine::usage() {
     return "usage: slime [--headless] [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS]\n"
-           "             [--seed N] [--screenshot FILE [--after SECONDS]] [--script FILE]\n"
+           "             [--seed N] [--skip-title] [--screenshot FILE [--after SECONDS]]\n"
+           "             [--script FILE]\n"
            "       slime --validate-data [--data DIR]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
@@ -110,6 +113,7 @@ std::string CommandLine::usage() {
            "  --data DIR       designer data folder\n"
            "  --clock TIME     local wall clock at start (default: the real time)\n"
            "  --seed N         seed of every random draw, 0 to 4294967295\n"
+           "  --skip-title     start in the battle as a returning player (no tutorial)\n"
            "  --validate-data  check the designer data and exit\n"
            "  --help           show this text\n";
 }

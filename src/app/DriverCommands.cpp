@@ -261,6 +261,8 @@ JsonValue DriverCommands::state() {
             ordered.set(name, value);
         }
     }
+    const Scene* scene = engine_.scene();
+    ordered.set("scene", scene != nullptr ? JsonValue::string(scene->name()) : JsonValue());
     JsonValue answer = DriverAnswer::ok();
     answer.set("state", std::move(ordered));
     return answer;

@@ -7,6 +7,7 @@
 #include "platform/ads/AdNetwork.h"
 #include "platform/random/SeedSource.h"
 #include "platform/store/PrefsStore.h"
+#include "scenes/TitleScene.h"
 
 namespace slime {
 namespace {
@@ -52,13 +53,11 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     return std::nullopt;
 }
 
-std::optional<std::string> GameStart::loadFirstScene(std::initializer_list<const char*> scenes) {
+std::optional<std::string> GameStart::openTitle(bool skipTitle) {
     try {
-        for (const char* name : scenes) {
-            if (engine_.hasScene(name)) {
-                engine_.loadScene(name);
-                break;
-            }
+        engine_.loadScene(TitleScene::name);
+        if (skipTitle) {
+            TitleScene::startAsReturningPlayer(engine_);
         }
     } catch (const std::exception& e) {
         return cannotStart(e);

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -24,8 +23,8 @@ public:
 
     // Everything up to the first scene. Bad designer data stops it before the store is opened.
     std::optional<std::string> begin(const AppOptions& options, SimulatedAdSettings adSettings);
-    // The first of `scenes` the game has.
-    std::optional<std::string> loadFirstScene(std::initializer_list<const char*> scenes);
+    // The title screen, or through it straight into the battle (--skip-title).
+    std::optional<std::string> openTitle(bool skipTitle);
 
     Engine& engine() { return engine_; }
     SqlitePrefsStore& store() { return *store_; }

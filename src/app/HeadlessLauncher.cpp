@@ -22,7 +22,7 @@ int HeadlessLauncher::run(const AppOptions& options) {
     adSettings.manual = true;  // the `ad ...` commands decide every load and every video
     auto fault = game.begin(options, adSettings);
     if (!fault) {
-        fault = game.loadFirstScene({"Game"});
+        fault = game.openTitle(options.skipTitle);
     }
     if (fault) {
         std::cerr << "slime: " << *fault << '\n';

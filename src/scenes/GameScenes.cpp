@@ -5,6 +5,7 @@
 #include "platform/engine/Engine.h"
 #include "scenes/GameScene.h"
 #include "scenes/StateReporters.h"
+#include "scenes/TitleScene.h"
 #include "state/DataManager.h"
 
 namespace slime {
@@ -17,6 +18,7 @@ void registerGameScenes(Engine& engine) {
         }
     });
     StateReporters::registerAll();
+    engine.registerScene(TitleScene::name, TitleScene::build);
     engine.registerScene(GameScene::name, GameScene::build);
 }
 

@@ -5,6 +5,7 @@
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "state/DataManager.h"
+#include "state/DontDestory.h"
 
 namespace slime {
 
@@ -38,6 +39,8 @@ void StateReporters::registerAll() {
     reportDictionary("LvUpDec", DataManager::LvUpDec);
     // The per-species research levels, as they are saved.
     StateReport::addReporter("DNAUnits", [] { return DNADataM::toJson(); });
+    StateReport::addReporter("isFirstGame",
+                             [] { return JsonValue::boolean(DontDestory::isFirstGame); });
 }
 
 }  // namespace slime

@@ -74,6 +74,19 @@ std::optional<DateTime> SavedValues::dateTime(const std::string& key) {
     return std::nullopt;
 }
 
+bool SavedValues::booleanText(const std::string& key, bool fallback) {
+    const std::string fallbackText = fallback ? "true" : "false";
+    const auto stored = text(key, fallbackText);
+    if (!stored) {
+        return fallback;
+    }
+    if (*stored == "true" || *stored == "false") {
+        return *stored == "true";
+    }
+    UnreadableValues::keep(key, "neither \"true\" nor \"false\"", fallbackText);
+    return fallback;
+}
+
 std::optional<JsonValue> SavedValues::json(const std::string& key, const std::string& fallback) {
     const auto stored = text(key, fallback);
     if (!stored || stored->empty()) {

@@ -207,7 +207,7 @@ TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesA
     // The published members first, in their published order; the others after them.
     EXPECT_EQ(writeJson(ask("state")),
               R"({"ok":true,"state":{"Exp":"123456789012345678901234567890",)"
-              R"("coin":7,"extra":true}})");
+              R"("coin":7,"extra":true,"scene":"Test"}})");
 
     StateReport::addReporter("coin", []() -> JsonValue { throw std::runtime_error("no battle"); });
     const JsonValue broken = ask("state");

@@ -31,8 +31,8 @@ protected:
     ~HeadlessProcessTest() override { fs::remove_all(dir_); }
 
     std::vector<std::string> headless(const fs::path& store) const {
-        return {SLIME_BINARY, "--headless",          "--store", store.string(),
-                "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
+        return {SLIME_BINARY, "--headless",          "--skip-title", "--store", store.string(),
+                "--clock",    "2026-12-23T10:00:00", "--seed",       "5"};
     }
 
     // The next answer, read back as JSON (null when there is none).

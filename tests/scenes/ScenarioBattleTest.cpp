@@ -20,7 +20,8 @@ const std::string attackButton =
     std::string(list) + "/DetailRow/Frame/DetailScroll/DetailPanel/btn1";
 
 std::string headless(const TempFolder& folder) {
-    return "--headless --store '" + folder.file("prefs.db") + "' --clock 2026-12-23T10:00:00";
+    return "--headless --skip-title --store '" + folder.file("prefs.db") +
+           "' --clock 2026-12-23T10:00:00";
 }
 
 // Rewrites a JSON array file of the copied data, every entry through `change`.
@@ -95,13 +96,16 @@ TEST(ScenarioBattle, AFreshStoreShowsOneCardForTheFirstSpeciesAndTheFirstBoss) {
     EXPECT_EQ(textAt(*boss, "life"), "300");
     EXPECT_EQ(numberAt(state, "panel"), 0);
     EXPECT_NE(firstText(answers[1]).find("绿史莱姆    lv1"), std::string::npos);
-    // The members come in the order the driver's contract lists them.
+    // The members come in the order the driver's contract lists them, the game's others after.
+    const std::vector<std::string> contract{
+        "Exp",       "coin",   "dna",  "jiyi",     "LunhuiTimes", "AdTime",   "ExtraSkillGetTimes",
+        "maxlixian", "roster", "boss", "equipAdd", "intdic",      "hislvdic", "LvUpDec",
+        "panel"};
     std::vector<std::string> names;
     for (const auto& member : state.members()) names.push_back(member.first);
-    EXPECT_EQ(names, (std::vector<std::string>{"Exp", "coin", "dna", "jiyi", "LunhuiTimes",
-                                               "AdTime", "ExtraSkillGetTimes", "maxlixian",
-                                               "roster", "boss", "equipAdd", "intdic", "hislvdic",
-                                               "LvUpDec", "panel", "DNAUnits"}));
+    ASSERT_GE(names.size(), contract.size());
+    EXPECT_EQ(std::vector<std::string>(names.begin(), names.begin() + contract.size()), contract);
+    EXPECT_EQ(names.back(), "scene");
 }
 
 // Hits of 8 (attack 8, population 1, never reduced by the first bosses' counter-attacks): the

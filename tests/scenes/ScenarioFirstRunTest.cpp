@@ -17,7 +17,7 @@ std::unique_ptr<SqlitePrefsStore> reopen(const std::string& path) {
 }
 
 std::string headless(const std::string& storePath) {
-    return "--headless --store '" + storePath + "' --clock 2026-12-23T10:00:00";
+    return "--headless --skip-title --store '" + storePath + "' --clock 2026-12-23T10:00:00";
 }
 
 TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {

@@ -97,9 +97,9 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     for (const BossSkillBase* skill : content.bosses.back()->skills) {
         commands += "press text:" + skill->Name + "\nui\nrelease text:" + skill->Name + "\n";
     }
-    const DriverRun run =
-        runSlime(folder, "--headless --store '" + storePath + "' --clock 2026-12-23T10:00:00",
-                 commands + "quit\n");
+    const DriverRun run = runSlime(
+        folder, "--headless --skip-title --store '" + storePath + "' --clock 2026-12-23T10:00:00",
+        commands + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<JsonValue> answers = answersOf(run.out);
     ASSERT_EQ(answers.size(),

@@ -58,8 +58,7 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         std::cerr << "slime: " << error << '\n';
         return 1;
     }
-    // The player's first screen; a game without a title starts in battle.
-    if (auto fault = game.loadFirstScene({"Title", "Game"})) {
+    if (auto fault = game.openTitle(options.skipTitle)) {
         std::cerr << "slime: " << *fault << '\n';
         return 1;
     }

@@ -9,10 +9,11 @@
 
 namespace slime {
 
-// The identifiers the ad network issued to this game; build settings (CMake cache
-// SLIME_AD_APP_ID and SLIME_AD_SLOT_ID).
+// The identifiers the ad network issued to this game and the name it knows the game by; build
+// settings (CMake cache SLIME_AD_APP_ID, SLIME_AD_SLOT_ID and SLIME_AD_APP_NAME).
 inline constexpr const char* kAdAppId = SLIME_AD_APP_ID;
 inline constexpr const char* kAdSlotId = SLIME_AD_SLOT_ID;
+inline constexpr const char* kAdAppName = SLIME_AD_APP_NAME;
 
 enum class AdOrientation { Vertical, Horizontal };
 

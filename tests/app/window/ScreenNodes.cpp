@@ -8,10 +8,15 @@
 
 namespace slime::test {
 
-std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands) {
+std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands,
+                                           bool skipTitle) {
     WindowRun scratch;
-    ChildProcess driver({SLIME_BINARY, "--headless", "--store", scratch.store(), "--clock",
-                         "2026-12-23T10:00:00", "--seed", "5"});
+    std::vector<std::string> args{SLIME_BINARY, "--headless",          "--store", scratch.store(),
+                                  "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
+    if (skipTitle) {
+        args.push_back("--skip-title");
+    }
+    ChildProcess driver(args);
     for (const std::string& command : commands) {
         driver.send(command);
         const auto answer = driver.readLine(60);

@@ -17,10 +17,12 @@ struct ScreenNode {
 };
 
 // What the game shows, asked of the real program in headless mode (the same clock and seed
-// as WindowRun uses): the `ui` answer after the given commands.
+// as WindowRun uses): the `ui` answer after the given commands, in the battle unless
+// `skipTitle` is false.
 class ScreenNodes {
 public:
-    static std::vector<ScreenNode> after(const std::vector<std::string>& commands);
+    static std::vector<ScreenNode> after(const std::vector<std::string>& commands,
+                                         bool skipTitle = true);
 
     static const ScreenNode* find(const std::vector<ScreenNode>& nodes, const std::string& path);
     // Nodes below `path` (not the node itself), in drawing order.

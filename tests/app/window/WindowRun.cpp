@@ -28,6 +28,19 @@ std::string WindowRun::script(const std::string& steps) const {
 
 std::unique_ptr<ChildProcess> WindowRun::start(const std::vector<std::string>& args,
                                                const std::string& display) const {
+    return launch(args, display, true);
+}
+
+std::unique_ptr<ChildProcess> WindowRun::startOnTitle(const std::vector<std::string>& args,
+                                                      const std::string& display) const {
+    return launch(args, display, false);
+}
+
+std::unique_ptr<ChildProcess> WindowRun::launch(std::vector<std::string> args,
+                                                const std::string& display, bool skipTitle) const {
+    if (skipTitle) {
+        args.insert(args.begin(), "--skip-title");
+    }
     std::vector<std::string> command{"/usr/bin/env"};
     if (!display.empty()) {
         command.push_back("DISPLAY=" + display);

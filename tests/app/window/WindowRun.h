@@ -24,10 +24,13 @@ public:
     // Writes a script file and answers its path.
     std::string script(const std::string& steps) const;
 
-    // The program with a fresh store, a fixed clock and seed, then `args`. `display` empty:
-    // without any display.
+    // The program in the battle (past the title) with the run's store, a fixed clock and seed,
+    // then `args`. `display` empty: without any display.
     std::unique_ptr<ChildProcess> start(const std::vector<std::string>& args,
                                         const std::string& display = {}) const;
+    // The same, opening on the title screen.
+    std::unique_ptr<ChildProcess> startOnTitle(const std::vector<std::string>& args,
+                                               const std::string& display = {}) const;
     // Waits (with a deadline) until the file exists and is no longer being written.
     bool waitForFile(const std::string& name, double seconds = 30) const;
     std::optional<PngImage> picture(const std::string& name) const;
@@ -35,6 +38,9 @@ public:
     std::vector<std::string> storedKeys() const;
 
 private:
+    std::unique_ptr<ChildProcess> launch(std::vector<std::string> args, const std::string& display,
+                                         bool skipTitle) const;
+
     std::filesystem::path dir_;
 };
 
