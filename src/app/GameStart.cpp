@@ -1,6 +1,7 @@
 #include "app/GameStart.h"
 
 #include <exception>
+#include <iostream>
 
 #include "app/DataCheck.h"
 #include "app/GameSetup.h"
@@ -41,9 +42,15 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
         return cannotStart(e);
     }
     std::string error;
-    store_ = SqlitePrefsStore::open(options.storePath.value_or(defaultStorePath()), &error);
+    SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
+    store_ =
+        SqlitePrefsStore::open(options.storePath.value_or(defaultStorePath()), &error, &failure);
     if (!store_) {
+        storeInUse_ = failure == SqlitePrefsStore::OpenFailure::InUse;
         return error;
+    }
+    if (!store_->openNotice().empty()) {
+        std::cerr << "slime: " << store_->openNotice() << '\n';
     }
     ads_.emplace([this](std::function<void()> fn) { engine_.post(std::move(fn)); }, adSettings,
                  Random(SeedSource::freshSeed()));

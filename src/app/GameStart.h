@@ -29,6 +29,8 @@ public:
     Engine& engine() { return engine_; }
     SqlitePrefsStore& store() { return *store_; }
     SimulatedAdNetwork& ads() { return *ads_; }
+    // Whether begin() failed because another copy of the game has the store open.
+    bool storeInUse() const { return storeInUse_; }
 
 private:
     // Declared before the engine so that they outlive it: the game's objects may hold on to
@@ -37,6 +39,7 @@ private:
     std::optional<SimulatedAdNetwork> ads_;
     Engine engine_;
     bool servicesSet_ = false;
+    bool storeInUse_ = false;
 };
 
 }  // namespace slime

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
@@ -166,6 +167,30 @@ TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero) {
     ChildProcess child({SLIME_BINARY, "--help"});
     EXPECT_TRUE(child.readLine().value_or("").starts_with("usage: slime"));
     EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(HeadlessProcessTest, ASecondGameOnAUsedStoreExitsWithOneLineAndTheFirstKeepsItsProgress) {
+    const fs::path store = dir_ / "prefs.db";
+    ChildProcess first(headless(store));
+    first.send("advance 30");
+    ASSERT_TRUE(ok(answer(first)));
+    first.send("state");
+    const JsonValue before = answer(first);
+    ASSERT_TRUE(ok(before));
+
+    ChildProcess second(headless(store));
+    EXPECT_EQ(second.wait(), 1);
+    const std::string error = second.errorOutput();
+    EXPECT_NE(error.find("is in use by another copy of the game"), std::string::npos) << error;
+    EXPECT_EQ(std::count(error.begin(), error.end(), '\n'), 1) << error;
+
+    first.send("quit");
+    EXPECT_EQ(first.wait(), 0) << first.errorOutput();
+    ChildProcess third(headless(store));
+    third.send("get Exp");
+    EXPECT_EQ(*answer(third).find("value")->asString(), *before.find("state")->find("Exp")->asString());
+    third.send("quit");
+    EXPECT_EQ(third.wait(), 0);
 }
 
 }  // namespace

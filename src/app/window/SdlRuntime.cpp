@@ -8,6 +8,10 @@
 
 namespace slime {
 
+void SdlRuntime::showWarning(const char* title, const char* text) {
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, nullptr);
+}
+
 std::unique_ptr<SdlRuntime> SdlRuntime::start(bool offscreen, std::string& error) {
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");

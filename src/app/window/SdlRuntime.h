@@ -12,6 +12,8 @@ public:
     // `offscreen`: draw without a display (SDL's offscreen video driver), unless the
     // environment already chose a driver. Null, with the reason in `error`, when SDL cannot start.
     static std::unique_ptr<SdlRuntime> start(bool offscreen, std::string& error);
+    // A modal message box of the system's, for a start that fails before any window exists.
+    static void showWarning(const char* title, const char* text);
     ~SdlRuntime();
     SdlRuntime(const SdlRuntime&) = delete;
     SdlRuntime& operator=(const SdlRuntime&) = delete;

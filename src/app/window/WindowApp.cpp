@@ -13,6 +13,10 @@
 namespace slime {
 namespace {
 
+constexpr const char* kStoreInUseTitle = "史莱姆放置大战";
+constexpr const char* kStoreInUseText =
+    "游戏已经在另一个窗口中运行。\n同一份存档一次只能由一个游戏打开，请先关闭另一个窗口。";
+
 bool displayAvailable() {
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
@@ -44,6 +48,11 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
     GameStart game;
     if (auto fault = game.begin(options, SimulatedAdSettings{})) {
         std::cerr << "slime: " << *fault << '\n';
+        // A player who started the game twice needs to hear it in the game's words; scripted
+        // runs have nobody to close a dialog.
+        if (game.storeInUse() && !offscreen && !window.scriptPath && !window.screenshotPath) {
+            SdlRuntime::showWarning(kStoreInUseTitle, kStoreInUseText);
+        }
         return 1;
     }
     std::string error;

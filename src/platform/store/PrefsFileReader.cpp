@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -55,12 +56,24 @@ FileStart examineStart(const std::string& path, std::string& reason) {
     return FileStart::Database;
 }
 
-// Read-only; when no journal is pending the file is opened as immutable, which keeps SQLite
+// Read-only; when no log is pending the file is opened as immutable, which keeps SQLite
 // from creating -wal and -shm files next to a file that may be someone else's.
 std::string readOnlyUri(const std::string& path) {
     std::error_code ec;
-    bool journalPending = fs::exists(path + "-wal", ec) || fs::exists(path + "-journal", ec);
-    return sqliteFileUri(path) + (journalPending ? "?mode=ro" : "?mode=ro&immutable=1");
+    return sqliteFileUri(path) +
+           (fs::exists(path + "-wal", ec) ? "?mode=ro" : "?mode=ro&immutable=1");
+}
+
+// A rollback journal left by a write that was cut short (a kill during the very first start).
+// A read-only connection cannot roll it back, so the look goes through a copy instead.
+bool hasHotJournal(const std::string& path) {
+    static constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9,
+                                                      0x20, 0xa1, 0x63, 0xd7};
+    std::ifstream in(path + "-journal", std::ios::binary);
+    std::array<unsigned char, sizeof kJournalMagic> start{};
+    in.read(reinterpret_cast<char*>(start.data()), start.size());
+    return in.gcount() == static_cast<std::streamsize>(start.size()) &&
+           std::memcmp(start.data(), kJournalMagic, sizeof kJournalMagic) == 0;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -152,11 +165,10 @@ std::optional<PrefsValue> valueOfKind(sqlite3_stmt* row, const std::string& kind
     return std::nullopt;
 }
 
-std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string& path,
+std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string& uri, int flags,
                                                               std::string& reason) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(readOnlyUri(path).c_str(), &raw,
-                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
     SqliteConnection db(raw);
     Reading reading(raw, reason);
     if (rc != SQLITE_OK) {
@@ -165,19 +177,27 @@ std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string&
     }
 
     bool prefsTable = false;
-    bool foreignObjects = false;
-    bool listed =
-        reading.each("SELECT type, name, tbl_name FROM sqlite_master", [&](sqlite3_stmt* row) {
-            bool isPrefs = columnText(row, 1) == "prefs";
-            prefsTable = prefsTable || (isPrefs && columnText(row, 0) == "table");
-            foreignObjects = foreignObjects || (isPrefs && columnText(row, 0) != "table") ||
-                             columnText(row, 2) != "prefs";
-            return true;
-        });
+    std::string foreign;  // the first object that is not the game's
+    bool listed = reading.each("SELECT type, name FROM sqlite_master", [&](sqlite3_stmt* row) {
+        const std::string type = columnText(row, 0);
+        const std::string name = columnText(row, 1);
+        const bool isPrefs = type == "table" && name == "prefs";
+        prefsTable = prefsTable || isPrefs;
+        // A trigger or a view could delete rows or refuse writes behind the game's back.
+        if (!isPrefs && !(type == "index" && name == "sqlite_autoindex_prefs_1") &&
+            foreign.empty()) {
+            foreign = type + " " + oneLineQuoted(name);
+        }
+        return true;
+    });
     if (!listed) return std::nullopt;
     if (!prefsTable) {
-        if (!foreignObjects) return std::map<std::string, PrefsValue>{};
+        if (foreign.empty()) return std::map<std::string, PrefsValue>{};
         reason = "is a database of another program (it has no prefs table)";
+        return std::nullopt;
+    }
+    if (!foreign.empty()) {
+        reason = "has a " + foreign + " that is not the game's";
         return std::nullopt;
     }
 
@@ -207,16 +227,47 @@ std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string&
     return values;
 }
 
+// Copies the file and its journal aside and reads the copy, where SQLite may roll the journal
+// back: the file itself is untouched until it is known to be a store of ours.
+std::optional<std::map<std::string, PrefsValue>> readThroughCopy(const std::string& path,
+                                                                 std::string& reason) {
+    std::string pattern = (fs::temp_directory_path() / "slime-store-XXXXXX").string();
+    if (!mkdtemp(pattern.data())) {
+        reason = std::string("has an interrupted write that cannot be examined (") +
+                 std::strerror(errno) + ")";
+        return std::nullopt;
+    }
+    const fs::path folder = pattern;
+    const std::string copy = (folder / "prefs.db").string();
+    std::error_code ec;
+    fs::copy_file(path, copy, ec);
+    if (!ec) fs::copy_file(path + "-journal", copy + "-journal", ec);
+    std::optional<std::map<std::string, PrefsValue>> values;
+    if (ec) {
+        reason = "has an interrupted write that cannot be examined (" + ec.message() + ")";
+    } else {
+        values = readDatabase(sqliteFileUri(copy), SQLITE_OPEN_READWRITE, reason);
+    }
+    fs::remove_all(folder, ec);
+    return values;
+}
+
 }  // namespace
 
 std::optional<std::map<std::string, PrefsValue>> PrefsFileReader::read(const std::string& path,
-                                                                       std::string& reason) {
+                                                                       std::string& reason,
+                                                                       bool* interrupted) {
+    if (interrupted) *interrupted = false;
     switch (examineStart(path, reason)) {
         case FileStart::Absent:
         case FileStart::Empty:
             return std::map<std::string, PrefsValue>{};
         case FileStart::Database:
-            return readDatabase(path, reason);
+            if (hasHotJournal(path)) {
+                if (interrupted) *interrupted = true;
+                return readThroughCopy(path, reason);
+            }
+            return readDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY, reason);
         case FileStart::Failed:
             break;
     }

@@ -15,9 +15,13 @@ public:
     // The values stored in the file at `path`; an empty map when there is no file yet, an empty
     // file, or a SQLite database without any table. A value that does not fit its kind is read
     // as its text. Anything else (not a SQLite database, a damaged one, a database of another
-    // program, a `prefs` table of another shape) gives nullopt and `reason`, one line.
+    // program, a `prefs` table of another shape or with triggers, views or tables that are
+    // not the game's) gives nullopt and `reason`, one line. `interrupted` (when given) tells
+    // whether the file has a journal of a write that was cut short, which opening it for
+    // writing rolls back.
     static std::optional<std::map<std::string, PrefsValue>> read(const std::string& path,
-                                                                 std::string& reason);
+                                                                 std::string& reason,
+                                                                 bool* interrupted = nullptr);
 };
 
 }  // namespace slime

@@ -1,6 +1,7 @@
 #include "platform/store/SqlitePrefsStore.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdlib>
@@ -45,6 +46,28 @@ bool usesWriteAheadLog(sqlite3* db) {
     return mode && std::string(mode) == "wal";
 }
 
+bool run(sqlite3* db, const char* sql) {
+    return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// A committed write that leaves the table as it was: it goes through the log and the index,
+// so a store whose -wal or -shm file cannot be written is found at start, not at the first
+// flush an hour later.
+bool trialWrite(sqlite3* db) {
+    const bool written =
+        run(db, "BEGIN IMMEDIATE") &&
+        run(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('slime.trial', 'int', 0)") &&
+        run(db, "DELETE FROM prefs WHERE key = 'slime.trial'") && run(db, "COMMIT");
+    if (!written && !sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
+    return written;
+}
+
+// Folds the log back into the file and empties it. A failure here loses nothing: the flush
+// is already committed in the log, and the next checkpoint tries again.
+void checkpoint(sqlite3* db) {
+    sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
@@ -53,16 +76,59 @@ std::string homeFolder() {
 
 }  // namespace
 
-SqlitePrefsStore::SqlitePrefsStore(std::string path, SqliteConnection db, SqliteStatement insert,
-                                   std::map<std::string, PrefsValue> values)
+SqlitePrefsStore::SqlitePrefsStore(std::string path, StoreLock lock, Connection connection,
+                                   FileId id, std::map<std::string, PrefsValue> values)
     : WorkingCopyPrefsStore(std::move(values)),
       path_(std::move(path)),
-      db_(std::move(db)),
-      insert_(std::move(insert)) {}
+      lock_(std::move(lock)),
+      connection_(std::move(connection)),
+      id_(id) {}
+
+std::optional<SqlitePrefsStore::FileId> SqlitePrefsStore::identify(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    return FileId{info.st_dev, info.st_ino};
+}
+
+std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std::string& path,
+                                                                      std::string& reason) {
+    sqlite3* raw = nullptr;
+    int rc = sqlite3_open_v2(sqliteFileUri(path).c_str(), &raw,
+                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    Connection connection{SqliteConnection(raw), nullptr};
+    auto fail = [&](const std::string& what) {
+        reason = what + " (" + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")";
+        return std::nullopt;
+    };
+    if (rc != SQLITE_OK) return fail("cannot be opened");
+    if (sqlite3_db_readonly(raw, "main") == 1) {
+        reason = "is read-only";
+        return std::nullopt;
+    }
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
+    if (!usesWriteAheadLog(raw)) return fail("cannot use write-ahead logging");
+    // With the write-ahead log, NORMAL syncs at checkpoints only: a flush still survives a crash
+    // of the game at any moment, and a power cut can lose the latest flushes but never
+    // damages the file.
+    if (!run(raw, "PRAGMA synchronous=NORMAL") || !run(raw, "PRAGMA journal_size_limit=65536") ||
+        !run(raw, kCreateTable)) {
+        return fail("cannot be set up");
+    }
+    sqlite3_stmt* insert = nullptr;
+    if (sqlite3_prepare_v3(raw, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr) !=
+        SQLITE_OK) {
+        return fail("cannot be set up");
+    }
+    connection.insert.reset(insert);
+    if (!trialWrite(raw)) return fail("cannot be written");
+    checkpoint(raw);
+    return connection;
+}
 
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path,
-                                                         std::string* error) {
+                                                         std::string* error, OpenFailure* failure) {
     const std::string subject = "preferences store " + oneLineQuoted(path) + " ";
+    if (failure) *failure = OpenFailure::Refused;
     auto fail = [&](const std::string& reason) {
         if (error) *error = subject + reason;
         return nullptr;
@@ -71,7 +137,9 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path
     // Everything is checked through a read-only look first; only a file that is a store of
     // ours, or no store yet, is ever opened for writing.
     std::string reason;
-    std::optional<std::map<std::string, PrefsValue>> values = PrefsFileReader::read(path, reason);
+    bool interrupted = false;
+    std::optional<std::map<std::string, PrefsValue>> values =
+        PrefsFileReader::read(path, reason, &interrupted);
     if (!values) return fail(reason + "; it was left unchanged");
 
     fs::path folder = fs::path(path).parent_path();
@@ -79,49 +147,89 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path
     if (!folder.empty() && !fs::exists(folder, ec)) fs::create_directories(folder, ec);
     if (ec) return fail("cannot be created: its folder cannot be made (" + ec.message() + ")");
 
-    sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(sqliteFileUri(path).c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
-    SqliteConnection db(raw);
-    if (rc != SQLITE_OK) {
-        return fail(std::string("cannot be opened (") +
-                    (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")");
+    std::optional<StoreLock> lock;
+    switch (StoreLock::take(path, lock, reason)) {
+        case StoreLock::Outcome::Taken:
+            break;
+        case StoreLock::Outcome::InUse:
+            if (failure) *failure = OpenFailure::InUse;
+            return fail(reason + "; close it first (this copy left the store unchanged)");
+        case StoreLock::Outcome::Failed:
+            return fail(reason);
     }
-    if (sqlite3_db_readonly(raw, "main") == 1) return fail("is read-only");
-    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
-    if (!usesWriteAheadLog(raw)) {
-        return fail(std::string("cannot use write-ahead logging (") + sqlite3_errmsg(raw) + ")");
+    // Another copy may have written between the look and the lock: read what is there now.
+    if (!interrupted) values = PrefsFileReader::read(path, reason, &interrupted);
+    if (!values) return fail(reason + "; it was left unchanged");
+
+    std::optional<Connection> connection = connect(path, reason);
+    if (!connection) return fail(reason);
+    const std::optional<FileId> id = identify(path);
+    if (!id) return fail("cannot be examined after opening");
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(
+        path, std::move(*lock), std::move(*connection), *id, std::move(*values)));
+    if (interrupted) {
+        store->notice_ = subject + "had a write cut short; it was rolled back to the last save";
     }
-    // With the write-ahead log, NORMAL syncs at checkpoints only: a flush still survives a crash
-    // of the game at any moment, and a power cut can lose the latest flushes but never
-    // damages the file.
-    if (sqlite3_exec(raw, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr) != SQLITE_OK ||
-        sqlite3_exec(raw, kCreateTable, nullptr, nullptr, nullptr) != SQLITE_OK) {
-        return fail(std::string("cannot be set up (") + sqlite3_errmsg(raw) + ")");
-    }
-    sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v3(raw, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr) !=
-        SQLITE_OK) {
-        return fail(std::string("cannot be set up (") + sqlite3_errmsg(raw) + ")");
-    }
-    return std::unique_ptr<SqlitePrefsStore>(
-        new SqlitePrefsStore(path, std::move(db), SqliteStatement(insert), std::move(*values)));
+    if (failure) *failure = OpenFailure::None;
+    return store;
 }
 
 bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string& error) {
-    if (changes.empty()) return true;
-    sqlite3* db = db_.get();
-    sqlite3_stmt* insert = insert_.get();
+    // Writing into a file that was deleted under the game would answer ok and keep nothing;
+    // writing into one that replaced it would overwrite someone else's file.
+    const std::optional<FileId> now = identify(path_);
+    if (!now) {
+        if (!recreate(error)) return false;
+        return writeAll(everyValue(), error);
+    }
+    if (now->device != id_.device || now->inode != id_.inode) {
+        error = "preferences store " + oneLineQuoted(path_) +
+                " was replaced by another file while the game ran; the game does not write "
+                "over it";
+        return false;
+    }
+    return changes.empty() || writeAll(changes, error);
+}
+
+bool SqlitePrefsStore::recreate(std::string& error) {
+    const std::string subject = "preferences store " + oneLineQuoted(path_) + " ";
+    std::string reason;
+    connection_ = Connection{};
+    lock_.reset();
+    std::optional<StoreLock> lock;
+    if (StoreLock::take(path_, lock, reason) != StoreLock::Outcome::Taken) {
+        error = subject + "was deleted while the game ran and " + reason;
+        return false;
+    }
+    std::optional<Connection> connection = connect(path_, reason);
+    const std::optional<FileId> id = identify(path_);
+    if (!connection || !id) {
+        error = subject + "was deleted while the game ran and " + reason;
+        return false;
+    }
+    lock_ = std::move(lock);
+    connection_ = std::move(*connection);
+    id_ = *id;
+    return true;
+}
+
+bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error) {
+    sqlite3* db = connection_.db.get();
+    sqlite3_stmt* insert = connection_.insert.get();
+    if (db == nullptr || insert == nullptr) {
+        error = "preferences store " + oneLineQuoted(path_) + " is not open";
+        return false;
+    }
     auto fail = [&] {
         // The message first: reset and rollback replace it.
         error = "preferences store " + oneLineQuoted(path_) + " cannot be written (" +
                 sqlite3_errmsg(db) + ")";
         sqlite3_reset(insert);
-        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
         return false;
     };
 
-    if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (!run(db, "BEGIN IMMEDIATE")) return fail();
     for (const Change& change : changes) {
         sqlite3_reset(insert);
         bool bound =
@@ -134,7 +242,8 @@ bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string
     }
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);
-    if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail();
+    if (!run(db, "COMMIT")) return fail();
+    checkpoint(db);
     return true;
 }
 

@@ -1,9 +1,14 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/store/SqliteHandles.h"
+#include "platform/store/StoreLock.h"
 #include "platform/store/WorkingCopyPrefsStore.h"
 
 namespace slime {
@@ -13,26 +18,53 @@ namespace slime {
 //                      kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL)
 // The whole table is read at open; flush writes the changed keys in one transaction, so a
 // crash keeps either all of a flush or none of it (a power cut may lose the latest flushes,
-// never the file). Destroying the store does not flush.
+// never the file). The log is folded back into the file after every flush, so it stays as
+// small as one flush even on a nearly full disk. Destroying the store does not flush.
+//
+// One process at a time: the file stays locked while the store is open.
 class SqlitePrefsStore : public WorkingCopyPrefsStore {
 public:
-    // Opens the store at `path`, creating the file and its missing folders when absent. A file
-    // that is not a store of this game, or cannot be read, is left byte for byte as it was:
-    // the answer is null and `error` (when given) gets one line naming the file and the cause.
-    static std::unique_ptr<SqlitePrefsStore> open(const std::string& path, std::string* error);
+    enum class OpenFailure { None, InUse, Refused };
+
+    // Opens the store at `path`, creating the file and its missing folders when absent, and
+    // proves it writable (the file, its log and its index) with a write that changes nothing.
+    // A file that is not a store of this game, or cannot be read, is left byte for byte as it
+    // was: the answer is null and `error` (when given) gets one line naming the file and the
+    // cause; `failure` (when given) tells a store in use by another copy of the game apart.
+    static std::unique_ptr<SqlitePrefsStore> open(const std::string& path, std::string* error,
+                                                  OpenFailure* failure = nullptr);
 
     const std::string& path() const { return path_; }
+    // One line about something the open mended (an interrupted write rolled back); empty
+    // when there was nothing to say.
+    const std::string& openNotice() const { return notice_; }
 
 protected:
     bool writeChanges(std::span<const Change> changes, std::string& error) override;
 
 private:
-    SqlitePrefsStore(std::string path, SqliteConnection db, SqliteStatement insert,
+    struct Connection {
+        SqliteConnection db;
+        SqliteStatement insert;  // declared after db: finalized before the connection closes
+    };
+    struct FileId {
+        dev_t device = 0;
+        ino_t inode = 0;
+    };
+
+    SqlitePrefsStore(std::string path, StoreLock lock, Connection connection, FileId id,
                      std::map<std::string, PrefsValue> values);
 
+    static std::optional<Connection> connect(const std::string& path, std::string& reason);
+    static std::optional<FileId> identify(const std::string& path);
+    bool writeAll(std::span<const Change> changes, std::string& error);
+    bool recreate(std::string& error);
+
     std::string path_;
-    SqliteConnection db_;
-    SqliteStatement insert_;  // declared after db_: finalized before the connection closes
+    std::optional<StoreLock> lock_;  // first: released after the connection is closed
+    Connection connection_;
+    FileId id_;
+    std::string notice_;
 };
 
 // $XDG_DATA_HOME/slime-idle/prefs.db, or ~/.local/share/slime-idle/prefs.db when

@@ -61,6 +61,13 @@ void WorkingCopyPrefsStore::setString(const std::string& key, const std::string&
     set(key, value);
 }
 
+std::vector<WorkingCopyPrefsStore::Change> WorkingCopyPrefsStore::everyValue() const {
+    std::vector<Change> all;
+    all.reserve(values_.size());
+    for (const auto& [key, value] : values_) all.push_back({key, value});
+    return all;
+}
+
 bool WorkingCopyPrefsStore::flush() {
     std::vector<Change> changes;
     changes.reserve(dirty_.size());

@@ -4,6 +4,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <vector>
 
 #include "platform/store/PrefsStore.h"
 #include "platform/store/PrefsValue.h"
@@ -39,6 +40,9 @@ protected:
 
     // Makes every change permanent, or none of them; on failure sets `error` (one line).
     virtual bool writeChanges(std::span<const Change> changes, std::string& error) = 0;
+
+    // Every key of the working copy as a change, for a store that must be written anew.
+    std::vector<Change> everyValue() const;
 
 private:
     template <typename T>

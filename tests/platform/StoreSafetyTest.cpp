@@ -1,0 +1,169 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+
+#include "SqliteTestTools.h"
+#include "TempFolder.h"
+#include "platform/store/SqlitePrefsStore.h"
+
+namespace slime {
+namespace {
+
+namespace fs = std::filesystem;
+
+class StoreSafetyTest : public ::testing::Test {
+protected:
+    TempFolder folder_;
+    std::string path_ = folder_.file("prefs.db");
+};
+
+TEST_F(StoreSafetyTest, ASecondCopyOfTheGameIsToldTheStoreIsInUseAndTouchesNothing) {
+    auto first = openOrFail(path_);
+    ASSERT_NE(first, nullptr);
+    first->setString("Exp", "100");
+    ASSERT_TRUE(first->flush()) << first->lastError();
+
+    std::string error;
+    SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
+    EXPECT_EQ(SqlitePrefsStore::open(path_, &error, &failure), nullptr);
+    EXPECT_EQ(failure, SqlitePrefsStore::OpenFailure::InUse);
+    EXPECT_NE(error.find("is in use by another copy of the game"), std::string::npos) << error;
+    EXPECT_EQ(error.find('\n'), std::string::npos);
+
+    first->setString("Exp", "200");
+    ASSERT_TRUE(first->flush()) << first->lastError();
+    first.reset();
+    auto again = openOrFail(path_);
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getString("Exp"), "200");
+}
+
+TEST_F(StoreSafetyTest, TheLockOfAKilledCopyIsReleased) {
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        auto store = SqlitePrefsStore::open(path_, nullptr);
+        if (!store) _exit(2);
+        store->setString("A", "kept");
+        if (!store->flush()) _exit(3);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child status " << status;
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getString("A"), "kept");
+}
+
+// A store in rollback-journal mode (as before the first switch to the log) whose writer was
+// killed with its changes half in the file: the journal is hot.
+void leaveHotJournal(const std::string& path) {
+    runSql(path, std::string(kPublishedSchema) +
+                     "; INSERT INTO prefs VALUES('Exp', 'text', '42'), ('AdTime', 'int', 3);");
+    pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        sqlite3* db = nullptr;
+        sqlite3_open(path.c_str(), &db);
+        sqlite3_exec(db,
+                     "PRAGMA journal_mode=DELETE; PRAGMA cache_size=1; BEGIN; "
+                     "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < "
+                     "3000) INSERT INTO prefs SELECT 'k' || i, 'text', hex(randomblob(200)) FROM "
+                     "n; UPDATE prefs SET value = '0' WHERE key = 'Exp';",
+                     nullptr, nullptr, nullptr);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(fs::exists(path + "-journal"));
+}
+
+TEST_F(StoreSafetyTest, AJournalLeftByAKillIsRolledBackNotRefused) {
+    ASSERT_NO_FATAL_FAILURE(leaveHotJournal(path_));
+    std::string error;
+    auto store = SqlitePrefsStore::open(path_, &error);
+    ASSERT_NE(store, nullptr) << error;
+    EXPECT_EQ(store->getString("Exp"), "42");
+    EXPECT_EQ(store->getInt("AdTime"), 3);
+    EXPECT_FALSE(store->hasKey("k1"));
+    EXPECT_NE(store->openNotice().find("rolled back"), std::string::npos) << store->openNotice();
+    EXPECT_FALSE(fs::exists(path_ + "-journal"));
+    store->setString("Exp", "43");
+    EXPECT_TRUE(store->flush()) << store->lastError();
+}
+
+TEST_F(StoreSafetyTest, TriggersViewsAndForeignTablesAreRefusedAndLeftByteForByte) {
+    const char* extras[] = {
+        "CREATE TRIGGER wipe AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END;",
+        "CREATE VIEW everything AS SELECT * FROM prefs;",
+        "CREATE TABLE notes(x);",
+        "CREATE INDEX by_kind ON prefs(kind);",
+    };
+    for (const char* extra : extras) {
+        SCOPED_TRACE(extra);
+        TempFolder folder;
+        const std::string path = folder.file("prefs.db");
+        runSql(path, std::string(kPublishedSchema) + "; " + extra);
+        const std::string before = bytesOf(path);
+        std::string error;
+        EXPECT_EQ(SqlitePrefsStore::open(path, &error), nullptr);
+        EXPECT_NE(error.find("that is not the game's"), std::string::npos) << error;
+        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"prefs.db"});
+    }
+}
+
+TEST_F(StoreSafetyTest, TheLogIsEmptiedAfterEveryFlush) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    for (int i = 0; i < 20; ++i) {
+        store->setString("BattleTeam", std::string(20000, static_cast<char>('a' + i)));
+        ASSERT_TRUE(store->flush()) << store->lastError();
+        EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u) << "after flush " << i;
+    }
+}
+
+TEST_F(StoreSafetyTest, AStoreDeletedUnderTheGameIsWrittenAnewWithEverything) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setString("Exp", "5");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
+
+    store->setString("coin", "7");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    EXPECT_EQ(queryText(path_, "SELECT value FROM prefs WHERE key = 'Exp'"), "5");
+    EXPECT_EQ(queryText(path_, "SELECT value FROM prefs WHERE key = 'coin'"), "7");
+
+    std::string error;
+    SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
+    EXPECT_EQ(SqlitePrefsStore::open(path_, &error, &failure), nullptr);
+    EXPECT_EQ(failure, SqlitePrefsStore::OpenFailure::InUse) << "the new file is locked too";
+}
+
+TEST_F(StoreSafetyTest, AStoreReplacedUnderTheGameIsNotWrittenOver) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setString("Exp", "5");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    const std::string other = folder_.file("other.db");
+    runSql(other, std::string(kPublishedSchema) + "; INSERT INTO prefs VALUES('Exp','text','9');");
+    fs::rename(other, path_);
+    const std::string before = bytesOf(path_);
+
+    store->setString("Exp", "6");
+    EXPECT_FALSE(store->flush());
+    EXPECT_NE(store->lastError().find("was replaced"), std::string::npos) << store->lastError();
+    EXPECT_EQ(bytesOf(path_), before);
+    EXPECT_EQ(store->dirtyCount(), 1u);
+}
+
+}  // namespace
+}  // namespace slime
