@@ -80,15 +80,6 @@ void saveDictionariesAndClock(PrefsStore& store) {
     store.setInt("maxlixian", DataManager::maxlixian);
 }
 
-// Writes the pending values; a failure loses nothing (the keys stay pending) but is reported.
-void flushStore() {
-    PrefsStore& store = PrefsStore::current();
-    if (!store.flush()) {
-        std::cerr << "slime: the preferences store could not be written: " << store.lastError()
-                  << '\n';
-    }
-}
-
 }  // namespace
 
 double DataManager::ExpGain() {
@@ -112,7 +103,10 @@ void DataManager::create() {
     coincost = buildRoomPrices();
     buildResearchPrices(dnacost, dnacost2);
     gameObject().every(savePeriodSeconds, [this] { SaveData(); });
-    gameObject().every(flushPeriodSeconds, flushStore);
+    flushRetry_.emplace([this](double seconds, std::function<void()> once) {
+        return gameObject().after(seconds, std::move(once));
+    });
+    gameObject().every(flushPeriodSeconds, [this] { flushRetry_->flush(); });
     loadthisdata();
     PrefsStore& store = PrefsStore::current();
     if (SavedValues::int32("firstgameAAA") == 0) {

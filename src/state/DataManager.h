@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/json/Dictionary.h"
 #include "platform/numbers/BigInteger.h"
+#include "platform/store/FlushRetry.h"
 #include "state/roomleveldata.h"
 
 namespace slime {
@@ -69,6 +71,10 @@ public:
 
     // Back to the state of a fresh process (no scene, no tables, no currencies).
     static void resetToDefaults();
+
+private:
+    // The 60-second flush, retried soon after a failure.
+    std::optional<FlushRetry> flushRetry_;
 };
 
 }  // namespace slime
