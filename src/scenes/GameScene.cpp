@@ -1,5 +1,6 @@
 #include "scenes/GameScene.h"
 
+#include "ads/RewardAdPlayer.h"
 #include "battle/BattleManager.h"
 #include "content/GameContent.h"
 #include "platform/driver/DriverActions.h"
@@ -23,6 +24,7 @@ const std::string& dataDirectory() {
 void GameScene::build(Scene& scene) {
     DataManager::resetToDefaults();
     BattleManager::resetToDefaults();
+    RewardAdPlayer::resetToDefaults();
     const GameContent& content = GameContent::forDirectory(dataDirectory());
 
     GameObject& dataObject = scene.root().addChild("DataManager");
@@ -31,6 +33,7 @@ void GameScene::build(Scene& scene) {
     GameObject& skillObject = scene.root().addChild("SkillManager");
     skillObject.addComponent<SkillManager>().usableskilllist = content.usableskilllist;
     GameObject& battle = BattleSceneBuilder::build(scene, content, data);
+    scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
 
     // Cards look their extra skills up in the registry as the battle manager builds them.
     scene.setUpOrder({&dataObject, &skillObject, &battle});

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "TipScreen.h"
 #include "battle/Pool.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
@@ -9,22 +10,6 @@
 
 namespace slime {
 namespace {
-
-// A battle screen reduced to what tips need: one panel, its button, the frame, the tip layer
-// and a hidden toast template whose label sits on a child.
-void buildTipScreen(Scene& scene) {
-    GameObject& root = scene.root();
-    GameObject& toast = root.addChild("ToastTemplate");
-    toast.setActive(false);
-    Label& text = toast.addChild("Text").addComponent<Label>();
-    toast.addComponent<TipShow>().tip = &text;
-    PanelControl& control = root.addComponent<PanelControl>();
-    control.panels.push_back(&root.addChild("Panel").addComponent<IPanel>());
-    control.btns.push_back(&root.addChild("Button"));
-    control.kuang = &control.btns[0]->addChild("kuang");
-    control.tipTemplate = &toast;
-    control.TipRoot = &root.addChild("TipRoot");
-}
 
 class TipsTest : public testing::Test {
 protected:

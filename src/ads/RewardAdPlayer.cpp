@@ -1,0 +1,85 @@
+#include "ads/RewardAdPlayer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "platform/ads/RewardAd.h"
+#include "platform/engine/GameObject.h"
+#include "ui/PanelControl.h"
+
+namespace slime {
+
+std::function<void()> RewardAdPlayer::callback;
+bool RewardAdPlayer::isload = false;
+RewardAdPlayer* RewardAdPlayer::ins = nullptr;
+
+void RewardAdPlayer::create() {
+    ins = this;
+    LoadAd();
+}
+
+void RewardAdPlayer::destroyed() {
+    if (ins != this) return;
+    ins = nullptr;
+    isload = false;
+}
+
+void RewardAdPlayer::ShowAd(std::function<void()> reward) {
+    callback = std::move(reward);
+    if (isload && ins != nullptr && ins->loaded_ != nullptr) {
+        ins->loaded_->show(*ins);
+        return;
+    }
+    tip(notLoadedTip);
+    if (ins != nullptr) ins->LoadAd();
+}
+
+void RewardAdPlayer::LoadAd() {
+    isload = false;
+    retry_.dispose();
+    AdNetwork* network = AdNetwork::current();
+    slot = network != nullptr ? network->buildSlot(kAdSlotId, "", AdOrientation::Vertical)
+                              : std::nullopt;
+    if (slot) network->load(*slot, *this);
+}
+
+void RewardAdPlayer::onLoaded(std::shared_ptr<RewardAd> ad) {
+    loaded_ = std::move(ad);
+    errorsInARow_ = 0;
+    isload = true;
+}
+
+void RewardAdPlayer::onLoadError(int /*code*/, const std::string& /*message*/) {
+    ++errorsInARow_;
+    if (errorsInARow_ == 1) {
+        LoadAd();
+        return;
+    }
+    const double wait = std::min(std::ldexp(1.0, std::min(errorsInARow_ - 2, 8)), longestRetryWait);
+    retry_ = gameObject().after(wait, [this] { LoadAd(); });
+}
+
+void RewardAdPlayer::onVideoComplete() {
+    if (callback) callback();
+    LoadAd();
+}
+
+void RewardAdPlayer::onSkipped() {
+    tip(skippedTip);
+    LoadAd();
+}
+
+void RewardAdPlayer::onShowFailed(int /*code*/, const std::string& /*message*/) { LoadAd(); }
+
+void RewardAdPlayer::resetToDefaults() {
+    callback = nullptr;
+    isload = false;
+    ins = nullptr;
+}
+
+void RewardAdPlayer::tip(const std::string& text) {
+    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
+}
+
+}  // namespace slime
