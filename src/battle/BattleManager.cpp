@@ -55,9 +55,7 @@ void BattleManager::create() {
     pause = false;
     ins = this;
     if (DetailPanel != nullptr && view != nullptr) {
-        GameObject* row = DetailPanel->gameObject().parent();
-        for (int level = 1; row != nullptr && level < 3; ++level) row = row->parent();
-        if (row != nullptr)
+        if (GameObject* row = DetailPanel->detailRow())
             row->size = {detailRowWidth, view->gameObject().size.y - detailRowMargin};
     }
     Pool<FlowText>::SetTemplate(gameObject(), *FlowTextTemplate);

@@ -76,6 +76,11 @@ public:
     static void NextBoss(const BossDataStatic& bds1);
     // Sum of the total levels of every card.
     static std::int32_t GetAllLevel();
+    // The gene points a reborn would pay now, before an ad ticket doubles them.
+    static std::int64_t GetAllDnaPotion();
+    // Back to the start of a run, for reborn and reincarnation: every card, its record and its
+    // skills' timers gone, the first boss of the current difficulty, the first species afresh.
+    static void Reborn();
 
     // Back to a fresh process: no manager, no cards, not paused, no memory hooks.
     static void resetToDefaults();
@@ -87,6 +92,10 @@ private:
     void enlist(ScrollControl& card, const UnitDataRuntime& record);
     void loadRoster();
     void loadBoss();
+    // The steps of Reborn() on this battle.
+    void restartRun();
+    // Destroys every card; nothing of the battle refers to one afterwards.
+    void discardCards();
 
     Event<> clickevent;
 };

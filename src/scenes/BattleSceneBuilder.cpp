@@ -13,11 +13,14 @@
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
+#include "scenes/OtherPanelLayout.h"
+#include "scenes/OtherPanelStateReporter.h"
 #include "scenes/PanelStateReporter.h"
 #include "scenes/PanelsLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
 #include "ui/IPanel.h"
+#include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 
 namespace slime {
@@ -62,12 +65,18 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
     battle.FlowTextTemplate = &BossView::buildFlowTextTemplate(templates);
 
     DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
+    OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
+    OtherPanelLayout::buildDialog(canvas, other);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
 
     data.bossdatas = content.bossList();
     BossObject& boss = *battle.boss;
-    data.applyDamageNumberSwitch = [&boss](bool hide) { boss.sethide(hide); };
+    data.applyDamageNumberSwitch = [&boss, &other](bool hide) {
+        boss.sethide(hide);
+        if (hide) other.showhidedmg2(true);
+    };
     PanelStateReporter::registerPanel();
+    OtherPanelStateReporter::registerPanel();
     return battleObject;
 }
 

@@ -6,8 +6,10 @@
 #include "platform/engine/GameObject.h"
 #include "progression/DNAPanel.h"
 #include "scenes/BattleLayout.h"
+#include "scenes/OtherPanelLayout.h"
 #include "scenes/UiNodes.h"
 #include "ui/IPanel.h"
+#include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/PlayerPanel.h"
 #include "ui/StorePanel.h"
@@ -41,6 +43,8 @@ IPanel& addPanel(GameObject& area, int index) {
             return panel.addComponent<DNAPanel>();
         case 3:
             return panel.addComponent<StorePanel>();
+        case 4:
+            return OtherPanelLayout::build(panel);
         default:
             return panel.addComponent<IPanel>();
     }

@@ -52,6 +52,9 @@ public:
     // Receives the loaded "showhidedmg" switch at set-up (true: damage numbers hidden); the
     // scene connects it to the boss's sethide and the other panel's showhidedmg2.
     std::function<void(bool hide)> applyDamageNumberSwitch;
+    // Removes every incubation room (the room panel's onreborn); the scene connects it once
+    // rooms exist. Reborn and reincarnation run it after the battle is reset.
+    std::function<void()> emptyRooms;
 
     // Experience multiplier of the player: research "经验获取" scaled by the memory bonus.
     static double ExpGain();
@@ -68,6 +71,10 @@ public:
     // Reads DataManager's own keys; unreadable values fall back to their defaults, kept aside.
     void loadthisdata();
     void onloaddone();
+
+    // The reborn reset paying `aaa` gene points, twice as many when an ad ticket is held (the
+    // ticket is used up); saved at once.
+    static void Reborn(std::int64_t aaa);
 
     // Back to the state of a fresh process (no scene, no tables, no currencies).
     static void resetToDefaults();

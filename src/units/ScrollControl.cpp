@@ -26,13 +26,6 @@ constexpr const char* cardText =
     "<b>攻击能力</b>  {2:N0}\n<b>生存能力</b>  {3:N0}\n<b>攻击类型</b>  {4}\n"
     "<b>种群规模</b>  {5:N0} (<b>攻击间隔</b> {7:0.##}s)\n{6}";
 
-// The detail row is the list entry three levels above the panel, its frame two levels above.
-GameObject* ancestor(GameObject& object, int levels) {
-    GameObject* current = &object;
-    for (int i = 0; i < levels && current != nullptr; ++i) current = current->parent();
-    return current;
-}
-
 std::int32_t truncateToInt32(double value) {
     if (std::isnan(value)) return 0;
     constexpr double top = std::numeric_limits<std::int32_t>::max();
@@ -112,7 +105,7 @@ void ScrollControl::OnLoad(UnitDataRuntime& record) {
     refreshUI();
     const BattleManager* battle = BattleManager::ins;
     GameObject* frameObject = battle != nullptr && battle->DetailPanel != nullptr
-                                  ? ancestor(battle->DetailPanel->gameObject(), 2)
+                                  ? battle->DetailPanel->detailFrame()
                                   : nullptr;
     // The detail row stays last while it is closed.
     if (frameObject == nullptr || !frameObject->active) {
@@ -133,9 +126,8 @@ void ScrollControl::onclick() {
         list == nullptr) {
         return;
     }
-    GameObject& panel = battle->DetailPanel->gameObject();
-    GameObject* frameObject = ancestor(panel, 2);
-    GameObject* row = ancestor(panel, 3);
+    GameObject* frameObject = battle->DetailPanel->detailFrame();
+    GameObject* row = battle->DetailPanel->detailRow();
     if (frameObject == nullptr || row == nullptr) return;
     const int i = gameObject().siblingIndex();
     const int n = static_cast<int>(list->children().size());

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
@@ -29,6 +30,12 @@ void setUsable(Button* button, bool usable) {
     if (button != nullptr) button->interactable = usable;
 }
 
+GameObject* ancestor(const GameObject& object, int levels) {
+    GameObject* current = object.parent();
+    for (int i = 1; i < levels && current != nullptr; ++i) current = current->parent();
+    return current;
+}
+
 }  // namespace
 
 void UnitDetail::frame(float dt) {
@@ -45,6 +52,10 @@ void UnitDetail::ShowDetail(ScrollControl& card) {
     x1 = getcost();
     refreshallui();
 }
+
+GameObject* UnitDetail::detailFrame() const { return ancestor(gameObject(), 2); }
+
+GameObject* UnitDetail::detailRow() const { return ancestor(gameObject(), 3); }
 
 BigInteger UnitDetail::getcost() const {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return {};

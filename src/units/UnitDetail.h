@@ -8,6 +8,7 @@
 
 namespace slime {
 
+class GameObject;
 class ScrollControl;
 
 // The level-up panel shown below a tapped card: the species' skill descriptions and the two
@@ -36,6 +37,11 @@ public:
     void refreshallui();
     void refreshExtraui();
     void refreshbuttontext();
+
+    // The frame shown while the panel is open (two levels up) and the row of the card list
+    // that holds it (three levels up); null when the panel stands outside such a row.
+    GameObject* detailFrame() const;
+    GameObject* detailRow() const;
 
     // The cost as last computed, what the captions show and a level-up charges.
     const BigInteger& shownCost() const { return x1; }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "DriverAnswers.h"
+#include "DriverPlay.h"
 #include "DriverProcess.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/numbers/BigInteger.h"
@@ -51,18 +52,9 @@ std::string plainBattleData(const TempFolder& folder) {
     return " --data '" + dir + "'";
 }
 
-// Runs the commands, the last of them `quit`, and returns their answers, each of which must be
-// a success.
 std::vector<JsonValue> play(const TempFolder& folder, const std::string& commands,
                             const std::string& options = {}) {
-    const DriverRun run = runSlime(folder, headless(folder) + options, commands);
-    EXPECT_EQ(run.status, 0) << run.err;
-    std::vector<JsonValue> answers = answersOf(run.out);
-    for (const JsonValue& answer : answers) {
-        const JsonValue* ok = answer.find("ok");
-        EXPECT_TRUE(ok != nullptr && ok->asBool().value_or(false)) << run.out;
-    }
-    return answers;
+    return playAll(folder, headless(folder) + options, commands);
 }
 
 // The text of the first node a `ui` answer lists.

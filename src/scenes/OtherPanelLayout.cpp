@@ -1,0 +1,83 @@
+#include "scenes/OtherPanelLayout.h"
+
+#include <functional>
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/UiNodes.h"
+#include "ui/OtherPanel.h"
+
+namespace slime {
+
+namespace {
+
+constexpr Vec2 entrySize{720, 120};
+constexpr float entryStep = 150;
+constexpr float firstEntryY = -560;
+constexpr float entryFont = 36;
+constexpr float counterY = -BattleLayout::mainHeight / 2 + 80;
+constexpr Vec2 counterSize{500, 80};
+
+constexpr Color cover{0, 0, 0, 150};
+constexpr Vec2 boxSize{960, 1560};
+constexpr Color boxTint{250, 246, 236, 255};
+constexpr float titleY = -boxSize.y / 2 + 70;
+constexpr Vec2 bodySize{880, 1220};
+constexpr float bodyY = titleY + 60 + bodySize.y / 2;
+constexpr Vec2 dialogButton{380, 120};
+constexpr float dialogButtonY = boxSize.y / 2 - 90;
+
+Button& entry(GameObject& panel, int row, const char* name, const char* caption,
+              std::function<void()> action) {
+    Button& button =
+        UiNodes::button(panel, name, {0, firstEntryY + entryStep * static_cast<float>(row)},
+                        entrySize, BattleLayout::buttonFace, caption, entryFont, BattleLayout::ink);
+    button.addAction(std::move(action));
+    return button;
+}
+
+}  // namespace
+
+OtherPanel& OtherPanelLayout::build(GameObject& panel) {
+    OtherPanel& other = panel.addComponent<OtherPanel>();
+    other.LunhuiTimes = &UiNodes::label(panel, "LunhuiTimes", {-260, counterY}, counterSize,
+                                        "完整轮回：0", 34, BattleLayout::ink);
+    other.AdTimes = &UiNodes::label(panel, "AdTimes", {260, counterY}, counterSize, "广告券：0", 34,
+                                    BattleLayout::ink);
+    entry(panel, 0, "RebornBtn", "重生", [&other] { other.showReborn(); });
+    entry(panel, 1, "LunhuiBtn", "轮回", [&other] { other.showLunhui(); });
+    entry(panel, 2, "DesBtn", "玩法说明", [&other] { other.showDes(); });
+    entry(panel, 3, "LixianBtn", "离线说明", [&other] { other.showLixian(); });
+    entry(panel, 4, "RemBtn", "记忆说明", [&other] { other.showRem(); });
+    Button& damage =
+        entry(panel, 5, "ShowHideDmgBtn", "伤害显示：开", [&other] { other.showhidedmg(); });
+    other.showhidetext = &UiNodes::captionOf(damage);
+    entry(panel, 6, "ShuchuBtn", "输出统计", [&other] { other.showShuchu(); });
+    entry(panel, 7, "LvHisBtn", "历史等级", [&other] { other.showLvHis(); });
+    return other;
+}
+
+void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
+    Image& mask = UiNodes::image(layer, "OtherMask", {0, 0},
+                                 {BattleLayout::width, BattleLayout::height}, cover);
+    // The cover takes every tap that misses the dialog's buttons.
+    mask.raycastTarget = true;
+    GameObject& box =
+        UiNodes::image(mask.gameObject(), "Box", {0, 0}, boxSize, boxTint).gameObject();
+    other.Title =
+        &UiNodes::label(box, "Title", {0, titleY}, {boxSize.x, 80}, "", 44, BattleLayout::ink);
+    other.Des = &UiNodes::label(box, "Des", {0, bodyY}, bodySize, "", 30, BattleLayout::ink);
+    other.Des->horizontal = Label::HorizontalAlign::left;
+    other.Des->vertical = Label::VerticalAlign::top;
+    other.confirm = &UiNodes::button(box, "confirm", {-220, dialogButtonY}, dialogButton,
+                                     BattleLayout::accent, "", 36, BattleLayout::ink);
+    other.cancel = &UiNodes::button(box, "cancel", {220, dialogButtonY}, dialogButton,
+                                    BattleLayout::buttonFace, "", 36, BattleLayout::ink);
+    other.confirmtext = &UiNodes::captionOf(*other.confirm);
+    other.canceltext = &UiNodes::captionOf(*other.cancel);
+    other.Mask = &mask.gameObject();
+    other.Mask->setActive(false);
+}
+
+}  // namespace slime

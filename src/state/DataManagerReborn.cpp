@@ -1,0 +1,27 @@
+// The reborn reset of the game state: the reward, the ticket and the order of the resets.
+#include "battle/BattleManager.h"
+#include "platform/numbers/SaturatingMath.h"
+#include "state/DataManager.h"
+#include "ui/OtherPanel.h"
+
+namespace slime {
+
+void DataManager::Reborn(std::int64_t aaa) {
+    Exp = 0;
+    coin = 0;
+    if (AdTime >= 1) {
+        AdTime -= 1;
+        if (OtherPanel::ins != nullptr) OtherPanel::ins->refreshAdTimes();
+        aaa = addSaturated(aaa, aaa);
+    }
+    dna = addSaturated(dna, aaa);
+    // Before the battle reset, which enters the first species in the statistics again.
+    Shuchu.clear();
+    BattleManager::Reborn();
+    if (mgr != nullptr) {
+        if (mgr->emptyRooms) mgr->emptyRooms();
+        mgr->SaveData();
+    }
+}
+
+}  // namespace slime

@@ -1,0 +1,119 @@
+#include "ui/OtherPanel.h"
+
+#include "battle/BattleManager.h"
+#include "battle/BossObject.h"
+#include "platform/text/TextFormat.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "ui/OtherPanelTexts.h"
+#include "ui/PanelControl.h"
+#include "ui/PlayStatisticsText.h"
+
+namespace slime {
+
+OtherPanel* OtherPanel::ins = nullptr;
+
+namespace {
+
+constexpr const char* switchKey = "showhidedmg";
+constexpr const char* lunhuiClosedTip = "轮回功能尚未开放，敬请期待";
+
+void setCaption(Label* label, std::string text) {
+    if (label != nullptr) showText(*label, std::move(text));
+}
+
+}  // namespace
+
+void OtherPanel::create() {
+    ins = this;
+    if (cancel != nullptr) cancel->setAction([this] { cancelclick(); });
+}
+
+void OtherPanel::destroyed() {
+    if (ins == this) ins = nullptr;
+}
+
+void OtherPanel::onOpen() {
+    RefreshTimes();
+    refreshAdTimes();
+}
+
+void OtherPanel::RefreshTimes() {
+    setCaption(LunhuiTimes, "完整轮回：" + std::to_string(DataManager::LunhuiTimes));
+}
+
+void OtherPanel::refreshAdTimes() {
+    setCaption(AdTimes, "广告券：" + std::to_string(DataManager::AdTime));
+}
+
+void OtherPanel::cancelclick() {
+    if (Mask != nullptr) Mask->setActive(false);
+}
+
+void OtherPanel::openPage(const std::string& title, std::string des,
+                          const std::string& confirmCaption, const std::string& cancelCaption,
+                          std::function<void()> action) {
+    if (Mask != nullptr) Mask->setActive(true);
+    setCaption(Title, title);
+    setCaption(Des, std::move(des));
+    setCaption(confirmtext, confirmCaption);
+    setCaption(canceltext, cancelCaption);
+    if (confirm != nullptr) confirm->setAction(std::move(action));
+}
+
+void OtherPanel::openReadingPage(const std::string& title, std::string des, const std::string& ok,
+                                 const std::string& close) {
+    openPage(title, std::move(des), ok, close, [this] { cancelclick(); });
+}
+
+void OtherPanel::showReborn() {
+    const std::int64_t p = BattleManager::GetAllDnaPotion();
+    openPage("重生说明", formatText(OtherPanelTexts::rebornDes, {p}), "确认重生", "取消重生",
+             [this, p] { Reborn(p); });
+}
+
+void OtherPanel::Reborn(std::int64_t p) {
+    cancelclick();
+    if (PanelControl::ins != nullptr) PanelControl::ins->selectpanel(0);
+    DataManager::Reborn(p);
+}
+
+void OtherPanel::showLunhui() {
+    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(lunhuiClosedTip);
+}
+
+void OtherPanel::showDes() {
+    openReadingPage("玩法说明", OtherPanelTexts::helpDes, "了解", "明白");
+}
+
+void OtherPanel::showLixian() {
+    const std::int64_t hours = static_cast<std::int64_t>(DataManager::maxlixian) + 8;
+    openReadingPage("离线说明", formatText(OtherPanelTexts::offlineDes, {hours}), "了解", "明白");
+}
+
+void OtherPanel::showRem() {
+    openReadingPage("记忆说明", OtherPanelTexts::memoryDes, "了解", "明白");
+}
+
+void OtherPanel::showhidedmg() {
+    const bool hide = !DataManager::switchparamdic.get(switchKey, false);
+    DataManager::switchparamdic.set(switchKey, hide);
+    if (BattleManager::ins != nullptr && BattleManager::ins->boss != nullptr) {
+        BattleManager::ins->boss->sethide(hide);
+    }
+    showhidedmg2(hide);
+}
+
+void OtherPanel::showhidedmg2(bool hide) {
+    setCaption(showhidetext, std::string("伤害显示：") + (hide ? "关" : "开"));
+}
+
+void OtherPanel::showShuchu() {
+    openReadingPage("输出统计", PlayStatisticsText::output(), "知道了", "关闭");
+}
+
+void OtherPanel::showLvHis() {
+    openReadingPage("历史最高等级", PlayStatisticsText::levelHistory(), "知道了", "关闭");
+}
+
+}  // namespace slime
