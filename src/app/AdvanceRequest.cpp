@@ -20,9 +20,11 @@ std::optional<double> positiveSeconds(std::string_view text) {
 }  // namespace
 
 std::variant<AdvanceRequest, std::string> AdvanceRequest::parse(
-    const std::vector<std::string_view>& words) {
+    std::vector<std::string_view> words) {
+    const bool progress = !words.empty() && words.back() == "progress";
+    if (progress) words.pop_back();
     if (words.empty() || words.size() > 2) {
-        return std::string("usage: advance SECONDS [STEP]");
+        return std::string("usage: advance SECONDS [STEP] [progress]");
     }
     const auto seconds = positiveSeconds(words[0]);
     if (!seconds) {
@@ -32,6 +34,8 @@ std::variant<AdvanceRequest, std::string> AdvanceRequest::parse(
         return "advance takes at most 10000000 seconds at a time, got " + std::string(words[0]);
     }
     AdvanceRequest request;
+    request.seconds = *seconds;
+    request.progress = progress;
     if (words.size() == 2) {
         const auto step = positiveSeconds(words[1]);
         if (!step) {

@@ -8,8 +8,8 @@
 
 namespace slime {
 
-// `advance S [STEP]`: whole frames of STEP seconds, then one shorter frame for what is left, so
-// exactly S seconds of game time pass without rounding drift.
+// `advance S [STEP] [progress]`: whole frames of STEP seconds, then one shorter frame for what is
+// left, so exactly S seconds of game time pass without rounding drift.
 struct AdvanceRequest {
     // About 115 days of game time, and a frame count a fast machine runs in minutes.
     static constexpr double maxSeconds = 1e7;
@@ -18,9 +18,10 @@ struct AdvanceRequest {
     std::uint64_t fullFrames = 0;
     double step = 1.0 / 60.0;
     double lastFrame = 0;  // 0 when S is a whole number of steps
+    double seconds = 0;
+    bool progress = false;  // a line on stderr at every tenth of the way
 
-    static std::variant<AdvanceRequest, std::string> parse(
-        const std::vector<std::string_view>& words);
+    static std::variant<AdvanceRequest, std::string> parse(std::vector<std::string_view> words);
 };
 
 }  // namespace slime

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <string>
 #include <variant>
@@ -102,10 +103,20 @@ JsonValue DriverCommands::advance(const DriverCommand& command) {
     }
     const auto& request = std::get<AdvanceRequest>(parsed);
     std::uint64_t frames = 0;
+    const double start = engine_.clock().gameTime();
+    int tenthsShown = 0;
     auto runFrame = [&](double dt) {
         engine_.runFrame(dt);
         ads_.update(engine_.clock().gameTime());
         ++frames;
+        if (!request.progress) return;
+        const double done = engine_.clock().gameTime() - start;
+        const int tenths = static_cast<int>(done / request.seconds * 10 + 1e-9);
+        if (tenths > tenthsShown) {
+            tenthsShown = tenths;
+            std::cerr << "slime: advance " << tenths * 10 << " % (" << std::llround(done) << " of "
+                      << std::llround(request.seconds) << " s of game time)\n";
+        }
     };
     for (std::uint64_t i = 0; i < request.fullFrames && !shutdownRequested(); ++i) {
         runFrame(request.step);

@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 
+#include "app/BoundedLine.h"
 #include "app/DriverAnswer.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/json/JsonWriter.h"
@@ -17,8 +18,14 @@ HeadlessDriver::HeadlessDriver(Engine& engine, PrefsStore& store, SimulatedAdNet
 
 int HeadlessDriver::run(std::istream& in, std::ostream& out, std::ostream& err) {
     std::string line;
-    while (!shutdownRequested() && std::getline(in, line)) {
-        const auto outcome = commands_.execute(line);
+    BoundedLine::Read read = BoundedLine::Read::Line;
+    while (!shutdownRequested() && (read = BoundedLine::next(in, line)) != BoundedLine::Read::End) {
+        const auto outcome =
+            read == BoundedLine::Read::TooLong
+                ? DriverCommands::Outcome{DriverAnswer::error(
+                      "a command line may hold at most " + std::to_string(BoundedLine::maxBytes) +
+                      " bytes; a longer one was ignored")}
+                : commands_.execute(line);
         out << writeJson(outcome.answer) << '\n' << std::flush;
         if (!out) {
             err << "slime: the answers cannot be written any more; stopping\n";

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "DriverHarness.h"
+#include "app/BoundedLine.h"
 #include "app/HeadlessDriver.h"
 #include "platform/store/ShutdownSignals.h"
 #include "platform/store/SqlitePrefsStore.h"
@@ -53,8 +54,8 @@ TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
     const Case cases[] = {
         {"", "empty command"},
         {"jump 3", "unknown command 'jump'"},
-        {"advance", "usage: advance SECONDS [STEP]"},
-        {"advance 1 2 3", "usage: advance SECONDS [STEP]"},
+        {"advance", "usage: advance SECONDS [STEP] [progress]"},
+        {"advance 1 2 3", "usage: advance SECONDS [STEP] [progress]"},
         {"advance abc", "advance needs a positive number of seconds, got 'abc'"},
         {"advance 0", "advance needs a positive number of seconds, got '0'"},
         {"advance -2", "advance needs a positive number of seconds, got '-2'"},
@@ -108,6 +109,20 @@ TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
     EXPECT_TRUE(ok(run.answers.back()));
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(scene.clicks, 0);
+}
+
+TEST_F(HeadlessDriverTest, AnOverlongLineGetsOneShortErrorAndTheNextCommandIsServed) {
+    const std::string longest(BoundedLine::maxBytes, 'x');
+    const Run run = runDriver(store, "jump " + std::string(4 << 20, 'y') + "\n" + longest + "\n" +
+                                         longest + "x\nflush\n");
+    ASSERT_EQ(run.answers.size(), 4u);
+    const std::string refused = writeJson(run.answers[0]);
+    EXPECT_EQ(
+        refused,
+        R"({"ok":false,"error":"a command line may hold at most 65536 bytes; a longer one was ignored"})");
+    EXPECT_NE(writeJson(run.answers[1]), refused) << "a line of exactly the limit is read";
+    EXPECT_EQ(writeJson(run.answers[2]), refused);
+    EXPECT_EQ(run.answers[3].find("ok")->asBool(), true);
 }
 
 TEST_F(HeadlessDriverTest, AdvanceRunsFramesUntilTheGameTimeHasPassed) {

@@ -188,9 +188,25 @@ TEST_F(HeadlessProcessTest, ASecondGameOnAUsedStoreExitsWithOneLineAndTheFirstKe
     EXPECT_EQ(first.wait(), 0) << first.errorOutput();
     ChildProcess third(headless(store));
     third.send("get Exp");
-    EXPECT_EQ(*answer(third).find("value")->asString(), *before.find("state")->find("Exp")->asString());
+    EXPECT_EQ(*answer(third).find("value")->asString(),
+              *before.find("state")->find("Exp")->asString());
     third.send("quit");
     EXPECT_EQ(third.wait(), 0);
+}
+
+TEST_F(HeadlessProcessTest, ALongAdvanceCanReportItsProgressAndEndsOnTheExactWallClock) {
+    ChildProcess child(headless(dir_ / "prefs.db"));
+    child.send("advance 3600 1 progress");
+    const JsonValue advanced = answer(child);
+    ASSERT_TRUE(ok(advanced));
+    EXPECT_EQ(*advanced.find("clock")->asString(), "2026-12-23 11:00:00");
+    child.send("quit");
+    EXPECT_EQ(child.wait(), 0);
+    const std::string err = child.errorOutput();
+    EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 10) << err;
+    EXPECT_NE(err.find("slime: advance 10 % (360 of 3600 s of game time)\n"), std::string::npos)
+        << err;
+    EXPECT_TRUE(err.ends_with("slime: advance 100 % (3600 of 3600 s of game time)\n")) << err;
 }
 
 }  // namespace

@@ -154,5 +154,23 @@ TEST_F(TimerTest, WallClockMovesWithGameTime) {
     EXPECT_EQ(engine.clock().wallSeconds(), 1'766'484'008);
 }
 
+TEST(VirtualClockTest, ALongRunOfFramesLandsOnTheWallClockSecondItAddsUpTo) {
+    struct Case {
+        double step;
+        long frames;
+        std::int64_t seconds;
+    };
+    for (const Case c : {Case{1.0 / 60, 6'000'000, 100'000}, Case{1.0 / 30, 2'592'000, 86'400},
+                         Case{0.1, 1'000'000, 100'000}}) {
+        SCOPED_TRACE(c.step);
+        VirtualClock clock;
+        clock.setWall(1'766'484'000);
+        for (long i = 0; i < c.frames - 1; ++i) clock.advance(c.step);
+        EXPECT_EQ(clock.wallSeconds(), 1'766'484'000 + c.seconds - 1) << "a frame short";
+        clock.advance(c.step);
+        EXPECT_EQ(clock.wallSeconds(), 1'766'484'000 + c.seconds);
+    }
+}
+
 }  // namespace
 }  // namespace slime

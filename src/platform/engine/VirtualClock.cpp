@@ -12,6 +12,7 @@ std::int64_t VirtualClock::wallSeconds() const {
 void VirtualClock::setWall(std::int64_t localSeconds) {
     wallBase_ = localSeconds;
     wallElapsedMicros_ = 0;
+    wallMicrosCarried_ = 0;
 }
 
 void VirtualClock::advance(double seconds) {
@@ -19,7 +20,12 @@ void VirtualClock::advance(double seconds) {
         throw std::invalid_argument("clock step must be a finite, non-negative number of seconds");
     }
     gameTime_ += seconds;
-    wallElapsedMicros_ += std::llround(seconds * 1e6);
+    // The rounding of each step is carried into the next, so a day of 1/60 s frames lands on
+    // the day exactly instead of drifting by a third of a microsecond a frame.
+    const double micros = seconds * 1e6 + wallMicrosCarried_;
+    const std::int64_t whole = std::llround(micros);
+    wallMicrosCarried_ = micros - static_cast<double>(whole);
+    wallElapsedMicros_ += whole;
 }
 
 }  // namespace slime

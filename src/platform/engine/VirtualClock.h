@@ -25,6 +25,8 @@ private:
     // Whole microseconds since wallBase_ was set: summing 1/60 s frames as doubles would land
     // a hair below each second and show the wall clock one second late.
     std::int64_t wallElapsedMicros_ = 0;
+    // What the rounding to whole microseconds left over, between -0.5 and 0.5.
+    double wallMicrosCarried_ = 0;
 };
 
 }  // namespace slime
