@@ -5,10 +5,23 @@
 
 namespace slime {
 
+// Slots of DNAData::intparams, one per species research; the saved arrays keep this order.
+struct DNAResearch {
+    // "伤害衰减": a large population loses less of its damage.
+    static constexpr int damageDecay = 0;
+    // "伤害抵抗": fewer slimes are lost to a hit.
+    static constexpr int damageResistance = 1;
+    // "种群孵化": a room hatches more slimes per second for the species.
+    static constexpr int hatching = 2;
+    // "攻速惩罚": the survival level cuts more of the large-population slowdown.
+    static constexpr int attackSpeedPenalty = 3;
+    static constexpr int count = 4;
+};
+
 // The four gene-research levels of one species.
 class DNAData {
 public:
-    std::array<std::int32_t, 4> intparams{0, 0, 0, 0};
+    std::array<std::int32_t, DNAResearch::count> intparams{0, 0, 0, 0};
 
     // Bonus fraction of research `id`: level × basejc × (1 + memory bonus "基因研究效果提升").
     double getjc(int id, double basejc) const;

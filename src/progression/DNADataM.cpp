@@ -40,10 +40,10 @@ std::shared_ptr<DNAData> recordFromJson(const JsonValue& value) {
 }  // namespace
 
 void DNADataM::csh() {
-    strids.set("伤害衰减", 0);
-    strids.set("伤害抵抗", 1);
-    strids.set("种群孵化", 2);
-    strids.set("攻速惩罚", 3);
+    strids.set("伤害衰减", DNAResearch::damageDecay);
+    strids.set("伤害抵抗", DNAResearch::damageResistance);
+    strids.set("种群孵化", DNAResearch::hatching);
+    strids.set("攻速惩罚", DNAResearch::attackSpeedPenalty);
     loaddata();
 }
 

@@ -13,7 +13,9 @@ namespace slime {
 // species' runtime records, so a bought level is seen by the formulas at once.
 class DNADataM {
 public:
+    // Research name → slot of DNAData::intparams (see DNAResearch); filled by csh().
     static Dictionary<std::string, int> strids;
+    // Species BaseID → its research levels; cleared by reincarnation, kept by reborn.
     static Dictionary<std::string, std::shared_ptr<DNAData>> datas;
 
     static void csh();

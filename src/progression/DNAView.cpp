@@ -46,7 +46,7 @@ void DNAView::firstclick(const std::string& s) {
 void DNAView::click(const std::string& btnstr, int id) {
     const DNAData* record = currentRecord();
     DNAPanel* panel = DNAPanel::dnap;
-    if (record == nullptr || panel == nullptr || id < 0 || id >= 4) return;
+    if (record == nullptr || panel == nullptr || id < 0 || id >= DNAResearch::count) return;
     const auto index = static_cast<std::size_t>(id);
     panel->dnainfo->offer(
         btnstr, strdes.get(btnstr, ""), record->intparams[index],

@@ -22,27 +22,49 @@ class BossDataStatic;
 // process-wide; resetToDefaults() puts it back to a fresh game whenever a battle scene is built.
 class DataManager : public Component {
 public:
+    // The one instance, set first thing when the battle scene is created.
     static DataManager* mgr;
+    // Attack-type names indexed by a species' attack type: "近战" (melee), "远程" (ranged).
     static std::vector<std::string> AtkTypes;
+    // Experience: earned by damage to bosses, spent on level-ups and breeding.
     static BigInteger Exp;
+    // Gold: dropped by killed bosses, spent on incubation rooms.
     static std::int64_t coin;
+    // Gene points: paid by reborn, spent on gene research.
     static std::int64_t dna;
+    // Memory fragments: paid by reincarnation, spent on extra skills.
     static std::int64_t jiyi;
+    // Complete reincarnations done; makes bosses stronger and lets them drop memories.
     static std::int32_t LunhuiTimes;
+    // Extra skills bought since the last complete reincarnation; prices the next one.
     static std::int32_t ExtraSkillGetTimes;
+    // Extra hours of the offline cap (8 + maxlixian).
     static std::int32_t maxlixian;
+    // Gold price of the next incubation room, by rooms already built.
     static std::vector<std::int64_t> coincost;
+    // Gene-point price of the next research level, by the current level.
     static std::vector<std::int64_t> dnacost;
+    // A second research price table, built after dnacost and read by nothing.
     static std::vector<std::int64_t> dnacost2;
+    // Every species definition by its BaseID.
     static Dictionary<std::string, const UnitDataStatic*> udsdic;
+    // General saved parameters; nothing puts entries into it.
     static Dictionary<std::string, double> paramdic;
+    // Levels of the two global researches, "经验获取" and "金币掉落".
     static Dictionary<std::string, std::int32_t> intdic;
+    // Player switches; "showhidedmg" true hides the floating damage numbers.
     static Dictionary<std::string, bool> switchparamdic;
+    // The extra skill given to each species: species id → skill id.
     static Dictionary<std::string, std::string> ExtraSkillDic;
+    // Highest level each species reached since the last reincarnation (level history).
     static Dictionary<std::string, std::int32_t> hislvdic;
+    // Permanent level-up price reduction of each species, earned by complete reincarnations.
     static Dictionary<std::string, double> LvUpDec;
+    // Output: damage dealt by each species (by Name) since the last reborn.
     static Dictionary<std::string, BigInteger> Shuchu;
+    // Ad tickets held; the next reborn or reincarnation spends one to double its reward.
     static std::int32_t AdTime;
+    // Incubation-room level table: the need and ability of each level.
     static std::vector<roomleveldata> Roomlevels;
 
     // Designer lists, wired by the scene: species in gene-panel order, bosses in fight order.

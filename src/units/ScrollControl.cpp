@@ -69,7 +69,8 @@ void ScrollControl::destroyed() {
 
 float ScrollControl::getatkcdxs() const {
     if (runtimedata == nullptr) return 1;
-    const float g = static_cast<float>(runtimedata->dnadata->getjc(3, 0.01));
+    const float g =
+        static_cast<float>(runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01));
     const float population = static_cast<float>(runtimedata->Count - 1);
     const float bend = (g + 1) * static_cast<float>(runtimedata->lv2) + 10;
     return std::log(population / bend + 1) * 10 + 1;

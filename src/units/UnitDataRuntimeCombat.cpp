@@ -33,7 +33,7 @@ std::int64_t UnitDataRuntime::defaultEffectiveCount(std::int64_t cnt, const DNAD
                                                     std::int32_t flv) {
     // Close to a·ln(1 + cnt/a): a larger population pays less and less, and the bend moves
     // outward with the total level. The gene bonus shrinks the part that is lost.
-    const double g = dna.getjc(0, 0.01);
+    const double g = dna.getjc(DNAResearch::damageDecay, 0.01);
     const double c = static_cast<double>(cnt);
     const double a = static_cast<double>(static_cast<std::int64_t>(flv) + 30);
     const double t = 1 - (std::log(c / a + 1) * a) / c;
@@ -83,7 +83,7 @@ std::int64_t UnitDataRuntime::onBeHit(std::int64_t dmg, std::int64_t life,
     const double population = static_cast<double>(Count);
     const double l = std::log(population / s + 1);
     const double t = 1 - (l * static_cast<double>(liveAbility)) / population;
-    const double g = dna.getjc(1, 0.01);
+    const double g = dna.getjc(DNAResearch::damageResistance, 0.01);
     const double share = ((1 / (static_cast<double>(life) / s + 1)) * t) / ((g + 1) - t * g);
     return truncateSaturated(share * population);
 }
