@@ -83,6 +83,7 @@ void BattleManager::LoadOrInit() {
     battleunitsdic.clear();
     loadRoster();
     loadBoss();
+    offline();
 }
 
 void BattleManager::loadRoster() {

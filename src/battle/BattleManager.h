@@ -14,6 +14,7 @@
 
 namespace slime {
 
+class BigInteger;
 class BossDataStatic;
 class BossObject;
 class Button;
@@ -53,16 +54,36 @@ public:
     std::vector<const UnitDataStatic*> udslist;
     const GameObject* FlowTextTemplate = nullptr;
     const GameObject* UnitScroll = nullptr;
+    // The offline dialog's message; the dialog is the label's parent.
     Label* offlinetext = nullptr;
     Button* DoubleGain = nullptr;
+
+    // Time away counts from more than this many seconds since the last save.
+    static constexpr double offlineThresholdSeconds = 60;
+    // The dialog closes by itself this long after it opened.
+    static constexpr double offlineDialogSeconds = 10;
 
     void create() override;
     void setUp() override;
     // No longer the battle: ins and the indexes over the cards go.
     void destroyed() override;
 
-    // Restores the roster and the boss from the save, or starts a new game's.
+    // Restores the roster and the boss from the save, or starts a new game's, then turns the
+    // time away into offline gains.
     void LoadOrInit();
+    // The time since the last save, up to 8 + maxlixian hours, as damage on the current boss
+    // (at most its remaining life), experience and the gold of a kill, credited at once and
+    // reported in the dialog. Nothing for a minute or less away, a clock set back or an
+    // unreadable save time.
+    void offline();
+    // Hides the dialog and saves, offlineDialogSeconds from now, unless it is closed already.
+    void closeoffline();
+    // Hides the dialog now and saves.
+    void closeofflinesoon();
+    // A video whose completion credits the offline gains a second time and closes the dialog.
+    void doublegainclick(const BigInteger& Exp, std::int64_t coin);
+    // Seconds of time away that count at most: 8 + maxlixian hours (never below 0).
+    static double offlineCapSeconds();
     // A new species in the roster with a fresh record; returns its card.
     ScrollControl& testmake(const UnitDataStatic& uds);
     // The player tapped the boss.

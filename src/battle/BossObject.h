@@ -49,6 +49,11 @@ public:
     void BeAttacked(ScrollControl& unit, const BigInteger& dmg, bool isnear);
     // Applies the hit and returns the damage actually dealt, at most the remaining life.
     BigInteger OnHurtFinal(const BigInteger& dmg, bool isnear);
+    // The damage of the time away: capped at the remaining life, with no counter-attack, skill,
+    // statistics or damage number. Sets `Exp` to the experience credited (at the multiplier of
+    // the boss that is current afterwards) and `bosscoin` to the gold of a kill; answers
+    // whether the boss died.
+    bool ReceiveOfflineDmg(BigInteger& dmg, BigInteger& Exp, std::int64_t& bosscoin);
     void FanJi(ScrollControl& unit);
     void ondie();
     void refreshui();

@@ -13,6 +13,7 @@
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
+#include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/OtherPanelStateReporter.h"
 #include "scenes/PanelStateReporter.h"
@@ -67,6 +68,8 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
     DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
     OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
     OtherPanelLayout::buildDialog(canvas, other);
+    // Under the tips, so that a tip about the video shows over the dialog.
+    OfflineDialog::build(canvas, battle);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
 
     data.bossdatas = content.bossList();

@@ -13,6 +13,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
@@ -168,6 +169,10 @@ private:
         battle.udslist = data.udss;
         battle.FlowTextTemplate = &numberTemplate;
         battle.UnitScroll = &cardTemplate;
+        GameObject& offlineDialog = root.addChild("OfflineDialog");
+        offlineDialog.setActive(false);
+        battle.offlinetext = &label(offlineDialog, "Text");
+        battle.DoubleGain = &offlineDialog.addChild("DoubleGain").addComponent<Button>();
 
         scene.setUpOrder({&dataObject, &battleObject});
     }

@@ -1,0 +1,16 @@
+#pragma once
+
+namespace slime {
+
+class BattleManager;
+class GameObject;
+
+// The dialog that reports the gains of the time away: a full-screen layer that takes every tap
+// while it shows (the battle goes on behind it), its message, the doubling button and a close
+// button. Hidden until the battle manager shows it.
+class OfflineDialog {
+public:
+    static void build(GameObject& canvas, BattleManager& battle);
+};
+
+}  // namespace slime
