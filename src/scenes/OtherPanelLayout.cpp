@@ -55,6 +55,8 @@ OtherPanel& OtherPanelLayout::build(GameObject& panel) {
     other.showhidetext = &UiNodes::captionOf(damage);
     entry(panel, 6, "ShuchuBtn", "输出统计", [&other] { other.showShuchu(); });
     entry(panel, 7, "LvHisBtn", "历史等级", [&other] { other.showLvHis(); });
+    other.WatchAdBtn = &entry(panel, 8, "WatchAdBtn", "支持一下", [&other] { other.showAd(); });
+    other.AdCd = &UiNodes::captionOf(*other.WatchAdBtn);
     return other;
 }
 

@@ -27,6 +27,8 @@ void OtherPanelStateReporter::registerPanel() {
             {"LunhuiTimes", textOf(other->LunhuiTimes)},
             {"AdTimes", textOf(other->AdTimes)},
             {"showhidetext", textOf(other->showhidetext)},
+            {"AdCd", textOf(other->AdCd)},
+            {"Adcd", JsonValue::number(other->Adcd)},
             {"page", shownPage(*other)},
         });
     });

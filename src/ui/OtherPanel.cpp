@@ -1,8 +1,12 @@
 #include "ui/OtherPanel.h"
 
+#include <limits>
+
+#include "ads/RewardAdPlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/text/TextFormat.h"
+#include "platform/time/LocalClock.h"
 #include "state/DataManager.h"
 #include "ui/LabelText.h"
 #include "ui/OtherPanelTexts.h"
@@ -26,7 +30,14 @@ void setCaption(Label* label, std::string text) {
 
 void OtherPanel::create() {
     ins = this;
+    oldtime = localNow();
+    Adcd = 0;
     if (cancel != nullptr) cancel->setAction([this] { cancelclick(); });
+}
+
+void OtherPanel::frame(float dt) {
+    (void)dt;
+    if (Adcd < 0) runAdCooldown();
 }
 
 void OtherPanel::destroyed() {
@@ -114,6 +125,45 @@ void OtherPanel::showShuchu() {
 
 void OtherPanel::showLvHis() {
     openReadingPage("历史最高等级", PlayStatisticsText::levelHistory(), "知道了", "关闭");
+}
+
+void OtherPanel::showAd() {
+    // The video answers later: the reward must reach the panel of that moment, if any.
+    openPage("", OtherPanelTexts::adDes, "观看广告", "不看了", [] {
+        RewardAdPlayer::ShowAd([] {
+            if (ins != nullptr) ins->adRewarded();
+        });
+    });
+}
+
+void OtherPanel::adRewarded() {
+    if (DataManager::AdTime < std::numeric_limits<std::int32_t>::max()) ++DataManager::AdTime;
+    if (DataManager::mgr != nullptr) DataManager::mgr->SaveData();
+    cancelclick();
+    refreshAdTimes();
+    Adcd = -static_cast<double>(adCooldownSeconds);
+    if (WatchAdBtn != nullptr) WatchAdBtn->interactable = false;
+    oldtime = localNow();
+}
+
+void OtherPanel::runAdCooldown() {
+    const DateTime now = localNow();
+    // A clock set back would stretch the wait by as much: the cool-down starts again instead.
+    if (now < oldtime) oldtime = now;
+    Adcd = static_cast<double>(secondsBetween(oldtime, now) - adCooldownSeconds);
+    if (Adcd >= 0) {
+        Adcd = 0;
+        if (WatchAdBtn != nullptr) WatchAdBtn->interactable = true;
+    }
+    const auto remaining = static_cast<std::int64_t>(-Adcd);
+    if (remaining == shownRemaining_) return;
+    shownRemaining_ = remaining;
+    setCaption(AdCd, adCaption(remaining));
+}
+
+std::string OtherPanel::adCaption(std::int64_t remaining) {
+    if (remaining <= 0) return "支持一下";
+    return formatText("支持一下({0:00}:{1:00})", {remaining / 60, remaining % 60});
 }
 
 }  // namespace slime

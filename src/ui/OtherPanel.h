@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/time/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/IPanel.h"
@@ -30,8 +31,20 @@ public:
     static OtherPanel* ins;
     Label* LunhuiTimes = nullptr;
     Label* AdTimes = nullptr;
+    // Caption of the watch-ad button, with the cool-down.
+    Label* AdCd = nullptr;
+    // 0 when an ad may be watched; minus the seconds left while the cool-down runs.
+    double Adcd = 0;
+    // When the running cool-down started.
+    DateTime oldtime;
+    Button* WatchAdBtn = nullptr;
+
+    // Seconds between two granted tickets.
+    static constexpr std::int64_t adCooldownSeconds = 120;
 
     void create() override;
+    // Runs the ad cool-down, shown or not.
+    void frame(float dt) override;
     void destroyed() override;
     void onOpen() override;
 
@@ -54,8 +67,19 @@ public:
     void showhidedmg2(bool hide);
     void showShuchu();
     void showLvHis();
+    // The ad page: its confirm asks for a video, which earns one ticket when watched to the end.
+    void showAd();
+
+    // The watch-ad caption with `remaining` seconds of cool-down left ("支持一下" at 0).
+    static std::string adCaption(std::int64_t remaining);
 
 private:
+    // The reward of a video watched to the end: a ticket, saved at once, then the cool-down.
+    void adRewarded();
+    void runAdCooldown();
+
+    // Seconds left that the caption shows; -1 before the first cool-down.
+    std::int64_t shownRemaining_ = -1;
     // Shows the dialog with one page; `action` becomes the confirm button's only action.
     void openPage(const std::string& title, std::string des, const std::string& confirmCaption,
                   const std::string& cancelCaption, std::function<void()> action);
