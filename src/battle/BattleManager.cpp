@@ -168,7 +168,9 @@ void BattleManager::unsubscribeClick(const void* owner, std::string_view operati
 
 void BattleManager::NextBoss(const BossDataStatic& bds1) {
     const auto& bosses = DataManager::mgr->bossdatas;
-    const std::int32_t next = bds1.bossid + 1;
+    // An edited save can hold the last id there is; the never-dying boss then stays at it.
+    const std::int32_t next =
+        bds1.bossid == std::numeric_limits<std::int32_t>::max() ? bds1.bossid : bds1.bossid + 1;
     const BossDataStatic& definition = static_cast<std::size_t>(next) < bosses.size()
                                            ? *bosses[static_cast<std::size_t>(next)]
                                            : NeverDyingBoss::make(bds1, next);

@@ -1,5 +1,7 @@
 #include "units/UnitDataRuntime.h"
 
+#include <limits>
+
 #include "progression/DNADataM.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
@@ -19,7 +21,7 @@ UnitDataRuntime::UnitDataRuntime(const UnitDataStatic& definition)
     levelcost.reserve(windowSize);
     atkgrow.reserve(windowSize);
     lifegrow.reserve(windowSize);
-    levelcost.push_back(definition.getleveupneed(lv1 + lv2 - 1, 0));
+    levelcost.push_back(definition.getleveupneed(lv(), 0));
     atkgrow.push_back(definition.getatkup(lv1, 0));
     lifegrow.push_back(definition.getliveup(lv2, 0));
     // Entry i of each window belongs to the level i steps above the current one.
@@ -63,6 +65,8 @@ void UnitDataRuntime::levelup(bool isatk, const BigInteger& cost) {
     // Without its definition a record has no growth rules; the roster keeps such records out
     // of the battle, and this keeps them unchanged if one slips through.
     if (unitbase == nullptr) return;
+    // The total level is a 32-bit number: at its top there is no next level to sell.
+    if (lv() == std::numeric_limits<std::int32_t>::max()) return;
     DataManager::Exp -= cost;
     // Attack and survival share one cost sequence: it follows the total level.
     const std::int64_t totalBefore = static_cast<std::int64_t>(lv1) + lv2;

@@ -77,7 +77,8 @@ public:
     explicit UnitDataRuntime(const UnitDataStatic& definition);
 
     // Total level: both levels start at 1.
-    std::int32_t lv() const { return lv1 + lv2 - 1; }
+    // Loaded records keep the total within 32 bits; the order of the sum keeps it from wrapping.
+    std::int32_t lv() const { return lv1 + (lv2 - 1); }
 
     // Completes a record read from the save: definition, attack type, gene data, extra skill.
     void OnLoadDone();

@@ -141,6 +141,15 @@ TEST_F(RosterLoad, ASavedBossPastTheLastDefinitionComesBackNeverDying) {
     EXPECT_EQ(boss().bdr.dataStatic->Name, "无效boss");
 }
 
+TEST_F(RosterLoad, ABossAtTheLastIdThereIsStaysThereWhenKilled) {
+    store.setString("bossdata", "{\"bossid\":2147483647,\"life\":5,\"attack\":9,\"magic\":8}");
+    start();
+    BattleManager::pause = true;
+    boss().OnHurtFinal(boss().bdr.life, false);
+    EXPECT_EQ(boss().CurBossId, 2147483647);
+    EXPECT_EQ(boss().bdr.dataStatic->Name, "无效boss");
+}
+
 TEST_F(RosterLoad, AnUnreadableSavedBossGivesTheFirstBossAndIsKeptAside) {
     const std::string damaged = "{\"bossid\":-3,\"life\":5,\"attack\":1,\"magic\":1}";
     store.setString("bossdata", damaged);

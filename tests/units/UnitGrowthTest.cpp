@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <limits>
 #include <ostream>
 #include <string>
 #include <utility>
@@ -252,6 +253,21 @@ TEST_F(UnitGrowthTest, LoadDoneOfAnUndefinedSpeciesKeepsNoDefinition) {
     record.levelup(true, 5);
     EXPECT_EQ(record.lv(), 1);
     EXPECT_EQ(DataManager::Exp, exp);
+}
+
+TEST_F(UnitGrowthTest, LevelsAtTheTopOfTheThirtyTwoBitRangeStopInsteadOfWrapping) {
+    const UnitDataStatic species = makeSpecies("top");
+    for (const bool isatk : {true, false}) {
+        SCOPED_TRACE(isatk ? "attack" : "survival");
+        UnitDataRuntime record(species);
+        record.lv1 = isatk ? std::numeric_limits<std::int32_t>::max() : 1;
+        record.lv2 = isatk ? 1 : std::numeric_limits<std::int32_t>::max();
+        EXPECT_EQ(record.lv(), std::numeric_limits<std::int32_t>::max());
+        DataManager::Exp = 100;
+        record.levelup(isatk, 5);
+        EXPECT_EQ(record.lv(), std::numeric_limits<std::int32_t>::max());
+        EXPECT_EQ(DataManager::Exp, BigInteger(100)) << "a level that cannot be had is not paid";
+    }
 }
 
 TEST_F(UnitGrowthTest, ExtraSkillComesFromTheRegistry) {
