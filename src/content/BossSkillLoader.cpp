@@ -1,7 +1,5 @@
 #include "content/BossSkillLoader.h"
 
-#include <map>
-
 #include "content/DataReader.h"
 #include "content/SkillParameters.h"
 #include "platform/text/OneLineText.h"
@@ -43,12 +41,10 @@ std::vector<std::unique_ptr<BossSkillBase>> BossSkillLoader::load(const std::str
     const DataReader reader(dir, "bossskills.json");
     const auto entries = reader.entries("BaseID");
     std::vector<std::unique_ptr<BossSkillBase>> skills;
-    std::map<std::string, std::size_t> entryOfId;
+    DataReader::UniqueField ids("BaseID", "id");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto skill = readBossSkill(entries[i]);
-        if (auto [it, added] = entryOfId.emplace(skill->BaseID, i); !added) {
-            entries[i].fail("BaseID", "is already the id of entry " + std::to_string(it->second));
-        }
+        ids.check(entries[i], i, skill->BaseID);
         skills.push_back(std::move(skill));
     }
     return skills;

@@ -59,4 +59,14 @@ DataEntry DataReader::object() const {
     return DataEntry(file_, root_);
 }
 
+DataReader::UniqueField::UniqueField(std::string_view field, std::string_view role)
+    : field_(field), role_(role) {}
+
+void DataReader::UniqueField::check(const DataEntry& entry, std::size_t index,
+                                    const std::string& value) {
+    if (auto [it, added] = entryOf_.emplace(value, index); !added) {
+        entry.fail(field_, "is already the " + role_ + " of entry " + std::to_string(it->second));
+    }
+}
+
 }  // namespace slime

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <map>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +25,20 @@ public:
     DataEntry object() const;
 
     [[noreturn]] void fail(const std::string& what) const;
+
+    // One field whose values must differ from entry to entry (ids, and names that key tables).
+    // A repeat fails on the later entry, naming the earlier one.
+    class UniqueField {
+    public:
+        // `role` is what the value is to the game ("id", "name"), for the error.
+        UniqueField(std::string_view field, std::string_view role);
+        void check(const DataEntry& entry, std::size_t index, const std::string& value);
+
+    private:
+        std::string field_;
+        std::string role_;
+        std::map<std::string, std::size_t> entryOf_;
+    };
 
 private:
     std::string file_;

@@ -1,7 +1,5 @@
 #include "content/SkillLoader.h"
 
-#include <map>
-
 #include "content/DataReader.h"
 #include "content/SkillAssetLookup.h"
 #include "content/SkillFactory.h"
@@ -41,12 +39,10 @@ std::vector<std::unique_ptr<unitskillBase>> SkillLoader::load(const std::string&
     const DataReader reader(dir, "skills.json");
     const auto entries = reader.entries("BaseID");
     std::vector<std::unique_ptr<unitskillBase>> skills;
-    std::map<std::string, std::size_t> entryOfId;
+    DataReader::UniqueField ids("BaseID", "id");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto skill = readSkill(entries[i]);
-        if (auto [it, added] = entryOfId.emplace(skill->BaseID, i); !added) {
-            entries[i].fail("BaseID", "is already the id of entry " + std::to_string(it->second));
-        }
+        ids.check(entries[i], i, skill->BaseID);
         skills.push_back(std::move(skill));
     }
     // Exclusions may name skills further down the file.

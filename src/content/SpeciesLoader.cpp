@@ -1,7 +1,6 @@
 #include "content/SpeciesLoader.h"
 
 #include <algorithm>
-#include <map>
 
 #include "content/DataReader.h"
 #include "content/SkillAssetLookup.h"
@@ -89,18 +88,14 @@ std::vector<std::unique_ptr<UnitDataStatic>> SpeciesLoader::load(
     const DataReader reader(dir, "species.json");
     const SpriteCheck sprites(dir);
     std::vector<std::unique_ptr<UnitDataStatic>> species;
-    std::map<std::string, std::size_t> entryOfId;
-    std::map<std::string, std::size_t> entryOfName;
+    DataReader::UniqueField ids("BaseID", "id");
+    // Names key the output statistics, so they must be unique too.
+    DataReader::UniqueField names("Name", "name");
     const auto entries = reader.entries("BaseID");
     for (std::size_t i = 0; i < entries.size(); ++i) {
         auto definition = readSpecies(entries[i], sprites, skills);
-        if (auto [it, added] = entryOfId.emplace(definition->BaseID, i); !added) {
-            entries[i].fail("BaseID", "is already the id of entry " + std::to_string(it->second));
-        }
-        // Names key the output statistics, so they must be unique too.
-        if (auto [it, added] = entryOfName.emplace(definition->Name, i); !added) {
-            entries[i].fail("Name", "is already the name of entry " + std::to_string(it->second));
-        }
+        ids.check(entries[i], i, definition->BaseID);
+        names.check(entries[i], i, definition->Name);
         species.push_back(std::move(definition));
     }
     if (species.empty()) {
