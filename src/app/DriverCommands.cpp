@@ -255,27 +255,13 @@ JsonValue DriverCommands::get(const DriverCommand& command) {
 }
 
 JsonValue DriverCommands::state() {
-    // The members in the order the driver's contract lists them, then any others the game adds.
-    static constexpr std::string_view published[] = {
-        "Exp",       "coin",    "dna",  "jiyi",  "LunhuiTimes", "AdTime",   "ExtraSkillGetTimes",
-        "maxlixian", "roster",  "boss", "rooms", "memories",    "equipAdd", "intdic",
-        "hislvdic",  "LvUpDec", "panel"};
-    const JsonValue reported = StateReport::report();
-    JsonValue ordered = JsonValue::object();
-    for (std::string_view name : published) {
-        if (const JsonValue* value = reported.find(name)) {
-            ordered.set(std::string(name), *value);
-        }
-    }
-    for (const auto& [name, value] : reported.members()) {
-        if (ordered.find(name) == nullptr) {
-            ordered.set(name, value);
-        }
-    }
+    // The game adds its members in the contract's order (scenes/StateReporters); the driver
+    // names the scene after them.
+    JsonValue state = StateReport::report();
     const Scene* scene = engine_.scene();
-    ordered.set("scene", scene != nullptr ? JsonValue::string(scene->name()) : JsonValue());
+    state.set("scene", scene != nullptr ? JsonValue::string(scene->name()) : JsonValue());
     JsonValue answer = DriverAnswer::ok();
-    answer.set("state", std::move(ordered));
+    answer.set("state", std::move(state));
     return answer;
 }
 

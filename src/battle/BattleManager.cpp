@@ -14,7 +14,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/ui/ScrollView.h"
-#include "scenes/BattleStateReport.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
 #include "state/UnreadableValues.h"
@@ -59,7 +58,6 @@ void BattleManager::create() {
             row->size = {detailRowWidth, view->gameObject().size.y - detailRowMargin};
     }
     Pool<FlowText>::SetTemplate(gameObject(), *FlowTextTemplate);
-    BattleStateReport::registerAll();
 }
 
 void BattleManager::setUp() { LoadOrInit(); }

@@ -15,8 +15,6 @@
 #include "scenes/DetailRow.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
-#include "scenes/OtherPanelStateReporter.h"
-#include "scenes/PanelStateReporter.h"
 #include "scenes/PanelsLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
@@ -78,8 +76,6 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
         boss.sethide(hide);
         if (hide) other.showhidedmg2(true);
     };
-    PanelStateReporter::registerPanel();
-    OtherPanelStateReporter::registerPanel();
     return battleObject;
 }
 

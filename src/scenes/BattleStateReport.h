@@ -7,8 +7,7 @@ namespace slime {
 // battle the roster is empty and the boss null.
 class BattleStateReport {
 public:
-    // Adds both members; the battle manager does so when it is created (again at every
-    // battle scene, which keeps their places).
+    // Adds both members (StateReporters does, at their place in the answer).
     static void registerAll();
 };
 

@@ -4,6 +4,9 @@
 #include "platform/json/DictionaryJson.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
+#include "scenes/BattleStateReport.h"
+#include "scenes/OtherPanelStateReporter.h"
+#include "scenes/PanelStateReporter.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 
@@ -33,10 +36,13 @@ void StateReporters::registerAll() {
     reportNumber("AdTime", DataManager::AdTime);
     reportNumber("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
     reportNumber("maxlixian", DataManager::maxlixian);
+    BattleStateReport::registerAll();
     reportDictionary("equipAdd", RemManager::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);
     reportDictionary("LvUpDec", DataManager::LvUpDec);
+    PanelStateReporter::registerPanel();
+    OtherPanelStateReporter::registerPanel();
     // The per-species research levels, as they are saved.
     StateReport::addReporter("DNAUnits", [] { return DNADataM::toJson(); });
     StateReport::addReporter("isFirstGame",

@@ -214,12 +214,13 @@ TEST_F(HeadlessDriverTest, AFailedLastFlushIsReportedAndTheExitStatusIsOne) {
     EXPECT_EQ(broken.dirtyCount(), 1u);  // kept for a later try
 }
 
-TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheContractsOrderAndSurvivesABrokenOne) {
-    StateReport::addReporter("extra", [] { return JsonValue::boolean(true); });
-    StateReport::addReporter("coin", [] { return JsonValue::number(std::int64_t{7}); });
+TEST_F(HeadlessDriverTest, StateJoinsTheReportersInTheirOrderAndSurvivesABrokenOne) {
     StateReport::addReporter("Exp",
                              [] { return JsonValue::string("123456789012345678901234567890"); });
-    // The published members first, in their published order; the others after them.
+    StateReport::addReporter("coin", [] { return JsonValue::number(std::int64_t{6}); });
+    StateReport::addReporter("extra", [] { return JsonValue::boolean(true); });
+    // A reporter added again (the next scene build) keeps its member's place.
+    StateReport::addReporter("coin", [] { return JsonValue::number(std::int64_t{7}); });
     EXPECT_EQ(writeJson(ask("state")),
               R"({"ok":true,"state":{"Exp":"123456789012345678901234567890",)"
               R"("coin":7,"extra":true,"scene":"Test"}})");
