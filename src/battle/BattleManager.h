@@ -119,6 +119,8 @@ private:
     void discardCards();
 
     Event<> clickevent;
+    // The pending close of the offline dialog; one at a time.
+    Disposable offlineClosing_;
 };
 
 }  // namespace slime

@@ -70,7 +70,8 @@ void BattleManager::offline() {
 }
 
 void BattleManager::closeoffline() {
-    gameObject().after(offlineDialogSeconds, [this] {
+    offlineClosing_.dispose();
+    offlineClosing_ = gameObject().after(offlineDialogSeconds, [this] {
         GameObject* dialog = dialogOf(offlinetext);
         if (dialog == nullptr || !dialog->active) return;
         dialog->setActive(false);

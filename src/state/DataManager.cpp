@@ -151,7 +151,7 @@ void DataManager::loadthisdata() {
     ExtraSkillGetTimes = SavedValues::int32("ExtraSkillGetTimes");
     jiyi = SavedValues::int64Text("jiyi");
     maxlixian = SavedValues::int32("maxlixian");
-    AdTime = SavedValues::int32("AdTime");
+    AdTime = SavedValues::count("AdTime");
     paramdic = SavedValues::dictionary<double>("paramdic");
     intdic = SavedValues::dictionary<std::int32_t>("intdic");
     switchparamdic = SavedValues::dictionary<bool>("switch");

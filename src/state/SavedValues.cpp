@@ -62,6 +62,15 @@ std::int32_t SavedValues::int32(const std::string& key) {
     return store.getInt(key);
 }
 
+std::int32_t SavedValues::count(const std::string& key) {
+    const std::int32_t value = int32(key);
+    if (value >= 0) {
+        return value;
+    }
+    UnreadableValues::keep(key, "below 0", "0");
+    return 0;
+}
+
 std::optional<DateTime> SavedValues::dateTime(const std::string& key) {
     const auto stored = text(key, "no time away");
     if (!stored) {

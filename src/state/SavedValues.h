@@ -24,6 +24,8 @@ public:
     static std::int64_t int64Text(const std::string& key);
     // A 32-bit integer value; default 0.
     static std::int32_t int32(const std::string& key);
+    // A 32-bit count; default 0, and a count below 0 is unreadable.
+    static std::int32_t count(const std::string& key);
     // The text "true" or "false"; `fallback` when absent or anything else.
     static bool booleanText(const std::string& key, bool fallback);
     // Date-time text; nothing when absent or unreadable.

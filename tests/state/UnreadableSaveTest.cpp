@@ -49,6 +49,8 @@ std::vector<BrokenValue> brokenValues() {
          [] { return DataManager::jiyi == 0; }},
         {"LunhuiTimes", text("LunhuiTimes", "3"), "3",
          [] { return DataManager::LunhuiTimes == 0; }},
+        {"AdTime", [](PrefsStore& s) { s.setInt("AdTime", -2); }, "-2",
+         [] { return DataManager::AdTime == 0; }},
         {"intdic", text("intdic", "{not json"), "{not json",
          [] { return DataManager::intdic.empty(); }},
         {"switch", text("switch", "[true]"), "[true]",
