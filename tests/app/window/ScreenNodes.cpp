@@ -8,10 +8,11 @@
 
 namespace slime::test {
 
-std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands,
-                                           bool skipTitle) {
+std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands, bool skipTitle,
+                                           const std::string& store) {
     WindowRun scratch;
-    std::vector<std::string> args{SLIME_BINARY, "--headless",          "--store", scratch.store(),
+    const std::string path = store.empty() ? scratch.store() : store;
+    std::vector<std::string> args{SLIME_BINARY, "--headless",          "--store", path,
                                   "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
     if (skipTitle) {
         args.push_back("--skip-title");

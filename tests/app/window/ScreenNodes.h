@@ -18,11 +18,11 @@ struct ScreenNode {
 
 // What the game shows, asked of the real program in headless mode (the same clock and seed
 // as WindowRun uses): the `ui` answer after the given commands, in the battle unless
-// `skipTitle` is false.
+// `skipTitle` is false, on a fresh store unless `store` names one.
 class ScreenNodes {
 public:
     static std::vector<ScreenNode> after(const std::vector<std::string>& commands,
-                                         bool skipTitle = true);
+                                         bool skipTitle = true, const std::string& store = {});
 
     static const ScreenNode* find(const std::vector<ScreenNode>& nodes, const std::string& path);
     // Nodes below `path` (not the node itself), in drawing order.

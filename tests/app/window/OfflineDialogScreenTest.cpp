@@ -1,0 +1,57 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "../ChildProcess.h"
+#include "ScreenNodes.h"
+#include "WindowRun.h"
+#include "app/window/Viewport.h"
+
+namespace slime::test {
+namespace {
+
+SDL_Rect inShot(const Rect& canvas) {
+    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
+    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
+            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
+}
+
+// A game on `store` last saved two minutes before the clock the window tests use.
+void savedTwoMinutesEarlier(const std::string& store) {
+    ChildProcess driver({SLIME_BINARY, "--headless", "--skip-title", "--store", store, "--clock",
+                         "2026-12-23T09:58:00", "--seed", "5"});
+    driver.send("quit");
+    EXPECT_EQ(driver.wait(30), 0) << driver.errorOutput();
+}
+
+TEST(OfflineDialogScreenTest, TheDialogOfTheTimeAwayIsDrawnOverTheBattleWithItsTexts) {
+    WindowRun nodesRun;
+    savedTwoMinutesEarlier(nodesRun.store());
+    const auto nodes = ScreenNodes::after({"advance 0.5"}, true, nodesRun.store());
+    const ScreenNode* message = ScreenNodes::find(nodes, "Canvas/OfflinePanel/offlinetext");
+    const ScreenNode* doubling = ScreenNodes::find(nodes, "Canvas/OfflinePanel/DoubleGain/Text");
+    const ScreenNode* close = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Close/Text");
+    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Box");
+    ASSERT_TRUE(message && doubling && close && box) << "the offline dialog is not shown";
+    EXPECT_TRUE(message->text.starts_with("离线时长:00:02:00\n\n造成伤害:")) << message->text;
+
+    WindowRun run;
+    savedTwoMinutesEarlier(run.store());
+    const auto window =
+        run.start({"--screenshot", run.file("offline.png").string(), "--after", "0.5"});
+    ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
+    const auto shot = run.picture("offline.png");
+    ASSERT_TRUE(shot.has_value());
+    for (const ScreenNode* label : {message, doubling, close}) {
+        EXPECT_GT(shot->ink(inShot(label->rect)), 50) << label->path << " shows no glyphs";
+    }
+    // The battle behind the dialog is dimmed: outside the box the screen is darker than the
+    // box's paper.
+    const SDL_Rect inside = inShot(box->rect);
+    const Pixel paper = shot->commonest(inside);
+    const Pixel behind = shot->commonest({0, 0, shot->width(), inside.y});
+    EXPECT_LT(behind.r + behind.g + behind.b, paper.r + paper.g + paper.b - 150);
+}
+
+}  // namespace
+}  // namespace slime::test
