@@ -83,7 +83,7 @@ void PrintTo(const BadRecordCase& c, std::ostream* out) { *out << c.name; }
 class BadUnitRecordTest : public FreshGameTest,
                           public testing::WithParamInterface<BadRecordCase> {};
 
-JsonValue windowOf(std::size_t size, JsonValue entry) {
+JsonValue windowOf(std::size_t size, const JsonValue& entry) {
     JsonValue window = JsonValue::array();
     for (std::size_t i = 0; i < size; ++i) window.push_back(entry);
     return window;

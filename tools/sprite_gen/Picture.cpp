@@ -30,11 +30,13 @@ void Picture::paint(const Shape& shape, Rgba color) {
             }
             int hits = probes == 5 ? samples * samples : 0;
             for (int s = 0; probes < 5 && s < samples * samples; ++s) {
+                const int column = s % samples;
+                const int row = s / samples;
                 const float x =
-                    (static_cast<float>(px) + (static_cast<float>(s % samples) + 0.5f) / samples) /
+                    (static_cast<float>(px) + (static_cast<float>(column) + 0.5f) / samples) /
                     static_cast<float>(side_);
                 const float y =
-                    (static_cast<float>(py) + (static_cast<float>(s / samples) + 0.5f) / samples) /
+                    (static_cast<float>(py) + (static_cast<float>(row) + 0.5f) / samples) /
                     static_cast<float>(side_);
                 hits += shape(x, y) ? 1 : 0;
             }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 namespace slime::sprites {
 
@@ -75,15 +76,15 @@ Shape star(float cx, float cy, float outer, float inner, int spikes) {
 }
 
 Shape both(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) && b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && b(x, y); };
 }
 
 Shape either(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) || b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) || b(x, y); };
 }
 
 Shape without(Shape a, Shape b) {
-    return [=](float x, float y) { return a(x, y) && !b(x, y); };
+    return [a = std::move(a), b = std::move(b)](float x, float y) { return a(x, y) && !b(x, y); };
 }
 
 }  // namespace slime::sprites
