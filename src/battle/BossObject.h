@@ -8,10 +8,10 @@
 #include "battle/BossDataRuntime.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Disposable.h"
-#include "platform/numbers/BigInteger.h"
 
 namespace slime {
 
+class BigInteger;
 class GameObject;
 class Image;
 class Label;

@@ -1,9 +1,10 @@
 #pragma once
 
-#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {
+
+class BigInteger;
 
 // After each default attack, a ranged hit whose attack figure is population × survival level.
 class Hualiu : public unitskillBase {

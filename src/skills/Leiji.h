@@ -4,10 +4,11 @@
 #include <string>
 #include <string_view>
 
-#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {
+
+class BigInteger;
 
 // The species turns ranged, deals 30 % damage and is registered as a lightning holder, so that
 // it also strikes whenever a Fanzhen holder is hit.

@@ -2,10 +2,11 @@
 
 #include <cstdint>
 
-#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {
+
+class BigInteger;
 
 // Sacrifices `ss` of the population before each attack; the damage is multiplied by `bl`.
 class ShiHuo : public unitskillBase {

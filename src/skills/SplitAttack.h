@@ -2,10 +2,9 @@
 
 #include <cstdint>
 
-#include "platform/numbers/BigInteger.h"
-
 namespace slime {
 
+class BigInteger;
 class ScrollControl;
 
 // Shared by the skills that split one attack into several hits on the boss.

@@ -3,10 +3,11 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 
 namespace slime {
+
+class BigInteger;
 
 // The attack figure grows by a tenth of the population lost so far.
 class Yuandu : public unitskillBase {

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "platform/json/JsonReader.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/store/PrefsStore.h"
 
 namespace slime {

@@ -7,11 +7,12 @@
 #include "platform/json/Dictionary.h"
 #include "platform/json/DictionaryJson.h"
 #include "platform/json/JsonValue.h"
-#include "platform/numbers/BigInteger.h"
 #include "platform/time/DateTime.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {
+
+class BigInteger;
 
 // Typed reads of the saved state from the current preferences store. An absent key gives the
 // key's default; a value that cannot be read gives the default too, and its stored text is

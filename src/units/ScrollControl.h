@@ -9,12 +9,12 @@
 #include "platform/engine/Disposable.h"
 #include "platform/engine/SubtreePart.h"
 #include "platform/json/Dictionary.h"
-#include "platform/numbers/BigInteger.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 
 namespace slime {
 
+class BigInteger;
 class UnitDataRuntime;
 
 // The card of one owned species in the battle list: it runs the species' attack timer every

@@ -1,5 +1,6 @@
 #include "units/UnitDataStatic.h"
 
+#include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
 #include "units/CountMath.h"
 

@@ -3,10 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "platform/numbers/BigInteger.h"
-
 namespace slime {
 
+class BigInteger;
 class unitskillBase;
 class ScrollControl;
 

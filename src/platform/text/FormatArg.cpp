@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/numbers/BigInteger.h"
 #include "platform/text/DecimalDigits.h"
 #include "platform/text/NumberFormat.h"
 #include "platform/text/TextFormat.h"

@@ -7,9 +7,9 @@
 #include <string_view>
 #include <variant>
 
-#include "platform/numbers/BigInteger.h"
-
 namespace slime {
+
+class BigInteger;
 
 // One argument of formatText. It refers to the value it was made from (texts and big
 // integers are not copied), so it must not outlive the formatText call it is made for.
