@@ -1,12 +1,27 @@
 #include "content/SpriteCheck.h"
 
-#include <regex>
+#include <algorithm>
+#include <string_view>
 
 #include "platform/text/OneLineText.h"
 
 namespace slime {
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// [a-z0-9_]+\.png: no folders, no dots, one case, so the name means the same file everywhere.
+bool isPlainPictureName(std::string_view name) {
+    constexpr std::string_view suffix = ".png";
+    if (name.size() <= suffix.size() || !name.ends_with(suffix)) return false;
+    name.remove_suffix(suffix.size());
+    return std::all_of(name.begin(), name.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_';
+    });
+}
+
+}  // namespace
 
 SpriteCheck::SpriteCheck(const std::string& dir) : folder_(fs::path(dir) / "sprites") {
     std::error_code error;
@@ -20,8 +35,7 @@ SpriteCheck::SpriteCheck(const std::string& dir) : folder_(fs::path(dir) / "spri
 
 void SpriteCheck::check(const DataEntry& entry, const char* field,
                         const std::string& sprite) const {
-    static const std::regex plainName("[a-z0-9_]+\\.png");
-    if (!std::regex_match(sprite, plainName)) {
+    if (!isPlainPictureName(sprite)) {
         entry.fail(field,
                    oneLineQuoted(sprite) + " is not a picture name of the form [a-z0-9_]+.png");
     }
