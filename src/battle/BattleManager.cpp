@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
+#include <unordered_set>
 
 #include "battle/BossDataRuntime.h"
 #include "battle/BossDataStatic.h"
@@ -88,11 +89,18 @@ void BattleManager::loadRoster() {
     team.LoadForm(savedRosterText());
     auto loaded = std::move(team.udrs);
     team.udrs.clear();
+    std::unordered_set<std::string> seen;
+    std::size_t repeats = 0;
     for (auto& record : loaded) {
         const std::string& id = record->UnitBaseID;
-        // A species the designer data no longer has, or a second record of one species,
-        // stays out of the battle but stays in the save.
-        if (!DataManager::udsdic.contains(id) || battleunitsdic.contains(id)) {
+        // A second record of one species is kept aside once with the whole stored roster
+        // rather than written back by every save: ten thousand of them made each save slow.
+        if (!seen.insert(id).second) {
+            ++repeats;
+            continue;
+        }
+        // A species the designer data no longer has stays out of the battle but in the save.
+        if (!DataManager::udsdic.contains(id)) {
             team.putAside(*record);
             continue;
         }
@@ -102,6 +110,11 @@ void BattleManager::loadRoster() {
         BattleUnits.push_back(&card);
         card.OnLoad(kept);
         enlist(card, kept);
+    }
+    if (repeats > 0) {
+        UnreadableValues::keep("BattleTeam",
+                               std::to_string(repeats) + " records repeat a species of the roster",
+                               "the first record of each species");
     }
     // A roster none of whose species exists any more still needs someone to fight.
     if (team.udrs.empty()) testmake(*udslist.front());

@@ -29,7 +29,11 @@ BigInteger SavedValues::bigInteger(const std::string& key) {
     if (auto value = BigInteger::parse(*stored)) {
         return *value;
     }
-    UnreadableValues::keep(key, "not a decimal integer", "0");
+    UnreadableValues::keep(key,
+                           stored->size() > BigInteger::maxDigits + 1
+                               ? "more than " + std::to_string(BigInteger::maxDigits) + " digits"
+                               : "not a decimal integer",
+                           "0");
     return 0;
 }
 

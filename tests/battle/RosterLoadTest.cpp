@@ -73,12 +73,12 @@ TEST_F(RosterLoad, ARosterAndBossSurviveARestart) {
 
 TEST_F(RosterLoad, RecordsOfSpeciesNoLongerDefinedStayOutOfTheBattleButInTheSave) {
     addSpecies("s9", 1);
-    const std::string saved = savedRoster({"s9", "s2", "s9", "s2"});
+    const std::string saved = savedRoster({"s9", "s2"});
     speciesList.pop_back();
     store.setString("BattleTeam", saved);
     start();
     EXPECT_EQ(ids(manager().BattleUnits), Ids{"s2"});
-    EXPECT_EQ(savedIds(), (Ids{"s2", "s9", "s9", "s2"}));
+    EXPECT_EQ(savedIds(), (Ids{"s2", "s9"}));
     for (const auto& key : store.keys()) EXPECT_NE(key.rfind("unreadable.", 0), 0u) << key;
 
     // The species comes back with the designer data: so does its record.
@@ -86,6 +86,28 @@ TEST_F(RosterLoad, RecordsOfSpeciesNoLongerDefinedStayOutOfTheBattleButInTheSave
     DataManager::mgr->SaveData();
     start();
     EXPECT_EQ(ids(manager().BattleUnits), (Ids{"s2", "s9"}));
+}
+
+TEST_F(RosterLoad, RepeatedRecordsOfASpeciesAreKeptAsideOnceNotSavedAgain) {
+    addSpecies("s9", 1);
+    std::vector<std::string> many;
+    for (int i = 0; i < 500; ++i) {
+        many.push_back("s2");
+        many.push_back("s9");
+    }
+    const std::string saved = savedRoster(many);
+    speciesList.pop_back();
+    store.setString("BattleTeam", saved);
+    ::testing::internal::CaptureStderr();
+    start();
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(ids(manager().BattleUnits), Ids{"s2"});
+    EXPECT_EQ(savedIds(), (Ids{"s2", "s9"}));
+    EXPECT_EQ(store.getString("unreadable.BattleTeam"), saved);
+    EXPECT_NE(errors.find("998 records repeat a species"), std::string::npos) << errors;
+
+    start();
+    EXPECT_FALSE(store.hasKey("unreadable.BattleTeam.2")) << "the cleaned roster is read as is";
 }
 
 TEST_F(RosterLoad, ARosterOfOnlyVanishedSpeciesStillGetsTheFirstSpecies) {

@@ -79,6 +79,14 @@ TEST(BigIntegerTest, ParseRejectsAnythingButDigits) {
     EXPECT_FALSE(BigInteger::parse(std::string{'1', '2', '\0', '3'}).has_value());
 }
 
+TEST(BigIntegerTest, ParseTakesAtMostTheDocumentedNumberOfDigits) {
+    const std::string longest(BigInteger::maxDigits, '9');
+    EXPECT_EQ(parsed(longest).toString(), longest);
+    EXPECT_EQ(parsed("-" + longest).toString(), "-" + longest);
+    EXPECT_FALSE(BigInteger::parse(longest + "9").has_value());
+    EXPECT_FALSE(BigInteger::parse(std::string(100000, '7')).has_value());
+}
+
 TEST(BigIntegerTest, GroupsThousands) {
     const struct {
         const char* plain;

@@ -35,6 +35,9 @@ struct BrokenValue {
     std::function<bool()> fellBack;          // the value in memory is the fallback
 };
 
+// Far beyond anything play reaches: refused, or every frame would spend milliseconds on it.
+const std::string kHugeExp(30000, '8');
+
 std::vector<BrokenValue> brokenValues() {
     auto text = [](const char* key, const char* value) {
         return [=](PrefsStore& s) { s.setString(key, value); };
@@ -42,6 +45,8 @@ std::vector<BrokenValue> brokenValues() {
     return {
         {"Exp", text("Exp", "abc"), "abc", [] { return DataManager::Exp == 0; }},
         {"Exp", text("Exp", "1e5"), "1e5", [] { return DataManager::Exp == 0; }},
+        {"Exp", text("Exp", kHugeExp.c_str()), kHugeExp.c_str(),
+         [] { return DataManager::Exp == 0; }},
         {"coin", text("coin", "99999999999999999999"), "99999999999999999999",
          [] { return DataManager::coin == 0; }},
         {"dna", text("dna", " 12"), " 12", [] { return DataManager::dna == 0; }},

@@ -71,7 +71,7 @@ std::optional<BigInteger> BigInteger::parse(std::string_view decimal) {
     if (negative) {
         decimal.remove_prefix(1);
     }
-    if (decimal.empty()) {
+    if (decimal.empty() || decimal.size() > maxDigits) {
         return std::nullopt;
     }
     for (const char c : decimal) {

@@ -3,6 +3,7 @@
 #include <boost/multiprecision/cpp_int.hpp>
 #include <compare>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
 #include <iosfwd>
 #include <optional>
@@ -22,8 +23,15 @@ public:
     // NOLINTNEXTLINE(google-explicit-constructor)
     BigInteger(T value) : value_(static_cast<std::int64_t>(value)) {}
 
-    // Plain decimal with an optional leading '-'; anything else (empty, '+', spaces,
-    // other characters) gives nullopt. Leading zeros are plain decimal, not octal.
+    // The most digits a number read from text may have. Play never comes near it (the
+    // never-dying boss has 48 digits of life), and writing a number out costs time that grows
+    // with the square of its digits: an edited save with a 100,000-digit value would make every
+    // frame slow.
+    static constexpr std::size_t maxDigits = 1000;
+
+    // Plain decimal with an optional leading '-' and at most maxDigits digits; anything else
+    // (empty, '+', spaces, other characters, more digits) gives nullopt. Leading zeros are
+    // plain decimal, not octal.
     static std::optional<BigInteger> parse(std::string_view decimal);
 
     // Plain decimal: "-" when negative, "0" for zero.
