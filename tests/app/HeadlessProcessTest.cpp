@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/mount.h>
 
 #include <algorithm>
 #include <chrono>
@@ -207,6 +208,34 @@ TEST_F(HeadlessProcessTest, ALongAdvanceCanReportItsProgressAndEndsOnTheExactWal
     EXPECT_NE(err.find("slime: advance 10 % (360 of 3600 s of game time)\n"), std::string::npos)
         << err;
     EXPECT_TRUE(err.ends_with("slime: advance 100 % (3600 of 3600 s of game time)\n")) << err;
+}
+
+// A disk with 1 MB free: the log must not outgrow it over two hours of saving.
+TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
+    const fs::path disk = dir_ / "small-disk";
+    fs::create_directories(disk);
+    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
+        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    }
+    struct Unmount {
+        fs::path at;
+        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+
+    ChildProcess child(headless(disk / "prefs.db"));
+    for (int minute = 0; minute < 120; ++minute) {
+        child.send("advance 60 0.25");
+        ASSERT_TRUE(ok(answer(child))) << "minute " << minute;
+        child.send("flush");
+        const JsonValue flushed = answer(child);
+        ASSERT_TRUE(ok(flushed)) << writeJson(flushed);
+        std::error_code absent;
+        const auto log = fs::file_size(disk / "prefs.db-wal", absent);
+        ASSERT_LE(absent ? 0 : log, 65536u) << "minute " << minute;
+    }
+    child.send("quit");
+    EXPECT_EQ(child.wait(), 0) << child.errorOutput();
+    EXPECT_EQ(child.errorOutput(), "");
 }
 
 }  // namespace
