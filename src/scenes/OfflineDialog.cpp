@@ -1,7 +1,6 @@
 #include "scenes/OfflineDialog.h"
 
 #include "battle/BattleManager.h"
-#include "platform/driver/StateReport.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
@@ -16,18 +15,15 @@ constexpr Vec2 buttonSize{340, 120};
 constexpr float buttonsY = 290;
 constexpr Color doubleFace{110, 190, 110, 255};
 
-// The dialog's message while it shows, null otherwise.
-void reportMessage() {
-    StateReport::addReporter("offline", [] {
-        const BattleManager* battle = BattleManager::ins;
-        if (battle == nullptr || battle->offlinetext == nullptr) return JsonValue();
-        const Label& text = *battle->offlinetext;
-        if (!text.gameObject().activeInHierarchy()) return JsonValue();
-        return JsonValue::string(text.text());
-    });
-}
-
 }  // namespace
+
+JsonValue OfflineDialog::shownMessage() {
+    const BattleManager* battle = BattleManager::ins;
+    if (battle == nullptr || battle->offlinetext == nullptr) return JsonValue();
+    const Label& text = *battle->offlinetext;
+    if (!text.gameObject().activeInHierarchy()) return JsonValue();
+    return JsonValue::string(text.text());
+}
 
 void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
     Image& layer = UiNodes::image(canvas, "OfflinePanel", {0, 0},
@@ -45,7 +41,6 @@ void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
     Button& close = UiNodes::button(panel, "Close", {200, buttonsY}, buttonSize,
                                     BattleLayout::buttonFace, "关闭", 40, BattleLayout::ink);
     close.addAction([&battle] { battle.closeofflinesoon(); });
-    reportMessage();
 }
 
 }  // namespace slime

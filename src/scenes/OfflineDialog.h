@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/json/JsonValue.h"
+
 namespace slime {
 
 class BattleManager;
@@ -11,6 +13,8 @@ class GameObject;
 class OfflineDialog {
 public:
     static void build(GameObject& canvas, BattleManager& battle);
+    // The message while the dialog shows; null otherwise (the driver's `state`).
+    static JsonValue shownMessage();
 };
 
 }  // namespace slime

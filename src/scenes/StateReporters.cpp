@@ -5,6 +5,7 @@
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "scenes/BattleStateReport.h"
+#include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelStateReporter.h"
 #include "scenes/PanelStateReporter.h"
 #include "state/DataManager.h"
@@ -45,6 +46,7 @@ void StateReporters::registerAll() {
     OtherPanelStateReporter::registerPanel();
     // The per-species research levels, as they are saved.
     StateReport::addReporter("DNAUnits", [] { return DNADataM::toJson(); });
+    StateReport::addReporter("offline", OfflineDialog::shownMessage);
     StateReport::addReporter("isFirstGame",
                              [] { return JsonValue::boolean(DontDestory::isFirstGame); });
 }

@@ -4,6 +4,7 @@
 
 #include "../ChildProcess.h"
 #include "ScreenNodes.h"
+#include "VirtualDisplay.h"
 #include "WindowRun.h"
 #include "app/window/Viewport.h"
 
@@ -51,6 +52,39 @@ TEST(OfflineDialogScreenTest, TheDialogOfTheTimeAwayIsDrawnOverTheBattleWithItsT
     const Pixel paper = shot->commonest(inside);
     const Pixel behind = shot->commonest({0, 0, shot->width(), inside.y});
     EXPECT_LT(behind.r + behind.g + behind.b, paper.r + paper.g + paper.b - 150);
+}
+
+TEST(OfflineDialogScreenTest, TheDoublingButtonShowsTheVideoAndASkipLeavesTheDialog) {
+    WindowRun nodesRun;
+    savedTwoMinutesEarlier(nodesRun.store());
+    const auto nodes = ScreenNodes::after({"advance 0.5"}, true, nodesRun.store());
+    const ScreenNode* doubling = ScreenNodes::find(nodes, "Canvas/OfflinePanel/DoubleGain");
+    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Box");
+    ASSERT_TRUE(doubling && box) << "the offline dialog is not shown";
+
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start (package xvfb)";
+    WindowRun run;
+    savedTwoMinutesEarlier(run.store());
+    const Vec2 at = doubling->rect.centre();
+    // The video has loaded by 2 s (the simulated network takes 1.5 s); "跳过" stands at the
+    // centre of the video screen, 250 units below the middle.
+    const std::string script =
+        run.script("2 click " + std::to_string(at.x) + " " + std::to_string(at.y) + "\n2.5 shot " +
+                   run.file("video.png").string() +
+                   "\n2.6 click 540 1210\n"
+                   "2.9 shot " +
+                   run.file("skipped.png").string() + "\n3 close\n");
+    const auto window = run.start({"--script", script}, display.name());
+    ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
+    const auto video = run.picture("video.png");
+    const auto skipped = run.picture("skipped.png");
+    ASSERT_TRUE(video && skipped);
+    const SDL_Rect whole{0, 0, video->width(), video->height()};
+    const Pixel shade = video->commonest(whole);
+    EXPECT_LT(shade.r + shade.g + shade.b, 100) << "no video covers the screen";
+    const Pixel paper = skipped->commonest(inShot(box->rect));
+    EXPECT_GT(paper.r + paper.g + paper.b, 600) << "the dialog is gone after a skip";
 }
 
 }  // namespace
