@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 #include "progression/DNAPanel.h"
+#include "progression/SelectRoomPanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BossView.h"
 #include "scenes/CardTemplate.h"
@@ -16,6 +17,7 @@
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/PanelsLayout.h"
+#include "scenes/RoomsLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
 #include "ui/IPanel.h"
@@ -44,7 +46,8 @@ void buildCardList(GameObject& panel, BattleManager& battle) {
 
 }  // namespace
 
-GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, DataManager& data) {
+BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& content,
+                                             DataManager& data) {
     GameObject& canvas =
         UiNodes::node(scene.root(), "Canvas", {0, 0}, {BattleLayout::width, BattleLayout::height});
     // The templates stay active themselves, so that their copies are shown where they land.
@@ -64,6 +67,8 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
     battle.FlowTextTemplate = &BossView::buildFlowTextTemplate(templates);
 
     DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
+    GameObject& roomPanel = panels.panels[2]->gameObject();
+    RoomsLayout::build(*roomPanel.getComponent<SelectRoomPanel>(), canvas, templates);
     OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
     OtherPanelLayout::buildDialog(canvas, other);
     // Under the tips, so that a tip about the video shows over the dialog.
@@ -76,7 +81,7 @@ GameObject& BattleSceneBuilder::build(Scene& scene, const GameContent& content, 
         boss.sethide(hide);
         if (hide) other.showhidedmg2(true);
     };
-    return battleObject;
+    return {battleObject, roomPanel};
 }
 
 }  // namespace slime

@@ -32,11 +32,12 @@ void GameScene::build(Scene& scene) {
     data.udss = content.speciesList();
     GameObject& skillObject = scene.root().addChild("SkillManager");
     skillObject.addComponent<SkillManager>().usableskilllist = content.usableskilllist;
-    GameObject& battle = BattleSceneBuilder::build(scene, content, data);
+    const BattleSceneObjects built = BattleSceneBuilder::build(scene, content, data);
     scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
 
-    // Cards look their extra skills up in the registry as the battle manager builds them.
-    scene.setUpOrder({&dataObject, &skillObject, &battle});
+    // Cards look their extra skills up in the registry as the battle manager builds them, and
+    // rooms look their species' cards up in the restored roster.
+    scene.setUpOrder({&dataObject, &skillObject, &built.battle, &built.rooms});
 }
 
 }  // namespace slime

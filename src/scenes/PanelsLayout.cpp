@@ -5,6 +5,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "progression/DNAPanel.h"
+#include "progression/SelectRoomPanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/UiNodes.h"
@@ -41,6 +42,8 @@ IPanel& addPanel(GameObject& area, int index) {
             return panel.addComponent<PlayerPanel>();
         case 1:
             return panel.addComponent<DNAPanel>();
+        case 2:
+            return panel.addComponent<SelectRoomPanel>();
         case 3:
             return panel.addComponent<StorePanel>();
         case 4:

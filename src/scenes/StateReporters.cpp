@@ -3,7 +3,10 @@
 #include "platform/driver/StateReport.h"
 #include "platform/json/DictionaryJson.h"
 #include "progression/DNADataM.h"
+#include "progression/FuhuaRoom.h"
 #include "progression/RemManager.h"
+#include "progression/RoomData.h"
+#include "progression/SelectRoomPanel.h"
 #include "scenes/BattleStateReport.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelStateReporter.h"
@@ -26,6 +29,20 @@ void reportDictionary(const char* name, const Dictionary<std::string, V>& dictio
     StateReport::addReporter(name, [&dictionary] { return DictionaryJson::write(dictionary); });
 }
 
+// The shown rooms in list order; speed is what one pass adds, research included.
+JsonValue rooms() {
+    JsonValue list = JsonValue::array();
+    if (SelectRoomPanel::ins == nullptr) return list;
+    for (const FuhuaRoom* slot : SelectRoomPanel::ins->roomlist) {
+        list.push_back(JsonValue::object({
+            {"unitname", JsonValue::string(slot->data->unitname)},
+            {"lv", JsonValue::number(std::int64_t{slot->data->lv})},
+            {"speed", JsonValue::number(slot->amount())},
+        }));
+    }
+    return list;
+}
+
 }  // namespace
 
 void StateReporters::registerAll() {
@@ -38,6 +55,7 @@ void StateReporters::registerAll() {
     reportNumber("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
     reportNumber("maxlixian", DataManager::maxlixian);
     BattleStateReport::registerAll();
+    StateReport::addReporter("rooms", rooms);
     reportDictionary("equipAdd", RemManager::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);

@@ -14,6 +14,7 @@
 #include "platform/time/LocalClock.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
+#include "progression/SelectRoomPanel.h"
 #include "progression/StaticStr.h"
 #include "state/SavedValues.h"
 #include "state/TuningTables.h"
@@ -133,12 +134,13 @@ void DataManager::SaveData() {
     PrefsStore& store = PrefsStore::current();
     saveCurrenciesAndCounters(store);
     // The roster and the boss, once the battle has restored them: a save before that would
-    // replace the saved roster with an empty one. The rooms follow here once they exist.
+    // replace the saved roster with an empty one.
     const BattleManager* battle = BattleManager::ins;
     if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
         store.setString("BattleTeam", battle->team.logStr());
         store.setString("bossdata", writeJson(battle->boss->bdr.toJson()));
     }
+    SelectRoomPanel::saveRooms(store);
     saveDictionariesAndClock(store);
     DNADataM::savedata();
 }

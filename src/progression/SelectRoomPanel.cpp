@@ -1,0 +1,157 @@
+#include "progression/SelectRoomPanel.h"
+
+#include <stdexcept>
+
+#include "battle/BattleManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/numbers/SaturatingMath.h"
+#include "platform/store/PrefsStore.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "progression/FuhuaRoom.h"
+#include "progression/RemManager.h"
+#include "progression/RoomRecords.h"
+#include "progression/SelectfhUnitPanel.h"
+#include "progression/StaticStr.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "ui/PanelControl.h"
+
+namespace slime {
+
+SelectRoomPanel* SelectRoomPanel::ins = nullptr;
+
+namespace {
+
+std::int64_t reducedPrice(std::int64_t price) {
+    const double reduce = RemManager::getAdd(StaticStr::coincostreduce);
+    return truncateSaturated(static_cast<double>(price) / (1 + reduce));
+}
+
+void tip(const char* text) {
+    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
+}
+
+}  // namespace
+
+void SelectRoomPanel::create() {
+    if (roomTemplate == nullptr || content == nullptr || confirmpanel == nullptr ||
+        des1 == nullptr || des2 == nullptr || numdes == nullptr || cointex == nullptr ||
+        unitview == nullptr) {
+        throw std::logic_error("the rooms panel needs its slot template, list, dialog and picker");
+    }
+    ins = this;
+}
+
+void SelectRoomPanel::setUp() {
+    const auto lastLevel = static_cast<std::int32_t>(DataManager::Roomlevels.size()) - 1;
+    for (RoomData& saved : RoomRecords::read(lastLevel)) {
+        saved.loaddown();
+        // As the battle keeps records of species it does not show, so do the rooms.
+        if (saved.unit == nullptr) {
+            setAside.push_back(saved.toJson());
+            continue;
+        }
+        RoomData& room = *rds.emplace_back(std::make_unique<RoomData>(std::move(saved)));
+        FuhuaRoom& slot = newSlot();
+        slot.load(room);
+        roomlist.push_back(&slot);
+        ++roomcount;
+    }
+    curroom = &newSlot();
+    restored = true;
+}
+
+void SelectRoomPanel::destroyed() {
+    if (ins == this) ins = nullptr;
+}
+
+void SelectRoomPanel::frame(float dt) {
+    lasttime += dt;
+    if (lasttime <= zhouqi) return;
+    lasttime -= zhouqi;
+    for (FuhuaRoom* room : roomlist) room->Fuhua();
+}
+
+void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
+    const auto count = static_cast<std::size_t>(roomcount);
+    if (count >= DataManager::coincost.size()) {
+        tip("孵化室数量已达上限");
+        return;
+    }
+    cointex->sprite = sp;
+    openDialog(room, "扩建", reducedPrice(DataManager::coincost[count]));
+}
+
+void SelectRoomPanel::selectroom(FuhuaRoom& room) {
+    const auto level = static_cast<std::size_t>(room.data->lv);
+    if (level + 1 >= DataManager::Roomlevels.size()) {
+        tip("孵化室已达最高等级");
+        return;
+    }
+    openDialog(room, "升级", reducedPrice(DataManager::Roomlevels[level].need));
+}
+
+void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64_t price) {
+    curroom = &room;
+    confirmpanel->setActive(true);
+    explainstr = action;
+    showText(*des1, explainstr + "需要花费");
+    showText(*des2, "确定" + explainstr + "吗？");
+    curcost = price;
+    showText(*numdes, std::to_string(curcost));
+}
+
+void SelectRoomPanel::confirmclick() {
+    if (DataManager::coin < curcost) {
+        tip("金币不足");
+        return;
+    }
+    if (curroom->data != nullptr) {
+        DataManager::coin -= curcost;
+        curroom->data->lv += 1;
+        curroom->refreshui();
+    } else {
+        unitview->gameObject().setActive(true);
+        unitview->refresh();
+    }
+    confirmpanel->setActive(false);
+}
+
+void SelectRoomPanel::cancelclick() { confirmpanel->setActive(false); }
+
+void SelectRoomPanel::selectunitover(ScrollControl& unit) {
+    unitview->selectover();
+    unitview->gameObject().setActive(false);
+    if (curroom->data != nullptr) return;
+    RoomData& room = *rds.emplace_back(std::make_unique<RoomData>(unit));
+    curroom->load(room);
+    DataManager::coin -= curcost;
+    ++roomcount;
+    roomlist.push_back(curroom);
+    newSlot();
+}
+
+void SelectRoomPanel::onreborn() {
+    for (FuhuaRoom* room : roomlist) room->gameObject().destroy();
+    roomcount = 0;
+    roomlist.clear();
+    rds.clear();
+    setAside.clear();
+    curroom = emptyslot;
+}
+
+void SelectRoomPanel::saveRooms(PrefsStore& store) {
+    if (ins == nullptr || !ins->restored) return;
+    store.setString("rooms", RoomRecords::write(ins->rds, ins->setAside));
+}
+
+FuhuaRoom& SelectRoomPanel::newSlot() {
+    GameObject& copy = instantiate(*roomTemplate, *content);
+    copy.localScale = {1, 1};
+    copy.setActive(true);
+    emptyslot = copy.getComponent<FuhuaRoom>();
+    return *emptyslot;
+}
+
+}  // namespace slime
