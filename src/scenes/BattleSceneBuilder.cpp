@@ -68,7 +68,9 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
 
     DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
     GameObject& roomPanel = panels.panels[2]->gameObject();
-    RoomsLayout::build(*roomPanel.getComponent<SelectRoomPanel>(), canvas, templates);
+    SelectRoomPanel& rooms = *roomPanel.getComponent<SelectRoomPanel>();
+    RoomsLayout::build(rooms, canvas, templates);
+    data.emptyRooms = [&rooms] { rooms.onreborn(); };
     OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
     OtherPanelLayout::buildDialog(canvas, other);
     // Under the tips, so that a tip about the video shows over the dialog.

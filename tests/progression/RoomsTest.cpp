@@ -7,6 +7,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/DNAData.h"
+#include "progression/DNADataM.h"
 #include "progression/FuhuaRoom.h"
 #include "progression/RoomData.h"
 #include "progression/SelectFuhuaObect.h"
@@ -196,7 +197,9 @@ TEST_F(Rooms, RebornLeavesOnlyTheEmptySlotAndTheFirstPriceAgain) {
     ScrollControl& card = quietSpecies();
     build(card);
     build(card);
-    panel().onreborn();
+    card.runtimedata->dnadata->intparams[2] = 4;
+    DataManager::Reborn(0);
+    EXPECT_EQ(DNADataM::getdata(quiet)->intparams[2], 4);
     EXPECT_TRUE(panel().rds.empty());
     EXPECT_TRUE(panel().roomlist.empty());
     EXPECT_EQ(panel().roomcount, 0);
