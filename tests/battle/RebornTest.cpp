@@ -4,6 +4,7 @@
 
 #include "BattleSceneFixture.h"
 #include "battle/BossDataRuntime.h"
+#include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
 
@@ -101,6 +102,7 @@ TEST_F(Reborn, TheRunStartsOverWhileTheResearchCountersAndMemoriesStay) {
     DataManager::switchparamdic.set("showhidedmg", true);
     RemManager::equipAdd.set(StaticStr::neardmgadd, 0.05);
     DataManager::Shuchu.set("史莱姆s2", BigInteger(500));
+    record(0).dnadata->intparams[DNAResearch::damageResistance] = 6;
 
     DataManager::Reborn(600);
 
@@ -129,6 +131,9 @@ TEST_F(Reborn, TheRunStartsOverWhileTheResearchCountersAndMemoriesStay) {
     EXPECT_EQ(DataManager::maxlixian, 3);
     EXPECT_EQ(DataManager::ExtraSkillGetTimes, 4);
     EXPECT_EQ(DataManager::intdic.get("经验获取", 0), 7);
+    // The first species' new record shares its gene record, levels and all.
+    EXPECT_EQ(record(0).dnadata, DNADataM::datas.get("s1"));
+    EXPECT_EQ(record(0).dnadata->intparams[DNAResearch::damageResistance], 6);
     EXPECT_EQ(DataManager::hislvdic.get("s1", 0), 40);
     EXPECT_EQ(DataManager::LvUpDec.get("s1", 0), 0.2);
     EXPECT_EQ(DataManager::ExtraSkillDic.get("s2"), "leiji");
