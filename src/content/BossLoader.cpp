@@ -44,7 +44,8 @@ std::vector<const BossSkillBase*> skillsOf(
 
 std::unique_ptr<BossDataStatic> readBoss(const DataEntry& entry, std::size_t index,
                                          const SpriteCheck& sprites,
-                                         const std::map<std::string, const BossSkillBase*>& known) {
+                                         const std::map<std::string, const BossSkillBase*>& known,
+                                         std::size_t entryKinds) {
     entry.onlyFields({"Name", "defaultAttackAbility", "defaultMagicAbility", "maxLife", "sprite",
                       "ExpGain", "bossid", "coindrop", "skills", "CitiaoNum", "minquality",
                       "maxquality"});
@@ -67,6 +68,10 @@ std::unique_ptr<BossDataStatic> readBoss(const DataEntry& entry, std::size_t ind
     if (boss->coindrop < 0) entry.fail("coindrop", "must not be negative");
     boss->skills = skillsOf(entry, known);
     boss->CitiaoNum = atLeastZero(entry, "CitiaoNum");
+    if (static_cast<std::size_t>(boss->CitiaoNum) > entryKinds) {
+        entry.fail("CitiaoNum", "asks for more entries than the " + std::to_string(entryKinds) +
+                                    " entry kinds of citiao.json");
+    }
     boss->minquality = atLeastZero(entry, "minquality");
     boss->maxquality = atLeastZero(entry, "maxquality");
     if (boss->maxquality < boss->minquality)
@@ -77,7 +82,8 @@ std::unique_ptr<BossDataStatic> readBoss(const DataEntry& entry, std::size_t ind
 }  // namespace
 
 std::vector<std::unique_ptr<BossDataStatic>> BossLoader::load(
-    const std::string& dir, const std::vector<const BossSkillBase*>& skills) {
+    const std::string& dir, const std::vector<const BossSkillBase*>& skills,
+    std::size_t entryKinds) {
     const DataReader reader(dir, "bosses.json");
     const SpriteCheck sprites(dir);
     std::map<std::string, const BossSkillBase*> known;
@@ -85,7 +91,7 @@ std::vector<std::unique_ptr<BossDataStatic>> BossLoader::load(
     std::vector<std::unique_ptr<BossDataStatic>> bosses;
     const auto entries = reader.entries("Name");
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        bosses.push_back(readBoss(entries[i], i, sprites, known));
+        bosses.push_back(readBoss(entries[i], i, sprites, known, entryKinds));
     }
     if (bosses.empty()) reader.fail("expected at least one boss");
     return bosses;

@@ -4,6 +4,7 @@
 
 #include "content/BossLoader.h"
 #include "content/BossSkillLoader.h"
+#include "content/CitiaoLoader.h"
 #include "content/DataError.h"
 #include "content/DataReader.h"
 #include "content/SkillAssetLookup.h"
@@ -28,10 +29,23 @@ void readUsableSkills(const DataEntry& game, GameContent& content) {
     }
 }
 
+void readColours(const DataEntry& game, GameContent& content) {
+    const auto texts = game.textList("ctcolors");
+    if (texts.empty()) game.fail("ctcolors", "needs at least one colour");
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const auto colour = Color::fromHex(texts[i]);
+        if (!colour) {
+            game.fail("ctcolors", "element " + std::to_string(i) + ": " + oneLineQuoted(texts[i]) +
+                                      " is not a colour \"#rrggbb\"");
+        }
+        content.ctcolors.push_back(*colour);
+    }
+}
+
 void readGameLists(const std::string& dir, GameContent& content) {
     const DataReader reader(dir, "game.json");
     const DataEntry game = reader.object();
-    game.onlyFields({"udslist", "usableskilllist"});
+    game.onlyFields({"udslist", "usableskilllist", "ctcolors"});
     std::map<std::string, const UnitDataStatic*> byId;
     for (const auto& definition : content.species) {
         byId.emplace(definition->BaseID, definition.get());
@@ -49,6 +63,7 @@ void readGameLists(const std::string& dir, GameContent& content) {
         content.udslist.push_back(found->second);
     }
     readUsableSkills(game, content);
+    readColours(game, content);
 }
 
 // Every folder read for the scenes, kept for the life of the process: records of an earlier
@@ -68,7 +83,8 @@ std::unique_ptr<GameContent> GameContent::load(const std::string& dir) {
     readGameLists(dir, *content);
     std::vector<const BossSkillBase*> bossSkills;
     for (const auto& skill : content->bossskills) bossSkills.push_back(skill.get());
-    content->bosses = BossLoader::load(dir, bossSkills);
+    content->citiaos = CitiaoLoader::load(dir);
+    content->bosses = BossLoader::load(dir, bossSkills, content->citiaos.size());
     return content;
 }
 

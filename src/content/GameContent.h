@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "battle/BossDataStatic.h"
+#include "platform/ui/Color.h"
+#include "progression/CitiaoStatic.h"
 #include "skills/BossSkillBase.h"
 #include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
@@ -13,9 +15,10 @@
 namespace slime {
 
 // The designer data of one data folder, read and checked as a whole: the species definitions
-// (species.json), the game's lists (game.json), the bosses (bosses.json) and the skills they
-// carry (skills.json, bossskills.json). Definitions are shared and read-only while the game
-// runs; the content the scenes use lives for the rest of the process.
+// (species.json), the game's lists (game.json), the bosses (bosses.json), the skills they
+// carry (skills.json, bossskills.json) and the memory entry kinds (citiao.json). Definitions are
+// shared and read-only while the game runs; the content the scenes use lives for the rest of the
+// process.
 class GameContent {
 public:
     // Every slime skill; species, offers and saves name them by BaseID.
@@ -30,6 +33,10 @@ public:
     std::vector<std::unique_ptr<BossDataStatic>> bosses;
     // The skill manager's list: registered and offered as extra skills, in offer order.
     std::vector<const unitskillBase*> usableskilllist;
+    // The memory entry kinds: the memory manager's CitiaoStrs.
+    std::vector<CitiaoStatic> citiaos;
+    // Entry colours by quality (game.json), at least one.
+    std::vector<Color> ctcolors;
 
     // Reads every file of `dir`; a fault is a DataError with its one-line message.
     static std::unique_ptr<GameContent> load(const std::string& dir);

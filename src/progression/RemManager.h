@@ -1,26 +1,92 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/engine/Component.h"
 #include "platform/json/Dictionary.h"
+#include "platform/ui/Color.h"
+#include "progression/CitiaoStatic.h"
+#include "progression/RemData.h"
 
 namespace slime {
 
-// The memory manager. Its bonus table holds the bonuses of the equipped memory's entries; every
-// formula reads it through getAdd.
+class BossDataStatic;
+class GameObject;
+class RemIns;
+class RemShow;
+
+// The memory manager, a component of the memories panel: the collected memories, the one that
+// is equipped, the selection, and the bonus table the equipped memory's entries fill and every
+// formula reads through getAdd.
 class RemManager : public Component {
 public:
     static RemManager* ins;
+    // The entry kinds (designer data).
+    std::vector<CitiaoStatic> CitiaoStrs;
     // Bonus name (a StaticStr constant) -> fraction, for the equipped memory only.
     static Dictionary<std::string, double> equipAdd;
+    // Templates of one entry row (a CitiaoShow) and one memory item (a RemIns).
+    GameObject* CitiaoTemplate = nullptr;
+    GameObject* RemTemplate = nullptr;
+    // The selected memory, and the equipped one.
+    RemShow* UpShow = nullptr;
+    RemShow* UnderShow = nullptr;
+    // Where the memory items are placed.
+    GameObject* ObjParent = nullptr;
+    static RemIns* CurEquip;
+    // 0: none equipped.
+    static std::int32_t CurEquipId;
+    static std::vector<RemIns*> Objs;
+    static Dictionary<std::int32_t, std::shared_ptr<RemData>> Datas;
+    static RemIns* CurSelect;
+    // The selection frame.
+    GameObject* sltkuang = nullptr;
+    // Entry colours by quality; a quality past the list takes the last one.
+    std::vector<Color> ctcolors;
 
     // The equipped memory's bonus for `id`, 0 when it gives none. Static, because formulas ask
     // before any memory manager exists.
     static double getAdd(const std::string& id);
+    // Experience an entry needs to leave level `lv`: lv × (lv × 5 + 10) + 50.
+    static double getMaxExp(std::int32_t lv);
+    // A random memory id, never 0 and not yet taken.
+    static std::int32_t newId();
 
-    // Back to a fresh process: no manager, no bonuses.
+    // Sets up the pools, answers the boss's kills and loads the saved memories.
+    void create() override;
+    void destroyed() override;
+
+    // A new memory of boss `bds`, neither selected nor equipped.
+    void AddRem(std::int32_t maxnum, std::int32_t minquality, std::int32_t maxquality,
+                const BossDataStatic& bds);
+    // Experience for the equipped memory, raised by the bonus "词条经验获取提升".
+    void AddExp(double exp);
+    void Select(RemIns& rins);
+    // Equips the selected memory unless it already is.
+    void clickeq();
+    // Discards the selected memory unless it is the equipped one.
+    void Diuqi();
+    void Equip(RemIns& rins);
+    void RemoveRem(RemIns& rins);
+    // The panel is left.
+    void onClose();
+
+    void Load();
+    // Writes "EquipId" and "RemDatas"; nothing before a manager has loaded them.
+    static void Save();
+
+    Color qualityColor(std::int32_t quality) const;
+
+    // Back to a fresh process: no manager, no memories, no bonuses.
     static void resetToDefaults();
+
+private:
+    RemIns& placeItem(std::shared_ptr<RemData> memory);
+    void addBonuses(const RemData& memory);
+    static std::string pictureOf(std::int32_t bossid);
 };
 
 }  // namespace slime

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <string_view>
+
 namespace slime {
 
 // The ten bonus names that memory entries give and formulas look up.
@@ -14,6 +17,11 @@ struct StaticStr {
     static constexpr const char* coincostreduce = "金币消耗减少";
     static constexpr const char* dnaresearchadd = "基因研究效果提升";
     static constexpr const char* remexpadd = "词条经验获取提升";
+
+    // The ten in table order: what a memory entry kind may be.
+    static constexpr std::array<std::string_view, 10> all{
+        dnagetadd, dnacostreduce,  remadd,         skillgetreduce, neardmgadd,
+        fardmgadd, wholerebornadd, coincostreduce, dnaresearchadd, remexpadd};
 };
 
 }  // namespace slime

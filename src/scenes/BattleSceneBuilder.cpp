@@ -14,6 +14,7 @@
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
+#include "scenes/MemoryPanelLayout.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/PanelsLayout.h"
@@ -57,6 +58,7 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     CurrencyBar::build(canvas);
     PanelControl& panels = PanelsLayout::build(canvas);
     GameObject& battlePanel = panels.panels.front()->gameObject();
+    MemoryPanelLayout::build(panels.panels.at(3)->gameObject(), templates, content);
 
     GameObject& battleObject = UiNodes::node(canvas, "BattleManager", {0, 0}, {0, 0});
     BattleManager& battle = battleObject.addComponent<BattleManager>();

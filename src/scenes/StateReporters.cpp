@@ -8,6 +8,7 @@
 #include "progression/RoomData.h"
 #include "progression/SelectRoomPanel.h"
 #include "scenes/BattleStateReport.h"
+#include "scenes/MemoryStateReport.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelStateReporter.h"
 #include "scenes/PanelStateReporter.h"
@@ -56,6 +57,7 @@ void StateReporters::registerAll() {
     reportNumber("maxlixian", DataManager::maxlixian);
     BattleStateReport::registerAll();
     StateReport::addReporter("rooms", rooms);
+    MemoryStateReport::registerAll();
     reportDictionary("equipAdd", RemManager::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);

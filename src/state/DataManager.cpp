@@ -143,6 +143,7 @@ void DataManager::SaveData() {
     SelectRoomPanel::saveRooms(store);
     saveDictionariesAndClock(store);
     DNADataM::savedata();
+    RemManager::Save();
 }
 
 void DataManager::loadthisdata() {

@@ -4,7 +4,10 @@
 
 namespace slime {
 
-// The panel that hosts the memories display; until memories exist it has nothing to clear.
-class StorePanel : public IPanel {};
+// The panel that hosts the memories: leaving it clears the selected memory's display.
+class StorePanel : public IPanel {
+public:
+    void onClose() override;
+};
 
 }  // namespace slime

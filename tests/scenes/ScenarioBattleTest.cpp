@@ -90,9 +90,9 @@ TEST(ScenarioBattle, AFreshStoreShowsOneCardForTheFirstSpeciesAndTheFirstBoss) {
     EXPECT_NE(firstText(answers[1]).find("绿史莱姆    lv1"), std::string::npos);
     // The members come in the order the driver's contract lists them, the game's others after.
     const std::vector<std::string> contract{
-        "Exp",       "coin",   "dna",  "jiyi",  "LunhuiTimes", "AdTime", "ExtraSkillGetTimes",
-        "maxlixian", "roster", "boss", "rooms", "equipAdd",    "intdic", "hislvdic",
-        "LvUpDec",   "panel"};
+        "Exp",       "coin",    "dna",  "jiyi",  "LunhuiTimes", "AdTime",   "ExtraSkillGetTimes",
+        "maxlixian", "roster",  "boss", "rooms", "memories",    "equipAdd", "intdic",
+        "hislvdic",  "LvUpDec", "panel"};
     std::vector<std::string> names;
     for (const auto& member : state.members()) names.push_back(member.first);
     ASSERT_GE(names.size(), contract.size());

@@ -49,7 +49,10 @@ struct DataFolder {
     std::string speciesText;  // when set, written instead of the entries
     JsonValue game = JsonValue::object(
         {{"udslist", arrayOf({JsonValue::string("slime01"), JsonValue::string("slime02")})},
-         {"usableskilllist", JsonValue::array()}});
+         {"usableskilllist", JsonValue::array()},
+         {"ctcolors", arrayOf({JsonValue::string("#808080"), JsonValue::string("#2e8b3a")})}});
+    std::string citiaoText = R"([{"id":"近战伤害提升","expgain":1,"jiacheng":0.02},)"
+                             R"({"id":"远程伤害提升","expgain":0.5,"jiacheng":0.02}])";
     std::vector<std::string> pictures;  // files put in sprites/
 
     JsonValue& entry(std::size_t i) { return entries.at(i); }
@@ -60,6 +63,7 @@ struct DataFolder {
         std::ofstream(folder.file("game.json")) << writeJson(game);
         std::ofstream(folder.file("skills.json")) << "[]";
         std::ofstream(folder.file("bossskills.json")) << "[]";
+        std::ofstream(folder.file("citiao.json")) << citiaoText;
         std::ofstream(folder.file("bosses.json"))
             << R"([{"Name":"草丛哥布林","defaultAttackAbility":1,"defaultMagicAbility":0,)"
                R"("maxLife":"300","sprite":"boss_goblin.png","ExpGain":1,"bossid":0,)"
@@ -140,6 +144,27 @@ TEST(DesignerData, EachFaultIsOneLineNamingFileEntryAndField) {
         {"empty species list in game",
          [](DataFolder& d) { d.game.set("udslist", JsonValue::array()); },
          R"(game.json: field "udslist": needs at least the starting species)"},
+        {"bonus name outside the table",
+         [](DataFolder& d) { d.citiaoText = R"([{"id":"暴击","expgain":1,"jiacheng":0.1}])"; },
+         R"(citiao.json: entry 0 ("暴击"): field "id": "暴击" is not one of the ten bonus names)"},
+        {"entry kind twice",
+         [](DataFolder& d) {
+             d.citiaoText = R"([{"id":"金币消耗减少","expgain":1,"jiacheng":0.1},)"
+                            R"({"id":"金币消耗减少","expgain":1,"jiacheng":0.2}])";
+         },
+         R"(citiao.json: entry 1 ("金币消耗减少"): field "id": is already the id of entry 0)"},
+        {"negative bonus",
+         [](DataFolder& d) {
+             d.citiaoText = R"([{"id":"金币消耗减少","expgain":1,"jiacheng":-0.1}])";
+         },
+         R"(citiao.json: entry 0 ("金币消耗减少"): field "jiacheng": must be a number from 0 to 1000000)"},
+        {"more entries than kinds", [](DataFolder& d) { d.citiaoText = "[]"; },
+         R"(bosses.json: entry 0 ("草丛哥布林"): field "CitiaoNum": asks for more entries than the 0 entry kinds of citiao.json)"},
+        {"no entry colour", [](DataFolder& d) { d.game.set("ctcolors", JsonValue::array()); },
+         R"(game.json: field "ctcolors": needs at least one colour)"},
+        {"entry colour by name",
+         [](DataFolder& d) { d.game.set("ctcolors", arrayOf({JsonValue::string("red")})); },
+         R"(game.json: field "ctcolors": element 0: "red" is not a colour "#rrggbb")"},
     };
     for (const auto& c : cases) {
         TempFolder folder;

@@ -3,6 +3,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Scene.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -13,6 +14,7 @@ void applyLayouts(GameObject& node) {
     if (!node.active || node.isDestroyed()) return;
     for (const auto& child : node.children()) applyLayouts(*child);
     if (auto* layout = node.getComponent<VerticalLayout>()) layout->apply();
+    if (auto* grid = node.getComponent<GridLayout>()) grid->apply();
 }
 
 void applyScrollViews(GameObject& node) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/VerticalLayout.h"
 
 namespace slime {
@@ -53,6 +54,7 @@ void ScrollView::apply() {
     GameObject* view = content();
     if (!view) return;
     if (auto* layout = view->getComponent<VerticalLayout>()) layout->apply();
+    if (auto* grid = view->getComponent<GridLayout>()) grid->apply();
     float contentHeight = heightOf(*view);
     float viewportHeight = gameObject().size.y;
     float range = std::max(0.0f, contentHeight - viewportHeight);

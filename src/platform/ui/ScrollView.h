@@ -18,7 +18,7 @@ class GameObject;
 // so at p = 1 the content's top edge is on the viewport's top edge and at p = 0 its bottom
 // edge on the viewport's bottom edge; content no taller than the viewport stays top-aligned.
 // The content's x is left alone. Position is re-applied every frame (the content may have
-// grown), after the content's VerticalLayout if it has one.
+// grown), after the content's VerticalLayout or GridLayout if it has one.
 class ScrollView : public Component {
 public:
     // The content must be a child of this object; it is remembered by name, so a copy of a

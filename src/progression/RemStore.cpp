@@ -1,0 +1,94 @@
+#include "progression/RemStore.h"
+
+#include <charconv>
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonWriter.h"
+#include "platform/random/SeedSource.h"
+#include "platform/store/PrefsStore.h"
+#include "progression/RemDataJson.h"
+#include "state/SavedValues.h"
+#include "state/UnreadableValues.h"
+
+namespace slime {
+
+namespace {
+
+const char* const equipKey = "EquipId";
+const char* const memoriesKey = "RemDatas";
+
+std::optional<std::int32_t> idOf(const std::string& name) {
+    std::int32_t id = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), id);
+    if (error != std::errc() || end != name.data() + name.size()) return std::nullopt;
+    return id;
+}
+
+std::string joined(const RemDataJson::Notes& notes) {
+    std::string text;
+    for (const std::string& note : notes) text += (text.empty() ? "" : ", ") + note;
+    return text;
+}
+
+RemStore::Memories readMemories() {
+    RemStore::Memories memories;
+    const auto saved = SavedValues::json(memoriesKey, "no memories");
+    if (!saved) return memories;
+    if (!saved->isObject()) {
+        UnreadableValues::keep(memoriesKey, "not a JSON object", "no memories");
+        return memories;
+    }
+    RemDataJson::Notes notes;
+    // Id 0 means "none equipped": such a memory is kept under a new id.
+    std::vector<std::shared_ptr<RemData>> renumbered;
+    for (const auto& [name, value] : saved->members()) {
+        const auto id = idOf(name);
+        auto memory = RemDataJson::read(value, notes);
+        if (!id || !memory) {
+            notes.insert("a memory that cannot be read");
+            continue;
+        }
+        auto shared = std::make_shared<RemData>(std::move(*memory));
+        if (*id == 0) {
+            notes.insert("a memory under the id 0");
+            renumbered.push_back(std::move(shared));
+        } else {
+            memories.set(*id, std::move(shared));
+        }
+    }
+    for (auto& memory : renumbered) memories.set(RemStore::freeId(memories), std::move(memory));
+    if (!notes.empty()) UnreadableValues::keep(memoriesKey, joined(notes), "what can be read");
+    return memories;
+}
+
+}  // namespace
+
+RemStore::Loaded RemStore::load() {
+    Loaded loaded;
+    loaded.memories = readMemories();
+    loaded.equipId = SavedValues::int32(equipKey);
+    if (loaded.equipId != 0 && !loaded.memories.contains(loaded.equipId)) {
+        UnreadableValues::keep(equipKey, "names no stored memory", "none equipped");
+        loaded.equipId = 0;
+    }
+    return loaded;
+}
+
+void RemStore::save(std::int32_t equipId, const Memories& memories) {
+    std::vector<JsonValue::Member> members;
+    members.reserve(memories.size());
+    for (const auto& [id, memory] : memories)
+        members.emplace_back(std::to_string(id), memory->toJson());
+    PrefsStore& store = PrefsStore::current();
+    store.setInt(equipKey, equipId);
+    store.setString(memoriesKey, writeJson(JsonValue::object(std::move(members))));
+}
+
+std::int32_t RemStore::freeId(const Memories& memories) {
+    std::int32_t id = 0;
+    while (id == 0 || memories.contains(id)) id = SeedSource::freshSeed();
+    return id;
+}
+
+}  // namespace slime

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace slime {
+
+// The members "memories" and "EquipId" of the headless driver's `state` answer: every stored
+// memory in collection order with its entries, and the id of the equipped one (0: none).
+class MemoryStateReport {
+public:
+    static void registerAll();
+};
+
+}  // namespace slime

@@ -1,0 +1,61 @@
+#include "MemoryGame.h"
+#include "battle/BattleManager.h"
+#include "battle/BossObject.h"
+#include "platform/random/SeedSource.h"
+
+namespace slime {
+namespace {
+
+class MemoryDrop : public MemoryGame {
+protected:
+    // Kills the current boss `times` times; returns the gold they paid.
+    static double kill(int times) {
+        double gold = 0;
+        for (int i = 0; i < times; ++i) {
+            BossObject& boss = *BattleManager::ins->boss;
+            gold += static_cast<double>(boss.bdr.dataStatic->coindrop);
+            boss.ondie();
+        }
+        return gold;
+    }
+};
+
+TEST_F(MemoryDrop, BeforeTheFirstCompleteReincarnationNoBossDropsAMemory) {
+    SeedSource::reseed(7);
+    start();
+    kill(200);
+    EXPECT_TRUE(RemManager::Datas.empty());
+}
+
+TEST_F(MemoryDrop, AfterItAboutOneKillInTenDropsAMemoryOfThatBoss) {
+    SeedSource::reseed(7);
+    store.setInt("LunhuiTimes", 1);
+    start();
+    int drops = 0;
+    for (int i = 0; i < 30; ++i) {
+        const std::int32_t bossid = BattleManager::ins->boss->bdr.bossid;
+        const std::size_t before = RemManager::Datas.size();
+        kill(1);
+        if (RemManager::Datas.size() == before) continue;
+        ++drops;
+        const RemData& dropped = *RemManager::Objs.back()->data;
+        EXPECT_EQ(dropped.bossid, bossid);
+        EXPECT_EQ(dropped.datas.size(), static_cast<std::size_t>(boss(bossid).CitiaoNum));
+    }
+    kill(270);
+    const auto all = static_cast<int>(RemManager::Datas.size());
+    EXPECT_GE(all, 15);
+    EXPECT_LE(all, 50);
+    EXPECT_LE(drops, all);
+}
+
+TEST_F(MemoryDrop, TheEquippedMemoryGainsTheGoldOfEveryKillAsExperience) {
+    start();
+    RemIns& memory = addMemory({nearKind, farKind});
+    manager().Equip(memory);
+    const double gold = kill(3);
+    for (const Citiao& entry : memory.data->datas) EXPECT_EQ(entry.totalexp, gold);
+}
+
+}  // namespace
+}  // namespace slime
