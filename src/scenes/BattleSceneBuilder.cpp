@@ -14,6 +14,7 @@
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
+#include "scenes/ExSkillDialog.h"
 #include "scenes/MemoryPanelLayout.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
@@ -24,6 +25,7 @@
 #include "ui/IPanel.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
+#include "units/UnitDetail.h"
 
 namespace slime {
 
@@ -77,6 +79,8 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     OtherPanelLayout::buildDialog(canvas, other);
     // Under the tips, so that a tip about the video shows over the dialog.
     OfflineDialog::build(canvas, battle);
+    // Over the panels, under the tips that it shows.
+    battle.DetailPanel->skillget = &ExSkillDialog::build(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
 
     data.bossdatas = content.bossList();

@@ -56,11 +56,11 @@ UnitDetail& DetailRow::build(GameObject& list) {
     detail.skill2 = &skillLabel(panel, "skill2", top + 470 + skillText.y / 2);
     detail.skill3 = &skillLabel(panel, "skill3", top + 600 + skillText.y / 2);
     detail.skill3->gameObject().setActive(false);
-    // The extra-skill dialog takes this button's taps once it exists.
     Button& extra =
         UiNodes::button(panel, "jinhuaButton", {0, top + 740 + extraButton.y / 2}, extraButton,
                         BattleLayout::accent, "获取额外技能", captionSize, BattleLayout::ink);
     detail.jinhua = &UiNodes::captionOf(extra);
+    extra.addAction([&detail] { detail.GetExtraSkill(); });
     return detail;
 }
 

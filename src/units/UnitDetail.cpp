@@ -6,6 +6,7 @@
 #include "platform/text/TextFormat.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "skills/ExSkill.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "ui/LabelText.h"
@@ -46,9 +47,7 @@ void UnitDetail::frame(float dt) {
 void UnitDetail::ShowDetail(ScrollControl& card) {
     if (scroll != nullptr) scroll->setVerticalPosition(1);
     CurUnit = &card;
-    const bool hasExtra = card.runtimedata != nullptr && card.runtimedata->ExtraSkillExist;
-    setText(jinhua, hasExtra ? "更改额外技能" : "获取额外技能");
-    if (skill3 != nullptr) skill3->gameObject().setActive(hasExtra);
+    showExtraState(card.runtimedata != nullptr && card.runtimedata->ExtraSkillExist);
     x1 = getcost();
     refreshallui();
 }
@@ -56,6 +55,20 @@ void UnitDetail::ShowDetail(ScrollControl& card) {
 GameObject* UnitDetail::detailFrame() const { return ancestor(gameObject(), 2); }
 
 GameObject* UnitDetail::detailRow() const { return ancestor(gameObject(), 3); }
+
+void UnitDetail::showExtraState(bool hasExtra) {
+    setText(jinhua, hasExtra ? "更改额外技能" : "获取额外技能");
+    if (skill3 != nullptr) skill3->gameObject().setActive(hasExtra);
+}
+
+void UnitDetail::GetExtraSkill() {
+    if (skillget != nullptr && CurUnit != nullptr) skillget->firstshow(*CurUnit);
+}
+
+void UnitDetail::showExtraSkill() {
+    showExtraState(true);
+    refreshExtraui();
+}
 
 BigInteger UnitDetail::getcost() const {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return {};

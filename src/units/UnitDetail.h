@@ -8,6 +8,7 @@
 
 namespace slime {
 
+class ExSkill;
 class GameObject;
 class ScrollControl;
 
@@ -25,6 +26,8 @@ public:
     Label* skill3 = nullptr;
     Label* jinhua = nullptr;
     ScrollView* scroll = nullptr;
+    // The extra-skill dialog.
+    ExSkill* skillget = nullptr;
 
     // Runs only while the panel's frame is shown.
     void frame(float dt) override;
@@ -37,6 +40,11 @@ public:
     void refreshallui();
     void refreshExtraui();
     void refreshbuttontext();
+    // Opens the extra-skill dialog for CurUnit.
+    void GetExtraSkill();
+    // The species has just been given an extra skill: its description shows, and the button
+    // offers to change it.
+    void showExtraSkill();
 
     // The frame shown while the panel is open (two levels up) and the row of the card list
     // that holds it (three levels up); null when the panel stands outside such a row.
@@ -48,6 +56,7 @@ public:
 
 private:
     void levelUp(bool isatk);
+    void showExtraState(bool hasExtra);
 
     BigInteger x1;
 };

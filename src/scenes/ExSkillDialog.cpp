@@ -1,0 +1,87 @@
+#include "scenes/ExSkillDialog.h"
+
+#include <string>
+
+#include "scenes/BattleLayout.h"
+#include "scenes/UiNodes.h"
+#include "skills/ExSkill.h"
+
+namespace slime {
+
+namespace {
+
+constexpr Vec2 box{940, 1100};
+constexpr Vec2 wideButton{420, 120};
+constexpr Vec2 offerButton{760, 140};
+constexpr Color coverTint{0, 0, 0, 150};
+constexpr Color offerTint{200, 225, 250, 255};
+constexpr float textSize = 32;
+
+// The price label of a view, after its caption.
+Label& priceLine(GameObject& view, const char* caption, float y) {
+    Label& head = UiNodes::label(view, "CostCaption", {-120, y}, {400, 60}, caption, textSize,
+                                 BattleLayout::ink);
+    head.horizontal = Label::HorizontalAlign::right;
+    Label& price =
+        UiNodes::label(view, "Cost", {200, y}, {240, 60}, "", textSize, BattleLayout::ink);
+    price.horizontal = Label::HorizontalAlign::left;
+    return price;
+}
+
+void listView(GameObject& frame, ExSkill& dialog) {
+    GameObject& view = UiNodes::node(frame, "ListShow", {0, 0}, box);
+    dialog.ListShow = &view;
+    Label& list = UiNodes::label(view, "usableskills", {0, -260}, {box.x - 80, 420}, "", textSize,
+                                 BattleLayout::ink);
+    list.horizontal = Label::HorizontalAlign::left;
+    list.vertical = Label::VerticalAlign::top;
+    dialog.usableskills = &list;
+    dialog.cost = &priceLine(view, "花费记忆碎片：", 120);
+    UiNodes::button(view, "confirm", {0, 290}, wideButton, BattleLayout::accent, "抽取技能",
+                    textSize, BattleLayout::ink)
+        .addAction([&dialog] { dialog.confirm(); });
+}
+
+void drawView(GameObject& frame, ExSkill& dialog) {
+    GameObject& view = UiNodes::node(frame, "skillShow", {0, 0}, box);
+    view.setActive(false);
+    dialog.skillShow = &view;
+    UiNodes::label(view, "Hint", {0, -440}, {box.x - 80, 60}, "选择一个技能作为额外技能：",
+                   textSize, BattleLayout::ink);
+    for (std::size_t i = 0; i < dialog.skilltextarray.size(); ++i) {
+        const auto id = static_cast<std::int32_t>(i);
+        Button& offer = UiNodes::button(view, "skill" + std::to_string(i),
+                                        {0, -300 + 170 * static_cast<float>(i)}, offerButton,
+                                        offerTint, "", textSize + 4, BattleLayout::ink);
+        offer.addAction([&dialog, id] { dialog.ClickSkill(id); });
+        dialog.skilltextarray[i] = &UiNodes::captionOf(offer);
+    }
+    dialog.ReCost = &priceLine(view, "重新抽取花费：", 170);
+    UiNodes::button(view, "Reshow", {0, 290}, wideButton, BattleLayout::accent, "重新抽取",
+                    textSize, BattleLayout::ink)
+        .addAction([&dialog] { dialog.Reshow(); });
+}
+
+}  // namespace
+
+ExSkill& ExSkillDialog::build(GameObject& canvas) {
+    GameObject& cover = UiNodes::image(canvas, "ExSkillDialog", {0, 0},
+                                       {BattleLayout::width, BattleLayout::height}, coverTint)
+                            .gameObject();
+    cover.getComponent<Image>()->raycastTarget = true;
+    cover.setActive(false);
+    GameObject& frame =
+        UiNodes::image(cover, "ExSkill", {0, 0}, box, BattleLayout::paper, "panel.png")
+            .gameObject();
+    ExSkill& dialog = frame.addComponent<ExSkill>();
+    UiNodes::label(frame, "Title", {0, -box.y / 2 + 60}, {box.x, 70}, "额外技能", 44,
+                   BattleLayout::ink);
+    listView(frame, dialog);
+    drawView(frame, dialog);
+    UiNodes::button(frame, "cancel", {0, box.y / 2 - 100}, wideButton, BattleLayout::buttonFace,
+                    "关闭", textSize, BattleLayout::ink)
+        .addAction([&dialog] { dialog.cancel(); });
+    return dialog;
+}
+
+}  // namespace slime

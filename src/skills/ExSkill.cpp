@@ -1,0 +1,131 @@
+#include "skills/ExSkill.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <string>
+
+#include "battle/BattleManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/TextFormat.h"
+#include "progression/RemManager.h"
+#include "progression/StaticStr.h"
+#include "skills/SkillManager.h"
+#include "skills/unitskillBase.h"
+#include "state/DataManager.h"
+#include "ui/LabelText.h"
+#include "ui/PanelControl.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDetail.h"
+
+namespace slime {
+
+namespace {
+
+constexpr std::int32_t basePrice = 100;
+
+void showPrice(Label* label, std::int32_t price) {
+    if (label == nullptr) return;
+    showText(*label, formatText("{0:N0}", {price}));
+    // The new width shows at once, not a frame later.
+    label->relayout();
+}
+
+}  // namespace
+
+std::int32_t ExSkill::price(std::int32_t draws, double reduction) {
+    // 64-bit, saturated: the 32-bit base wraps after about 21 million draws.
+    const std::int64_t base = std::clamp<std::int64_t>(std::int64_t{draws} * basePrice + basePrice,
+                                                       std::numeric_limits<std::int32_t>::min(),
+                                                       std::numeric_limits<std::int32_t>::max());
+    const double reduced = std::trunc(static_cast<double>(base) / (reduction + 1));
+    if (!(reduced > 0)) return 0;
+    return static_cast<std::int32_t>(
+        std::min(reduced, static_cast<double>(std::numeric_limits<std::int32_t>::max())));
+}
+
+void ExSkill::setShown(bool shown) {
+    GameObject* dialog = gameObject().parent();
+    (dialog != nullptr ? *dialog : gameObject()).setActive(shown);
+}
+
+void ExSkill::firstshow(ScrollControl& sc) {
+    unit = &sc;
+    setShown(true);
+    if (ListShow != nullptr) ListShow->setActive(true);
+    if (skillShow != nullptr) skillShow->setActive(false);
+    SkillManager::setskillget(sc);
+    std::string list = "可获取或更换的技能：";
+    const auto& pool = SkillManager::curskillget.usableskills;
+    for (std::size_t i = 0; i < pool.size(); ++i) list += (i == 0 ? "" : "、") + pool[i]->Name;
+    if (usableskills != nullptr) showText(*usableskills, std::move(list));
+    costnum = price(DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce));
+    showPrice(cost, costnum);
+}
+
+bool ExSkill::payAndDraw() {
+    if (DataManager::jiyi < costnum) {
+        if (PanelControl::ins != nullptr) PanelControl::ins->showTips("记忆碎片不足");
+        return false;
+    }
+    DataManager::jiyi -= costnum;
+    return true;
+}
+
+void ExSkill::drawPaid() {
+    DataManager::ExtraSkillGetTimes += 1;
+    costnum = price(DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce));
+    showPrice(ReCost, costnum);
+    showSkills();
+    // The payment is kept even when the game ends before an offer is taken.
+    if (DataManager::mgr != nullptr) DataManager::mgr->SaveData();
+}
+
+void ExSkill::confirm() {
+    if (!payAndDraw()) return;
+    if (ListShow != nullptr) ListShow->setActive(false);
+    if (skillShow != nullptr) skillShow->setActive(true);
+    drawPaid();
+}
+
+void ExSkill::Reshow() {
+    if (payAndDraw()) drawPaid();
+}
+
+void ExSkill::showSkills() {
+    const auto offers =
+        SkillManager::curskillget.getskills(static_cast<std::int32_t>(skillarray.size()));
+    for (std::size_t i = 0; i < skillarray.size(); ++i) {
+        skillarray[i] = i < offers.size() ? offers[i] : nullptr;
+        Label* caption = skilltextarray[i];
+        if (caption == nullptr) continue;
+        // A pool of fewer than three skills leaves the remaining buttons out.
+        GameObject* button = caption->gameObject().parent();
+        if (button != nullptr) button->setActive(skillarray[i] != nullptr);
+        if (skillarray[i] != nullptr) showText(*caption, skillarray[i]->Name);
+    }
+}
+
+void ExSkill::ClickSkill(std::int32_t id) {
+    if (id < 0 || static_cast<std::size_t>(id) >= skillarray.size()) return;
+    if (const unitskillBase* skill = skillarray[static_cast<std::size_t>(id)]) AddSkill(*skill);
+}
+
+void ExSkill::cancel() { setShown(false); }
+
+void ExSkill::AddSkill(const unitskillBase& skill) {
+    if (unit == nullptr || unit->runtimedata == nullptr) return;
+    UnitDataRuntime& record = *unit->runtimedata;
+    if (record.ExtraSkillExist && record.ExtraSkill != nullptr) record.ExtraSkill->onleave(*unit);
+    DataManager::ExtraSkillDic.set(record.UnitBaseID, skill.BaseID);
+    skill.onAddTo(*unit);
+    record.ExtraSkillExist = true;
+    record.ExtraSkill = &skill;
+    if (DataManager::mgr != nullptr) DataManager::mgr->SaveData();
+    setShown(false);
+    if (BattleManager::ins != nullptr && BattleManager::ins->DetailPanel != nullptr)
+        BattleManager::ins->DetailPanel->showExtraSkill();
+}
+
+}  // namespace slime

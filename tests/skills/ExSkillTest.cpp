@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include "../state/StartedGame.h"
+#include "battle/BattleManager.h"
+#include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
+#include "progression/RemManager.h"
+#include "skills/ExSkill.h"
+#include "skills/SkillManager.h"
+#include "skills/unitskillBase.h"
+#include "state/DataManager.h"
+#include "ui/PanelControl.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDetail.h"
+
+namespace slime {
+namespace {
+
+TEST(ExSkillPrice, RisesByOneHundredPerDrawAndFallsWithTheBonus) {
+    const struct {
+        std::int32_t draws;
+        double reduction;
+        std::int32_t price;
+    } cases[] = {
+        {0, 0, 100},
+        {1, 0, 200},
+        {2, 0, 300},
+        {0, 0.25, 80},
+        {1, 0.25, 160},
+        {2, 0.25, 240},
+        {0, 0.3, 76},
+        // Far past the 32-bit base the price stays at the largest one instead of wrapping.
+        {2'000'000'000, 0, 2'147'483'647},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ExSkill::price(c.draws, c.reduction), c.price) << c.draws << " " << c.reduction;
+    }
+}
+
+class ExSkillDialog : public testing::Test {
+protected:
+    ExSkillDialog() { game.emplace(store); }
+    ~ExSkillDialog() override {
+        game.reset();
+        DataManager::resetToDefaults();
+    }
+
+    static ScrollControl& card() { return *BattleManager::ins->BattleUnits.at(0); }
+    static UnitDetail& detail() { return *BattleManager::ins->DetailPanel; }
+    static ExSkill& dialog() { return *detail().skillget; }
+    static bool shown(const GameObject* object) { return object->activeInHierarchy(); }
+    // Opens the dialog from the detail panel of the first card.
+    static void open() {
+        detail().ShowDetail(card());
+        detail().GetExtraSkill();
+    }
+    static const unitskillBase& skill(const char* id) { return *SkillManager::skilldic.get(id); }
+
+    MemoryPrefsStore store;
+    std::optional<StartedGame> game;
+};
+
+TEST_F(ExSkillDialog, OpensOnTheListOfSkillsJoinedByTheEnumerationComma) {
+    SkillManager::ins->usableskilllist = {&skill("niepan"), &skill("leiji"), &skill("nuhuo")};
+    open();
+    EXPECT_TRUE(shown(dialog().ListShow));
+    EXPECT_FALSE(shown(dialog().skillShow));
+    EXPECT_EQ(dialog().usableskills->text(), "可获取或更换的技能：" + skill("niepan").Name + "、" +
+                                                 skill("leiji").Name + "、" + skill("nuhuo").Name);
+    EXPECT_EQ(dialog().cost->text(), "100");
+}
+
+TEST_F(ExSkillDialog, ExactlyEnoughFragmentsBuyTheFirstDrawAndLeaveNothing) {
+    DataManager::jiyi = 100;
+    open();
+    dialog().confirm();
+    EXPECT_EQ(DataManager::jiyi, 0);
+    EXPECT_EQ(DataManager::ExtraSkillGetTimes, 1);
+    EXPECT_FALSE(shown(dialog().ListShow));
+    EXPECT_TRUE(shown(dialog().skillShow));
+    EXPECT_EQ(dialog().ReCost->text(), "200");
+    for (std::size_t i = 0; i < 3; ++i) {
+        ASSERT_NE(dialog().skillarray[i], nullptr);
+        EXPECT_EQ(dialog().skilltextarray[i]->text(), dialog().skillarray[i]->Name);
+    }
+    EXPECT_EQ(store.getString("jiyi"), "0") << "the draw is saved at once";
+}
+
+TEST_F(ExSkillDialog, WithoutEnoughFragmentsATipShowsAndNothingChanges) {
+    DataManager::jiyi = 250;
+    open();
+    dialog().confirm();
+    const auto offers = dialog().skillarray;
+    dialog().Reshow();  // 200 of the 150 left
+    EXPECT_EQ(DataManager::jiyi, 150);
+    EXPECT_EQ(DataManager::ExtraSkillGetTimes, 1);
+    EXPECT_EQ(dialog().skillarray, offers);
+    EXPECT_EQ(dialog().ReCost->text(), "200");
+    bool tipped = false;
+    for (const auto& toast : PanelControl::ins->TipRoot->children())
+        tipped = tipped || toast->getComponentInChildren<Label>()->text() == "记忆碎片不足";
+    EXPECT_TRUE(tipped);
+}
+
+TEST_F(ExSkillDialog, EveryPaidDrawRaisesTheNextPriceAlsoAcrossOpenings) {
+    DataManager::jiyi = 10'000;
+    open();
+    dialog().confirm();
+    dialog().Reshow();
+    dialog().Reshow();
+    EXPECT_EQ(DataManager::ExtraSkillGetTimes, 3);
+    EXPECT_EQ(dialog().ReCost->text(), "400");
+    EXPECT_EQ(DataManager::jiyi, 10'000 - 100 - 200 - 300);
+    dialog().cancel();
+    EXPECT_FALSE(shown(&dialog().gameObject()));
+    open();
+    EXPECT_TRUE(shown(dialog().ListShow));
+    EXPECT_EQ(dialog().cost->text(), "400");
+}
+
+TEST_F(ExSkillDialog, TheMemoryBonusLowersTheShownPrice) {
+    RemManager::equipAdd.set("获取技能消耗减少", 0.25);
+    open();
+    EXPECT_EQ(dialog().cost->text(), "80");
+}
+
+TEST_F(ExSkillDialog, TheChosenSkillReplacesTheHeldOneAndShowsOnCardAndPanel) {
+    DataManager::jiyi = 10'000;
+    open();
+    dialog().confirm();
+    const unitskillBase& first = *dialog().skillarray[0];
+    dialog().ClickSkill(0);
+    UnitDataRuntime& record = *card().runtimedata;
+    EXPECT_FALSE(shown(&dialog().gameObject()));
+    EXPECT_EQ(record.ExtraSkill, &first);
+    EXPECT_EQ(DataManager::ExtraSkillDic.get(record.UnitBaseID), first.BaseID);
+    EXPECT_TRUE(detail().skill3->gameObject().active);
+    EXPECT_EQ(detail().skill3->text(), first.getdes(card()));
+    EXPECT_EQ(detail().jinhua->text(), "更改额外技能");
+    card().refreshUI();
+    EXPECT_NE(card().InfoText->text().find("  [" + first.Name + "]"), std::string::npos);
+    EXPECT_NE(store.getString("ExtraSkills").find(first.BaseID), std::string::npos);
+
+    open();
+    dialog().confirm();
+    const unitskillBase& second = *dialog().skillarray[2];
+    dialog().ClickSkill(2);
+    EXPECT_EQ(record.ExtraSkill, &second);
+    EXPECT_EQ(DataManager::ExtraSkillDic.size(), 1u);
+    EXPECT_EQ(DataManager::ExtraSkillDic.get(record.UnitBaseID), second.BaseID);
+}
+
+TEST_F(ExSkillDialog, APoolOfFewerThanThreeSkillsOffersOnlyWhatItHas) {
+    SkillManager::ins->usableskilllist = {&skill("niepan")};
+    DataManager::jiyi = 1000;
+    open();
+    dialog().confirm();
+    EXPECT_EQ(dialog().skillarray[0], &skill("niepan"));
+    EXPECT_EQ(dialog().skillarray[1], nullptr);
+    EXPECT_FALSE(shown(&dialog().skilltextarray[1]->gameObject()));
+    dialog().ClickSkill(1);
+    EXPECT_EQ(card().runtimedata->ExtraSkill, nullptr) << "an empty offer gives nothing";
+}
+
+}  // namespace
+}  // namespace slime
