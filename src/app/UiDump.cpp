@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
@@ -85,6 +86,15 @@ JsonValue UiDump::entry(const GameObject& node) {
         e.set("value", DriverAnswer::number(slider->value()));
     } else if (const auto* scroll = node.getComponent<ScrollView>()) {
         e.set("value", DriverAnswer::number(scroll->verticalPosition()));
+    }
+    // The hole of the tutorial overlay: left, top, right, bottom.
+    const auto* material = node.getComponent<Material>();
+    if (const auto hole =
+            material != nullptr ? material->GetVector(Material::screenClipRect) : std::nullopt) {
+        JsonValue sides = JsonValue::array();
+        for (float v : {hole->x, hole->y, hole->z, hole->w})
+            sides.push_back(DriverAnswer::number(v));
+        e.set("hole", std::move(sides));
     }
     return e;
 }

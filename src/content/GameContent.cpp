@@ -42,10 +42,20 @@ void readColours(const DataEntry& game, GameContent& content) {
     }
 }
 
+// Whether each path names a node can only be known in the built scene; the tutorial passes
+// over one that names nothing.
+void readGuideList(const DataEntry& game, GameContent& content) {
+    content.guideList = game.textList("guideList");
+    for (std::size_t i = 0; i < content.guideList.size(); ++i) {
+        if (content.guideList[i].empty())
+            game.fail("guideList", "element " + std::to_string(i) + ": an empty path");
+    }
+}
+
 void readGameLists(const std::string& dir, GameContent& content) {
     const DataReader reader(dir, "game.json");
     const DataEntry game = reader.object();
-    game.onlyFields({"udslist", "usableskilllist", "ctcolors"});
+    game.onlyFields({"udslist", "usableskilllist", "ctcolors", "guideList"});
     std::map<std::string, const UnitDataStatic*> byId;
     for (const auto& definition : content.species) {
         byId.emplace(definition->BaseID, definition.get());
@@ -64,6 +74,7 @@ void readGameLists(const std::string& dir, GameContent& content) {
     }
     readUsableSkills(game, content);
     readColours(game, content);
+    readGuideList(game, content);
 }
 
 // Every folder read for the scenes, kept for the life of the process: records of an earlier

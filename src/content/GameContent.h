@@ -37,6 +37,8 @@ public:
     std::vector<CitiaoStatic> citiaos;
     // Entry colours by quality (game.json), at least one.
     std::vector<Color> ctcolors;
+    // The tutorial's targets (game.json): paths below the battle scene's root, in order.
+    std::vector<std::string> guideList;
 
     // Reads every file of `dir`; a fault is a DataError with its one-line message.
     static std::unique_ptr<GameContent> load(const std::string& dir);

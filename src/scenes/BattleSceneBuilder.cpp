@@ -20,6 +20,7 @@
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/PanelsLayout.h"
 #include "scenes/RoomsLayout.h"
+#include "scenes/TutorialLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
 #include "ui/IPanel.h"
@@ -82,6 +83,8 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     // Over the panels, under the tips that it shows.
     battle.DetailPanel->skillget = &ExSkillDialog::build(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
+    // Last, so that it lies over everything, tips included.
+    TutorialLayout::build(canvas, content);
 
     data.bossdatas = content.bossList();
     BossObject& boss = *battle.boss;

@@ -50,7 +50,8 @@ struct DataFolder {
     JsonValue game = JsonValue::object(
         {{"udslist", arrayOf({JsonValue::string("slime01"), JsonValue::string("slime02")})},
          {"usableskilllist", JsonValue::array()},
-         {"ctcolors", arrayOf({JsonValue::string("#808080"), JsonValue::string("#2e8b3a")})}});
+         {"ctcolors", arrayOf({JsonValue::string("#808080"), JsonValue::string("#2e8b3a")})},
+         {"guideList", arrayOf({JsonValue::string("Canvas/BottomBar/btn1")})}});
     std::string citiaoText = R"([{"id":"近战伤害提升","expgain":1,"jiacheng":0.02},)"
                              R"({"id":"远程伤害提升","expgain":0.5,"jiacheng":0.02}])";
     std::vector<std::string> pictures;  // files put in sprites/
@@ -162,6 +163,11 @@ TEST(DesignerData, EachFaultIsOneLineNamingFileEntryAndField) {
          R"(bosses.json: entry 0 ("草丛哥布林"): field "CitiaoNum": asks for more entries than the 0 entry kinds of citiao.json)"},
         {"no entry colour", [](DataFolder& d) { d.game.set("ctcolors", JsonValue::array()); },
          R"(game.json: field "ctcolors": needs at least one colour)"},
+        {"empty tutorial target",
+         [](DataFolder& d) {
+             d.game.set("guideList", arrayOf({JsonValue::string("Canvas"), JsonValue::string("")}));
+         },
+         R"(game.json: field "guideList": element 1: an empty path)"},
         {"entry colour by name",
          [](DataFolder& d) { d.game.set("ctcolors", arrayOf({JsonValue::string("red")})); },
          R"(game.json: field "ctcolors": element 0: "red" is not a colour "#rrggbb")"},

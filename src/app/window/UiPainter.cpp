@@ -9,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/Material.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
@@ -103,6 +104,23 @@ void UiPainter::fill(const SDL_FRect& area, SDL_Color color, Look look, const SD
     copy(nullptr, area, color, look, clip);
 }
 
+void UiPainter::fillAround(const SDL_FRect& area, const Vec4& hole, SDL_Color color, Look look,
+                           const SDL_Rect& clip) {
+    // The hole is left, top, right, bottom on the canvas; nothing is drawn inside it.
+    const SDL_FRect cut =
+        toFRect(viewport_->toPixels({hole.x, hole.y, hole.z - hole.x, hole.w - hole.y}));
+    const float right = area.x + area.w;
+    const float bottom = area.y + area.h;
+    const float cutTop = std::clamp(cut.y, area.y, bottom);
+    const float cutBottom = std::clamp(cut.y + cut.h, cutTop, bottom);
+    const float cutLeft = std::clamp(cut.x, area.x, right);
+    const float cutRight = std::clamp(cut.x + cut.w, cutLeft, right);
+    fill({area.x, area.y, area.w, cutTop - area.y}, color, look, clip);
+    fill({area.x, cutBottom, area.w, bottom - cutBottom}, color, look, clip);
+    fill({area.x, cutTop, cutLeft - area.x, cutBottom - cutTop}, color, look, clip);
+    fill({cutRight, cutTop, right - cutRight, cutBottom - cutTop}, color, look, clip);
+}
+
 void UiPainter::copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
                      const SDL_Rect& clip) {
     const SDL_Color modulated{times(color.r, look.r), times(color.g, look.g),
@@ -115,6 +133,13 @@ void UiPainter::copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color,
 void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look,
                           const SDL_Rect& clip) {
     const Color tint = image.tint;
+    const auto* material = image.gameObject().getComponent<Material>();
+    const auto hole =
+        material != nullptr ? material->GetVector(Material::screenClipRect) : std::optional<Vec4>();
+    if (image.sprite.empty() && hole) {
+        fillAround(area, *hole, {tint.r, tint.g, tint.b, tint.a}, look, clip);
+        return;
+    }
     if (image.sprite.empty()) {
         fill(area, {tint.r, tint.g, tint.b, tint.a}, look, clip);
         return;

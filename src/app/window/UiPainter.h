@@ -10,11 +10,13 @@ class Image;
 class Label;
 class LabelTextures;
 class Slider;
+struct Vec4;
 class SpriteTextures;
 
 // Draws a UI tree (into a DrawList) the way the pointer sees it: depth first, a parent before its
 // children, siblings in order (later ones on top). Inactive objects and their subtrees are skipped;
-// a scroll view that clips hides what of its subtree lies outside its viewport. A pressed button
+// a scroll view that clips hides what of its subtree lies outside its viewport. A plain picture
+// with the hole shader's parameter leaves its hole undrawn. A pressed button
 // draws darker, one that is not interactable greyed, both with everything inside.
 class UiPainter {
 public:
@@ -37,6 +39,9 @@ private:
     void drawSlider(const Slider& slider, const SDL_FRect& area, bool hasTrack, Look look,
                     const SDL_Rect& clip);
     void fill(const SDL_FRect& area, SDL_Color color, Look look, const SDL_Rect& clip);
+    // The area filled except for the hole of a hole-shader picture.
+    void fillAround(const SDL_FRect& area, const Vec4& hole, SDL_Color color, Look look,
+                    const SDL_Rect& clip);
     void copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
               const SDL_Rect& clip);
 

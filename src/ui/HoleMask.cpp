@@ -1,0 +1,65 @@
+#include "ui/HoleMask.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/ui/ReleaseWatcher.h"
+#include "platform/ui/TouchFilter.h"
+
+namespace slime {
+
+Vec4 HoleMask::clipRect(Vec2 topLeft, Vec2 bottomRight, float height) {
+    return {topLeft.x, height - topLeft.y, bottomRight.x, height - bottomRight.y};
+}
+
+void HoleMask::create() {
+    // The canvas is the outermost element above the overlay, right below the scene's root.
+    canvasRT = &gameObject();
+    while (canvasRT->parent() != nullptr && canvasRT->parent()->parent() != nullptr)
+        canvasRT = canvasRT->parent();
+    canvasHeight = canvasRT->size.y;
+    material = gameObject().getComponent<Material>();
+    if (auto* filter = gameObject().getComponent<TouchFilter>())
+        filter->accepts = [this](Vec2 point) { return !ContainsScreenPoint(point); };
+    if (auto* watcher = gameObject().getComponent<ReleaseWatcher>()) {
+        watcher->onRelease = [this](Vec2 point) {
+            if (ContainsScreenPoint(point) && OnClickTargetRect) {
+                // The callback may show the next target: it runs from a copy.
+                const auto callback = OnClickTargetRect;
+                callback();
+            }
+        };
+    }
+}
+
+void HoleMask::frame(float dt) {
+    (void)dt;
+    if (targetRect != nullptr && targetRect->worldRect() != placed_) placeHole();
+}
+
+void HoleMask::Show(GameObject& target, std::function<void()> callback) {
+    targetRect = &target;
+    OnClickTargetRect = std::move(callback);
+    placeHole();
+}
+
+void HoleMask::placeHole() {
+    placed_ = targetRect->worldRect();
+    // Screen points count y upward from the bottom edge of the canvas.
+    const Vec2 topLeft{placed_.x, canvasHeight - placed_.y};
+    const Vec2 bottomRight{placed_.x + placed_.w, canvasHeight - (placed_.y + placed_.h)};
+    if (material != nullptr)
+        material->SetVector(Material::screenClipRect, clipRect(topLeft, bottomRight, canvasHeight));
+}
+
+bool HoleMask::ContainsScreenPoint(Vec2 screenPoint) const {
+    return targetRect != nullptr && !targetRect->isDestroyed() &&
+           targetRect->worldRect().contains(screenPoint);
+}
+
+void HoleMask::Hide() {
+    gameObject().setActive(false);
+    targetRect = nullptr;
+    OnClickTargetRect = nullptr;
+    if (material != nullptr) material->ClearVector(Material::screenClipRect);
+}
+
+}  // namespace slime

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Vec2.h"
+#include "platform/ui/Material.h"
+
+namespace slime {
+
+class GameObject;
+
+// The tutorial overlay: a dark picture over the whole screen with one rectangular hole over the
+// current target. Touches outside the hole stop at the overlay; inside it they reach the
+// control below, and a release inside runs OnClickTargetRect. The hole reaches the window as
+// the material parameter "_ScreenClipRect": left, top, right, bottom, y counted from the top.
+class HoleMask : public Component {
+public:
+    std::function<void()> OnClickTargetRect;
+
+    // The parameter for a target whose top-left and bottom-right corners are the screen
+    // points `topLeft` and `bottomRight` (y counted upward from the bottom edge).
+    static Vec4 clipRect(Vec2 topLeft, Vec2 bottomRight, float canvasHeight);
+
+    // Finds the canvas above, its height and the material; wires the touch filter and the
+    // release watcher of the object.
+    void create() override;
+    // The target may move (a list scrolls, a panel opens): the hole follows it.
+    void frame(float dt) override;
+
+    void Show(GameObject& target, std::function<void()> callback);
+    bool ContainsScreenPoint(Vec2 screenPoint) const;
+    // Hides the overlay and forgets the target and the callback.
+    void Hide();
+
+private:
+    void placeHole();
+
+    GameObject* canvasRT = nullptr;
+    float canvasHeight = 0;
+    Material* material = nullptr;
+    GameObject* targetRect = nullptr;
+    Rect placed_;
+};
+
+}  // namespace slime

@@ -1,0 +1,38 @@
+#include "ui/TestMask.h"
+
+#include "platform/engine/GameObject.h"
+#include "state/DontDestory.h"
+#include "ui/HoleMask.h"
+
+namespace slime {
+
+namespace {
+
+GameObject& rootOf(GameObject& object) {
+    GameObject* root = &object;
+    while (root->parent() != nullptr) root = root->parent();
+    return *root;
+}
+
+}  // namespace
+
+void TestMask::setUp() {
+    if (!DontDestory::isFirstGame || guide == nullptr) return;
+    guide->gameObject().setActive(true);
+    BeginGuide();
+}
+
+void TestMask::BeginGuide() {
+    if (guide == nullptr) return;
+    while (!guideList.empty()) {
+        GameObject* target = rootOf(gameObject()).find(guideList.front());
+        guideList.pop_front();
+        if (target != nullptr) {
+            guide->Show(*target, [this] { BeginGuide(); });
+            return;
+        }
+    }
+    guide->Hide();
+}
+
+}  // namespace slime
