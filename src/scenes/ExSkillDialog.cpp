@@ -31,7 +31,7 @@ Label& priceLine(GameObject& view, const char* caption, float y) {
 void listView(GameObject& frame, ExSkill& dialog) {
     GameObject& view = UiNodes::node(frame, "ListShow", {0, 0}, box);
     dialog.ListShow = &view;
-    Label& list = UiNodes::label(view, "usableskills", {0, -260}, {box.x - 80, 420}, "", textSize,
+    Label& list = UiNodes::label(view, "usableskills", {0, -225}, {box.x - 80, 420}, "", textSize,
                                  BattleLayout::ink);
     list.horizontal = Label::HorizontalAlign::left;
     list.vertical = Label::VerticalAlign::top;
@@ -71,8 +71,7 @@ ExSkill& ExSkillDialog::build(GameObject& canvas) {
     cover.getComponent<Image>()->raycastTarget = true;
     cover.setActive(false);
     GameObject& frame =
-        UiNodes::image(cover, "ExSkill", {0, 0}, box, BattleLayout::paper, "panel.png")
-            .gameObject();
+        UiNodes::image(cover, "ExSkill", {0, 0}, box, BattleLayout::paper).gameObject();
     ExSkill& dialog = frame.addComponent<ExSkill>();
     UiNodes::label(frame, "Title", {0, -box.y / 2 + 60}, {box.x, 70}, "额外技能", 44,
                    BattleLayout::ink);

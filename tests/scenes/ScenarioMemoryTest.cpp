@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "DriverPlay.h"
+#include "platform/json/JsonWriter.h"
+#include "platform/store/SqlitePrefsStore.h"
+
+namespace slime {
+namespace {
+
+constexpr const char* card = "Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll";
+constexpr const char* listPrice = "Canvas/ExSkillDialog/ExSkill/ListShow/Cost";
+
+// A copy of the shipped data whose bosses fall fast and carry no skill, and whose memories hold
+// one entry of the only kind, "获取技能消耗减少" at 25 % a level, of quality 0.
+std::string quickMemoryData(const TempFolder& folder) {
+    const std::string dir = folder.file("data");
+    std::filesystem::copy(SLIME_DATA_DIR, dir, std::filesystem::copy_options::recursive);
+    auto bosses = parseJson(contentOf(dir + "/bosses.json"));
+    JsonValue changed = JsonValue::array();
+    for (JsonValue boss : bosses->items()) {
+        boss.set("maxLife", JsonValue::string("100"));
+        boss.set("defaultAttackAbility", JsonValue::number(std::int64_t{0}));
+        boss.set("skills", JsonValue::array());
+        boss.set("CitiaoNum", JsonValue::number(std::int64_t{1}));
+        boss.set("minquality", JsonValue::number(std::int64_t{0}));
+        boss.set("maxquality", JsonValue::number(std::int64_t{0}));
+        changed.push_back(std::move(boss));
+    }
+    std::ofstream(dir + "/bosses.json", std::ios::trunc) << writeJson(changed);
+    std::ofstream(dir + "/citiao.json", std::ios::trunc)
+        << R"([{"id":"获取技能消耗减少","expgain":1,"jiacheng":0.25}])";
+    return dir;
+}
+
+// A returning player after one complete reincarnation.
+std::string reincarnatedStore(const TempFolder& folder) {
+    const std::string path = folder.file("prefs.db");
+    auto store = SqlitePrefsStore::open(path, nullptr);
+    EXPECT_NE(store, nullptr);
+    store->setInt("firstgameAAA", 1);
+    store->setInt("LunhuiTimes", 1);
+    EXPECT_TRUE(store->flush());
+    return path;
+}
+
+std::string firstText(const JsonValue& answer) {
+    const JsonValue* nodes = answer.find("nodes");
+    if (nodes == nullptr || nodes->size() == 0) return {};
+    return textAt(nodes->items()[0], "text");
+}
+
+TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPrice) {
+    TempFolder folder;
+    const std::string args =
+        "--headless --skip-title --seed 11 --clock 2026-12-23T10:00:00 --store '" +
+        reincarnatedStore(folder) + "' --data '" + quickMemoryData(folder) + "'";
+    const auto collected = playAll(folder, args, "advance 1800 0.1\nstate\nquit\n");
+    const JsonValue state = stateOf(collected.at(1));
+    const JsonValue* memories = state.find("memories");
+    ASSERT_TRUE(memories != nullptr && memories->size() > 0) << writeJson(state);
+    const JsonValue& memory = memories->items()[0];
+    const std::int64_t id = numberAt(memory, "id");
+    EXPECT_NE(id, 0);
+    EXPECT_FALSE(memory.find("equipped")->asBool().value_or(true));
+    EXPECT_NE(textAt(memory, "name").find("的记忆"), std::string::npos);
+    const JsonValue& entry = memory.find("entries")->items().at(0);
+    EXPECT_EQ(textAt(entry, "kind"), "获取技能消耗减少");
+    EXPECT_EQ(numberAt(state, "EquipId"), 0);
+
+    const std::string equipAndLook =
+        std::string("tap ") + card + "\nadvance 0.1\n" + "tap text:获取额外技能\nui " + listPrice +
+        "\n" + "tap text:关闭\ntap Canvas/BottomBar/btn3\n" +
+        "tap Canvas/Panels/StorePanel/RemView/RemGrid/Rem" + std::to_string(id) +
+        "\ntap text:装备\nstate\n" + "tap Canvas/BottomBar/btn0\ntap text:获取额外技能\nui " +
+        listPrice + "\nquit\n";
+    const auto equipped = playAll(folder, args, equipAndLook);
+    EXPECT_EQ(firstText(equipped.at(3)), "100");
+    const JsonValue after = stateOf(equipped.at(8));
+    EXPECT_EQ(numberAt(after, "EquipId"), id);
+    EXPECT_EQ(after.find("equipAdd")->find("获取技能消耗减少")->asDouble(), 0.25);
+    EXPECT_EQ(firstText(equipped.at(11)), "80") << "100 ÷ 1.25";
+}
+
+TEST(ScenarioMemory, TheDialogSellsADrawAndTheChosenSkillShowsOnTheCard) {
+    TempFolder folder;
+    const std::string args =
+        "--headless --skip-title --seed 3 --clock 2026-12-23T10:00:00 --store '" +
+        folder.file("prefs.db") + "'";
+    const auto answers = playAll(
+        folder, args,
+        std::string("tap ") + card + "\nadvance 0.1\ntap text:获取额外技能\ntap text:抽取技能\n" +
+            "ui Canvas/ExSkillDialog/ExSkill/skillShow/skill1/Text\n" +
+            "tap Canvas/ExSkillDialog/ExSkill/skillShow/skill1\nadvance 0.1\nstate\nui " + card +
+            "\nquit\n");
+    const std::string chosen = firstText(answers.at(4));
+    ASSERT_FALSE(chosen.empty());
+    const JsonValue state = stateOf(answers.at(7));
+    EXPECT_EQ(numberAt(state, "jiyi"), 100000 - 100) << "the first draw costs 100";
+    EXPECT_EQ(numberAt(state, "ExtraSkillGetTimes"), 1);
+    EXPECT_NE(state.find("roster")->items().at(0).find("ExtraSkill")->asString(), nullptr);
+    EXPECT_NE(firstText(answers.at(8)).find("[" + chosen + "]"), std::string::npos)
+        << firstText(answers.at(8));
+}
+
+}  // namespace
+}  // namespace slime
