@@ -34,8 +34,9 @@ JsonValue memories() {
 
 }  // namespace
 
-void MemoryStateReport::registerAll() {
-    StateReport::addReporter("memories", memories);
+void MemoryStateReport::registerMemories() { StateReport::addReporter("memories", memories); }
+
+void MemoryStateReport::registerEquipId() {
     StateReport::addReporter(
         "EquipId", [] { return JsonValue::number(std::int64_t{RemManager::CurEquipId}); });
 }

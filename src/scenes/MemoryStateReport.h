@@ -6,7 +6,9 @@ namespace slime {
 // memory in collection order with its entries, and the id of the equipped one (0: none).
 class MemoryStateReport {
 public:
-    static void registerAll();
+    // "memories" has its place in the driver's contract, "EquipId" comes with the others after.
+    static void registerMemories();
+    static void registerEquipId();
 };
 
 }  // namespace slime

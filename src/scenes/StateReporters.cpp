@@ -58,11 +58,13 @@ void StateReporters::registerAll() {
     BattleStateReport::registerAll();
     StateReport::addReporter("rooms", rooms);
     MemoryStateReport::registerAll();
+    MemoryStateReport::registerMemories();
     reportDictionary("equipAdd", RemManager::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);
     reportDictionary("LvUpDec", DataManager::LvUpDec);
     PanelStateReporter::registerPanel();
+    MemoryStateReport::registerEquipId();
     OtherPanelStateReporter::registerPanel();
     // The per-species research levels, as they are saved.
     StateReport::addReporter("DNAUnits", [] { return DNADataM::toJson(); });
