@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/BossDataStatic.h"
+#include "platform/json/JsonWriter.h"
 #include "platform/random/Random.h"
 
 namespace slime {
@@ -52,6 +53,12 @@ RemData::RemData(std::int32_t entries, std::int32_t minquality, std::int32_t max
 
 void RemData::AddExp(double v) {
     for (Citiao& entry : datas) entry.addExp(v);
+    savedText_.clear();
+}
+
+const std::string& RemData::savedText() const {
+    if (savedText_.empty()) savedText_ = writeJson(toJson());
+    return savedText_;
 }
 
 JsonValue RemData::toJson() const {

@@ -36,6 +36,12 @@ public:
     // The saved form: maxnum, name, datas, bossid (entries: data, color, lv, exp, totalexp,
     // expgain).
     JsonValue toJson() const;
+    // toJson() written compactly. Kept between saves: of a large collection only the equipped
+    // memory changes, through AddExp.
+    const std::string& savedText() const;
+
+private:
+    mutable std::string savedText_;
 };
 
 }  // namespace slime

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "platform/json/JsonWriter.h"
 #include "platform/random/SeedSource.h"
 #include "platform/store/PrefsStore.h"
 #include "progression/RemDataJson.h"
@@ -76,13 +75,17 @@ RemStore::Loaded RemStore::load() {
 }
 
 void RemStore::save(std::int32_t equipId, const Memories& memories) {
-    std::vector<JsonValue::Member> members;
-    members.reserve(memories.size());
-    for (const auto& [id, memory] : memories)
-        members.emplace_back(std::to_string(id), memory->toJson());
+    // The object of id -> memory, put together from each memory's own text: ids are plain
+    // digits, which need no escaping.
+    std::string text = "{";
+    for (const auto& [id, memory] : memories) {
+        if (text.size() > 1) text += ',';
+        text += '"' + std::to_string(id) + "\":" + memory->savedText();
+    }
+    text += '}';
     PrefsStore& store = PrefsStore::current();
     store.setInt(equipKey, equipId);
-    store.setString(memoriesKey, writeJson(JsonValue::object(std::move(members))));
+    store.setString(memoriesKey, text);
 }
 
 std::int32_t RemStore::freeId(const Memories& memories) {

@@ -57,5 +57,19 @@ TEST_F(MemoryDrop, TheEquippedMemoryGainsTheGoldOfEveryKillAsExperience) {
     for (const Citiao& entry : memory.data->datas) EXPECT_EQ(entry.totalexp, gold);
 }
 
+TEST_F(MemoryDrop, ABossKilledWhileAwayFeedsTheEquippedMemoryToo) {
+    start();
+    RemIns& memory = addMemory({nearKind});
+    manager().Equip(memory);
+    const std::int32_t id = memory.id;
+    const double gold = static_cast<double>(boss(0).coindrop);
+    DataManager::mgr->SaveData();
+    game.reset();
+    // An hour later: the lone first species takes the first boss while away.
+    game.emplace(store, 1'798'020'000 + 3600);
+    ASSERT_NE(BattleManager::ins->boss->bdr.bossid, 0) << "the first boss fell while away";
+    EXPECT_EQ(RemManager::Datas.get(id)->datas[0].totalexp, gold);
+}
+
 }  // namespace
 }  // namespace slime
