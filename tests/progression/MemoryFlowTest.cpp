@@ -132,6 +132,17 @@ TEST_F(MemoryFlow, LeavingThePanelClearsTheUpperDisplayButKeepsTheSelection) {
     EXPECT_EQ(RemManager::CurSelect, &memory);
 }
 
+TEST_F(MemoryFlow, AReBornKeepsTheMemoriesTheEquippedOneAndItsBonuses) {
+    start();
+    addMemory({farKind});
+    RemIns& equipped = addMemory({nearKind});
+    manager().Equip(equipped);
+    DataManager::mgr->Reborn(0);
+    EXPECT_EQ(RemManager::Datas.size(), 2u);
+    EXPECT_EQ(RemManager::CurEquip, &equipped);
+    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.02);
+}
+
 TEST_F(MemoryFlow, ARestartEquipsTheSameMemoryAgainWithTheSameBonuses) {
     start();
     addMemory({farKind});
