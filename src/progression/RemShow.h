@@ -17,7 +17,6 @@ class RemShow : public Component {
 public:
     Label* title = nullptr;
     std::vector<CitiaoShow*> citiao;
-    RemIns* obj = nullptr;
     bool showing = false;
     GameObject* ctparent = nullptr;
 

@@ -43,9 +43,6 @@ public:
     void showSkills();
     void AddSkill(const unitskillBase& skill);
 
-    // The species the dialog is open for, or null.
-    ScrollControl* shownUnit() const { return unit; }
-
 private:
     // Pays for a draw; false (and a tip) when the fragments do not reach the price.
     bool payAndDraw();
