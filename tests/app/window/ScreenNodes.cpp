@@ -14,9 +14,6 @@ std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& comma
     const std::string path = store.empty() ? scratch.store() : store;
     std::vector<std::string> args{SLIME_BINARY, "--headless",          "--store", path,
                                   "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
-    std::vector<std::string> args{
-        SLIME_BINARY, "--headless",          "--store", store.empty() ? scratch.store() : store,
-        "--clock",    "2026-12-23T10:00:00", "--seed",  "5"};
     if (skipTitle) {
         args.push_back("--skip-title");
     }

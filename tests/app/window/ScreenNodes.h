@@ -19,7 +19,6 @@ struct ScreenNode {
 // What the game shows, asked of the real program in headless mode (the same clock and seed
 // as WindowRun uses): the `ui` answer after the given commands, in the battle unless
 // `skipTitle` is false, on a fresh store unless `store` names one.
-// `skipTitle` is false, on a fresh store unless one is named.
 class ScreenNodes {
 public:
     static std::vector<ScreenNode> after(const std::vector<std::string>& commands,
