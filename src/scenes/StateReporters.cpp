@@ -57,7 +57,6 @@ void StateReporters::registerAll() {
     reportNumber("maxlixian", DataManager::maxlixian);
     BattleStateReport::registerAll();
     StateReport::addReporter("rooms", rooms);
-    MemoryStateReport::registerAll();
     MemoryStateReport::registerMemories();
     reportDictionary("equipAdd", RemManager::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
