@@ -25,11 +25,9 @@ namespace {
 
 constexpr std::int32_t basePrice = 100;
 
+// A label lays a new text out as it is set, so the new width shows at once.
 void showPrice(Label* label, std::int32_t price) {
-    if (label == nullptr) return;
-    showText(*label, formatText("{0:N0}", {price}));
-    // The new width shows at once, not a frame later.
-    label->relayout();
+    if (label != nullptr) showText(*label, formatText("{0:N0}", {price}));
 }
 
 }  // namespace
