@@ -237,7 +237,7 @@ JsonValue DriverCommands::ui(const DriverCommand& command) {
     if (top == nullptr) {
         return DriverAnswer::error("no node matches '" + selector.text() + "'");
     }
-    answer.set("nodes", UiDump::subtree(*top));
+    answer.set("nodes", UiDump::subtree(tree, *top));
     return answer;
 }
 

@@ -1,9 +1,13 @@
 #include "app/NodeSelector.h"
 
+#include <vector>
+
 #include "app/UiTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OverlayLayer.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/PointerEvents.h"
 
 namespace slime {
@@ -28,22 +32,27 @@ bool showsText(GameObject& element, const std::string& wanted) {
     return found;
 }
 
+bool matches(GameObject& node, const std::string& wanted) {
+    return ownLabelContains(node, wanted) || (takesTaps(node) && showsText(node, wanted));
+}
+
+// Popups first: what is drawn on top is what a player reads and taps. A match of the base layer
+// whose centre a popup takes cannot be tapped, so it is passed over.
 GameObject* firstShowing(const UiTree& tree, const std::string& wanted) {
-    GameObject* match = nullptr;
-    for (GameObject* root : tree.roots()) {
-        for (const auto& child : root->children()) {
-            UiTree::forEachVisible(*child, [&](GameObject& node) {
-                if (match == nullptr && (ownLabelContains(node, wanted) ||
-                                         (takesTaps(node) && showsText(node, wanted)))) {
-                    match = &node;
-                }
-            });
-            if (match != nullptr) {
-                return match;
-            }
+    const std::vector<GameObject*> popups = OverlayLayer::popupsOf(tree.roots());
+    GameObject* onTop = nullptr;
+    GameObject* below = nullptr;
+    tree.forEachDrawn([&](GameObject& node, bool onOverlay) {
+        GameObject*& slot = onOverlay ? onTop : below;
+        if (slot != nullptr || !matches(node, wanted)) {
+            return;
         }
-    }
-    return nullptr;
+        if (!onOverlay && hitTestOverlay(popups, node.worldRect().centre()) != nullptr) {
+            return;
+        }
+        slot = &node;
+    });
+    return onTop != nullptr ? onTop : below;
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/OverlayLayer.h"
+#include "platform/ui/Pointer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
@@ -75,7 +77,8 @@ JsonValue rectOf(const GameObject& node) {
 
 }  // namespace
 
-JsonValue UiDump::entry(const GameObject& node) {
+JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
+                        const std::vector<GameObject*>& popups) {
     JsonValue e = JsonValue::object();
     e.set("path", JsonValue::string(UiTree::pathOf(node)));
     e.set("kind", JsonValue::string(kindOf(node)));
@@ -96,22 +99,28 @@ JsonValue UiDump::entry(const GameObject& node) {
             sides.push_back(DriverAnswer::number(v));
         e.set("hole", std::move(sides));
     }
+    if (onOverlay) {
+        e.set("overlay", JsonValue::boolean(true));
+    } else if (hitTestOverlay(popups, node.worldRect().centre()) != nullptr) {
+        e.set("covered", JsonValue::boolean(true));
+    }
     return e;
 }
 
-JsonValue UiDump::subtree(GameObject& top) {
+JsonValue UiDump::subtree(const UiTree& tree, GameObject& top) {
+    const std::vector<GameObject*> popups = OverlayLayer::popupsOf(tree.roots());
     JsonValue nodes = JsonValue::array();
-    UiTree::forEachVisible(top, [&](GameObject& node) { nodes.push_back(entry(node)); });
+    UiTree::forEachDrawnIn(top, [&](GameObject& node, bool onOverlay) {
+        nodes.push_back(entry(node, onOverlay, popups));
+    });
     return nodes;
 }
 
 JsonValue UiDump::all(const UiTree& tree) {
+    const std::vector<GameObject*> popups = OverlayLayer::popupsOf(tree.roots());
     JsonValue nodes = JsonValue::array();
-    for (GameObject* root : tree.roots()) {
-        for (const auto& child : root->children()) {
-            UiTree::forEachVisible(*child, [&](GameObject& node) { nodes.push_back(entry(node)); });
-        }
-    }
+    tree.forEachDrawn(
+        [&](GameObject& node, bool onOverlay) { nodes.push_back(entry(node, onOverlay, popups)); });
     return nodes;
 }
 

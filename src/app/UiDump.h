@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/json/JsonValue.h"
 
 namespace slime {
@@ -7,15 +9,22 @@ namespace slime {
 class GameObject;
 class UiTree;
 
-// The `ui` answer: one entry per visible node,
+// The `ui` answer: one entry per visible node, in drawing order (the base layer, then the
+// popups of the overlay layer, so what is drawn on top comes last),
 // {"path","kind","text","enabled","rect":[x,y,w,h]} (+ "value" for sliders and scroll views).
+// Nodes of the overlay layer carry "overlay":true. A node of the base layer whose centre, where
+// `tap` touches, is taken by an element of the overlay layer carries "covered":true: a tap on it
+// lands on the popup.
 class UiDump {
 public:
     // Every visible node of every tree, roots left out.
     static JsonValue all(const UiTree& tree);
     // The visible nodes of one subtree, `top` first when it is visible.
-    static JsonValue subtree(GameObject& top);
-    static JsonValue entry(const GameObject& node);
+    static JsonValue subtree(const UiTree& tree, GameObject& top);
+
+private:
+    static JsonValue entry(const GameObject& node, bool onOverlay,
+                           const std::vector<GameObject*>& popups);
 };
 
 }  // namespace slime

@@ -5,6 +5,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ScrollView.h"
 
 namespace slime {
@@ -75,12 +76,7 @@ bool overlaps(const Rect& node, const Rect& area) {
 
 }  // namespace
 
-UiTree::UiTree(Engine& engine) {
-    if (Scene* scene = engine.scene()) {
-        roots_.push_back(&scene->root());
-    }
-    roots_.push_back(&engine.persistentRoot());
-}
+UiTree::UiTree(Engine& engine) : roots_(OverlayLayer::treesOf(engine)) {}
 
 UiTree::UiTree(GameObject& root) : roots_{&root} {}
 
@@ -113,13 +109,16 @@ bool UiTree::visible(const GameObject& node) {
         return false;
     }
     const Rect rect = node.worldRect();
+    // A popup leaves the clipping of the scroll views above it behind; the screen still cuts.
+    bool escaped = node.overlay;
     for (const GameObject* above = node.parent(); above != nullptr; above = above->parent()) {
         const auto* scroll = above->getComponent<ScrollView>();
         const bool clips =
-            above->parent() == nullptr || (scroll != nullptr && scroll->clipsChildren);
+            above->parent() == nullptr || (!escaped && scroll != nullptr && scroll->clipsChildren);
         if (clips && !overlaps(rect, above->worldRect())) {
             return false;
         }
+        escaped = escaped || above->overlay;
     }
     return true;
 }
@@ -132,7 +131,36 @@ void UiTree::forEachVisible(GameObject& top, const std::function<void(GameObject
         visit(top);
     }
     for (const auto& child : top.children()) {
-        forEachVisible(*child, visit);
+        if (!child->overlay) {
+            forEachVisible(*child, visit);
+        }
+    }
+}
+
+void UiTree::forEachDrawn(const std::function<void(GameObject&, bool)>& visit) const {
+    for (GameObject* root : roots_) {
+        if (root->overlay) {
+            continue;
+        }
+        for (const auto& child : root->children()) {
+            if (!child->overlay) {
+                forEachVisible(*child, [&](GameObject& node) { visit(node, false); });
+            }
+        }
+    }
+    for (GameObject* popup : OverlayLayer::popupsOf(roots_)) {
+        forEachVisible(*popup, [&](GameObject& node) { visit(node, true); });
+    }
+}
+
+void UiTree::forEachDrawnIn(GameObject& top, const std::function<void(GameObject&, bool)>& visit) {
+    const bool topOnOverlay = OverlayLayer::popupOf(top) != nullptr;
+    forEachVisible(top, [&](GameObject& node) { visit(node, topOnOverlay); });
+    GameObject* const tops[]{&top};
+    for (GameObject* popup : OverlayLayer::popupsOf(tops)) {
+        if (popup != &top) {
+            forEachVisible(*popup, [&](GameObject& node) { visit(node, true); });
+        }
     }
 }
 

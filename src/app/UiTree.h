@@ -29,11 +29,17 @@ public:
     static std::string pathOf(const GameObject& node);
 
     // Active in the hierarchy, and not entirely outside the screen or the viewport of a
-    // clipping scroll view above it.
+    // clipping scroll view above it (below its popup, when it is on the overlay layer).
     static bool visible(const GameObject& node);
-    // Pre-order (the order things are drawn in) over the visible nodes of a subtree,
-    // `top` included.
+    // Pre-order (the order things are drawn in) over the visible nodes of one layer of a
+    // subtree, `top` included: popups below `top` are left out (they are drawn later).
     static void forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit);
+    // The visible nodes of the trees in drawing order, roots left out: the base layer of every
+    // tree, then the overlay layer; `onOverlay` tells which.
+    void forEachDrawn(const std::function<void(GameObject&, bool onOverlay)>& visit) const;
+    // The same within one subtree (`top` first when it is visible).
+    static void forEachDrawnIn(GameObject& top,
+                               const std::function<void(GameObject&, bool onOverlay)>& visit);
 
 private:
     std::vector<GameObject*> roots_;

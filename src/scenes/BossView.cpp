@@ -23,7 +23,8 @@ constexpr float textX = BattleLayout::width / 2;
 constexpr float textWidth = 500;
 constexpr Vec2 skillEntry{textWidth, 50};
 constexpr Color numberColor{220, 30, 30, 255};
-constexpr Color detailTint{60, 60, 60, 230};
+// Opaque: what lies under a held description must not show through its text.
+constexpr Color detailTint{60, 60, 60, 255};
 
 Label& sideText(GameObject& boss, const char* name, float y, float h, float size) {
     Label& label =

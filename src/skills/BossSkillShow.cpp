@@ -8,6 +8,8 @@ namespace slime {
 void BossSkillShow::create() {
     detail.resolve(gameObject());
     Name.resolve(gameObject());
+    // The description is a popup: drawn over the card list and the icons after this one.
+    if (GameObject* panel = detailPanel()) panel->overlay = true;
     showdetail(false);
     // A copied button starts without listeners, so every icon binds its own.
     if (auto* hold = gameObject().getComponentInChildren<PressdeButton>()) {
@@ -29,8 +31,11 @@ void BossSkillShow::setdes(const std::string& s, const std::string& ss) {
 }
 
 void BossSkillShow::showdetail(bool flag) {
-    if (!detail) return;
-    if (GameObject* panel = detail->gameObject().parent()) panel->setActive(flag);
+    if (GameObject* panel = detailPanel()) panel->setActive(flag);
+}
+
+GameObject* BossSkillShow::detailPanel() const {
+    return detail ? detail->gameObject().parent() : nullptr;
 }
 
 }  // namespace slime

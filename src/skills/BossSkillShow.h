@@ -10,7 +10,7 @@
 namespace slime {
 
 // One boss skill icon: the name always shows; the description panel (the parent of
-// `detail`) shows only while the icon is held.
+// `detail`, a popup on the overlay layer) shows only while the icon is held.
 class BossSkillShow : public Component {
 public:
     SubtreePart<Label> detail;
@@ -23,6 +23,9 @@ public:
 
     void setdes(const std::string& s, const std::string& ss);
     void showdetail(bool flag);
+
+private:
+    GameObject* detailPanel() const;
 };
 
 }  // namespace slime

@@ -1,8 +1,14 @@
 #include "ui/TipShow.h"
 
+#include "platform/engine/GameObject.h"
+
 namespace slime {
 
-void TipShow::create() { tip.resolve(gameObject()); }
+void TipShow::create() {
+    tip.resolve(gameObject());
+    // A toast floats over whatever panel is open.
+    gameObject().overlay = true;
+}
 
 std::unique_ptr<Component> TipShow::clone() const {
     auto copy = std::make_unique<TipShow>();

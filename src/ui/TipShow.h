@@ -9,7 +9,7 @@
 
 namespace slime {
 
-// One tip toast, recycled through the object pool.
+// One tip toast, a popup on the overlay layer, recycled through the object pool.
 class TipShow : public Component {
 public:
     SubtreePart<Label> tip;

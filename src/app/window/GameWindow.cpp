@@ -15,6 +15,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/ShutdownSignals.h"
+#include "platform/ui/OverlayLayer.h"
 
 namespace slime {
 namespace {
@@ -244,11 +245,8 @@ bool GameWindow::waitForNextFrame() {
 
 void GameWindow::collect(const Viewport& viewport) {
     frame_.clear();
-    Engine& engine = services_.engine;
-    if (Scene* scene = engine.scene()) {
-        painter_.draw(scene->root(), viewport, frame_);
-    }
-    painter_.draw(engine.persistentRoot(), viewport, frame_);
+    painter_.draw(OverlayLayer::treesOf(services_.engine), viewport, frame_);
+    // The placeholder video covers the whole game, popups included.
     if (adScreen_.showing()) {
         painter_.draw(adScreen_.root(), viewport, frame_);
     }

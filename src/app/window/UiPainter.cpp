@@ -10,6 +10,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
+#include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
 
@@ -60,14 +61,30 @@ UiPainter::UiPainter(SpriteTextures& sprites, LabelTextures& labels)
     : sprites_(sprites), labels_(labels) {}
 
 void UiPainter::draw(GameObject& root, const Viewport& viewport, DrawList& out) {
+    GameObject* const roots[]{&root};
+    draw(roots, viewport, out);
+}
+
+void UiPainter::draw(std::span<GameObject* const> roots, const Viewport& viewport, DrawList& out) {
     viewport_ = &viewport;
     out_ = &out;
     // Nothing of the game shows in the bars beside the canvas.
-    drawNode(root, Look{}, enclosing(toFRect(viewport.canvasPixels())));
+    const SDL_Rect canvas = enclosing(toFRect(viewport.canvasPixels()));
+    for (GameObject* root : roots) {
+        if (!root->overlay) {
+            layerTop_ = root;
+            drawNode(*root, Look{}, canvas);
+        }
+    }
+    for (GameObject* popup : OverlayLayer::popupsOf(roots)) {
+        layerTop_ = popup;
+        drawNode(*popup, Look{}, canvas);
+    }
+    layerTop_ = nullptr;
 }
 
 void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip) {
-    if (!node.active || node.isDestroyed()) {
+    if (!node.active || node.isDestroyed() || (node.overlay && &node != layerTop_)) {
         return;
     }
     const SDL_FRect area = toFRect(viewport_->toPixels(node.worldRect()));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "app/window/DrawList.h"
 #include "app/window/Viewport.h"
 
@@ -13,16 +15,20 @@ class Slider;
 struct Vec4;
 class SpriteTextures;
 
-// Draws a UI tree (into a DrawList) the way the pointer sees it: depth first, a parent before its
-// children, siblings in order (later ones on top). Inactive objects and their subtrees are skipped;
-// a scroll view that clips hides what of its subtree lies outside its viewport. A plain picture
-// with the hole shader's parameter leaves its hole undrawn. A pressed button
-// draws darker, one that is not interactable greyed, both with everything inside.
+// Draws UI trees (into a DrawList) the way the pointer sees them: the base layer of every tree,
+// then the popups of the overlay layer (see OverlayLayer); within a layer depth first, a parent
+// before its children, siblings in order (later ones on top). Inactive objects and their subtrees
+// are skipped; a scroll view that clips hides what of its subtree lies outside its viewport,
+// popups excepted. A plain picture with the hole shader's parameter leaves its hole undrawn. A
+// pressed button draws darker, one that is not interactable greyed, both with everything inside
+// but the popups.
 class UiPainter {
 public:
     UiPainter(SpriteTextures& sprites, LabelTextures& labels);
 
     void draw(GameObject& root, const Viewport& viewport, DrawList& out);
+    // Several trees in drawing order; their popups go over all of them.
+    void draw(std::span<GameObject* const> roots, const Viewport& viewport, DrawList& out);
 
 private:
     // Multiplied into every colour of a subtree.
@@ -47,6 +53,8 @@ private:
 
     SpriteTextures& sprites_;
     LabelTextures& labels_;
+    // The root or popup being drawn; popups below it wait for the overlay layer.
+    const GameObject* layerTop_ = nullptr;
     const Viewport* viewport_ = nullptr;
     DrawList* out_ = nullptr;
 };

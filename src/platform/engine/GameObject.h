@@ -56,6 +56,9 @@ public:
     bool activeInHierarchy() const;
     void setActive(bool on) { active = on; }
     bool isDestroyed() const { return destroyed_; }
+    // A popup (held description, tip, dialog): this subtree is drawn over, and takes the
+    // pointer before, everything that is not a popup; see platform/ui/OverlayLayer.h.
+    bool overlay = false;
 
     // --- rect transform ---
     Vec2 localPosition;  // centre offset from the parent's centre (a root: screen centre)

@@ -6,6 +6,7 @@ namespace slime {
 std::unique_ptr<GameObject> GameObject::copyOf(const GameObject& templ, Engine* engine) {
     std::unique_ptr<GameObject> copy(new GameObject(templ.name_, engine));
     copy->active = templ.active;
+    copy->overlay = templ.overlay;
     copy->localPosition = templ.localPosition;
     copy->localScale = templ.localScale;
     copy->size = templ.size;

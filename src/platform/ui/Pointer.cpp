@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
 
@@ -23,6 +24,8 @@ bool takesPointer(const GameObject& object) {
     return (image && image->raycastTarget) || (label && label->raycastTarget);
 }
 
+// The topmost element of one layer in the subtree: popups below `object` are left to the
+// overlay layer.
 GameObject* topmostIn(GameObject& object, Vec2 point) {
     if (!object.active || object.isDestroyed()) return nullptr;
     if (auto* filter = object.getComponent<TouchFilter>(); filter && !filter->acceptsTouch(point)) {
@@ -33,6 +36,7 @@ GameObject* topmostIn(GameObject& object, Vec2 point) {
     if (inside || !scroller || !scroller->clipsChildren) {
         const auto& children = object.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
+            if ((*it)->overlay) continue;
             if (GameObject* hit = topmostIn(**it, point)) return hit;
         }
     }
@@ -65,8 +69,25 @@ bool isLive(const Component* component) {
 }  // namespace
 
 GameObject* hitTest(GameObject& root, Vec2 screenPoint) {
-    if (!root.activeInHierarchy()) return nullptr;
-    return topmostIn(root, screenPoint);
+    GameObject* const roots[]{&root};
+    return hitTest(roots, screenPoint);
+}
+
+GameObject* hitTest(std::span<GameObject* const> roots, Vec2 screenPoint) {
+    if (GameObject* hit = hitTestOverlay(OverlayLayer::popupsOf(roots), screenPoint)) return hit;
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
+        GameObject& root = **it;
+        if (root.overlay || !root.activeInHierarchy()) continue;
+        if (GameObject* hit = topmostIn(root, screenPoint)) return hit;
+    }
+    return nullptr;
+}
+
+GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint) {
+    for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
+        if (GameObject* hit = topmostIn(**it, screenPoint)) return hit;
+    }
+    return nullptr;
 }
 
 PointerInput::PointerInput(Engine& engine) : engine_(&engine) {}
@@ -75,16 +96,11 @@ PointerInput::PointerInput(GameObject& root) : root_(&root) {}
 
 std::vector<GameObject*> PointerInput::roots() const {
     if (!engine_) return {root_};
-    std::vector<GameObject*> trees{&engine_->persistentRoot()};
-    if (Scene* scene = engine_->scene()) trees.push_back(&scene->root());
-    return trees;
+    return OverlayLayer::treesOf(*engine_);
 }
 
 GameObject* PointerInput::elementAt(Vec2 screenPoint) const {
-    for (GameObject* root : roots()) {
-        if (GameObject* hit = hitTest(*root, screenPoint)) return hit;
-    }
-    return nullptr;
+    return hitTest(roots(), screenPoint);
 }
 
 void PointerInput::down(Vec2 screenPoint) {

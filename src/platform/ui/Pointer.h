@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/engine/Vec2.h"
@@ -15,13 +16,19 @@ namespace slime {
 class Engine;
 class GameObject;
 
-// The topmost element under a screen point in root's tree, or null. Later siblings lie on
-// top of earlier ones and children on top of their parent (the order things are drawn in).
-// Only active objects count, and only elements that take the pointer: a Button,
-// PointerEvents, ScrollView or Slider, or an Image or Label marked raycastTarget. A
-// TouchFilter that refuses the point hides its object and everything below it in the tree
-// from this touch; a ScrollView hides the parts of its subtree outside its viewport.
+// The topmost element under a screen point in root's tree, or null. Popups (the overlay
+// layer, see OverlayLayer) lie on top of everything else, later ones on top of earlier ones;
+// within a layer later siblings lie on top of earlier ones and children on top of their parent
+// (the order things are drawn in). Only active objects count, and only elements that take the
+// pointer: a Button, PointerEvents, ScrollView or Slider, or an Image or Label marked
+// raycastTarget. A TouchFilter that refuses the point hides its object and everything below it
+// in the tree from this touch; a ScrollView hides the parts of its subtree outside its
+// viewport, popups excepted.
 GameObject* hitTest(GameObject& root, Vec2 screenPoint);
+// The same over several trees, given in the order they are drawn (the last on top).
+GameObject* hitTest(std::span<GameObject* const> roots, Vec2 screenPoint);
+// The topmost element of the overlay layer alone (popups as OverlayLayer::popupsOf lists them).
+GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint);
 
 // The one pointer of the game, shared by the window (mouse, touch) and the headless driver.
 // Elements hand a touch up the tree the way a tap bubbles: the Button, PointerEvents and
@@ -64,6 +71,7 @@ private:
         bool dragging = false;
     };
 
+    // The trees this pointer touches, in drawing order.
     std::vector<GameObject*> roots() const;
     // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
     void endPress(Vec2 screenPoint, bool mayClick);

@@ -9,7 +9,8 @@
 namespace slime::test {
 
 std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& commands, bool skipTitle,
-                                           const std::string& store) {
+                                           const std::string& store,
+                                           const std::vector<std::string>& options) {
     WindowRun scratch;
     const std::string path = store.empty() ? scratch.store() : store;
     std::vector<std::string> args{SLIME_BINARY, "--headless",          "--store", path,
@@ -17,6 +18,7 @@ std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& comma
     if (skipTitle) {
         args.push_back("--skip-title");
     }
+    args.insert(args.end(), options.begin(), options.end());
     ChildProcess driver(args);
     for (const std::string& command : commands) {
         driver.send(command);
@@ -40,7 +42,8 @@ std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& comma
             {*item.find("path")->asString(), *item.find("kind")->asString(),
              *item.find("text")->asString(),
              Rect{static_cast<float>(*r[0].asDouble()), static_cast<float>(*r[1].asDouble()),
-                  static_cast<float>(*r[2].asDouble()), static_cast<float>(*r[3].asDouble())}});
+                  static_cast<float>(*r[2].asDouble()), static_cast<float>(*r[3].asDouble())},
+             item.find("overlay") != nullptr});
     }
     return nodes;
 }

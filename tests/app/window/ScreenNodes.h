@@ -14,6 +14,7 @@ struct ScreenNode {
     std::string kind;
     std::string text;
     Rect rect;
+    bool overlay = false;  // drawn with the popups, over everything else
 };
 
 // What the game shows, asked of the real program in headless mode (the same clock and seed
@@ -21,8 +22,10 @@ struct ScreenNode {
 // `skipTitle` is false, on a fresh store unless `store` names one.
 class ScreenNodes {
 public:
+    // `options` go on the program's command line as well (e.g. `--data DIR`).
     static std::vector<ScreenNode> after(const std::vector<std::string>& commands,
-                                         bool skipTitle = true, const std::string& store = {});
+                                         bool skipTitle = true, const std::string& store = {},
+                                         const std::vector<std::string>& options = {});
 
     static const ScreenNode* find(const std::vector<ScreenNode>& nodes, const std::string& path);
     // Nodes below `path` (not the node itself), in drawing order.
