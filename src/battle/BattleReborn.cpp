@@ -1,7 +1,6 @@
 // The reborn side of the battle manager: the reward of a reborn and the reset of the run.
 #include <algorithm>
 #include <cstdint>
-#include <limits>
 
 #include "battle/BattleManager.h"
 #include "battle/BossDataRuntime.h"
@@ -13,6 +12,7 @@
 #include "progression/StaticStr.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
+#include "units/CountMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -21,13 +21,6 @@
 namespace slime {
 
 namespace {
-
-std::int64_t multiplySaturated(std::int64_t left, std::int64_t right) {
-    std::int64_t product = 0;
-    if (!__builtin_mul_overflow(left, right, &product)) return product;
-    return (left < 0) == (right < 0) ? std::numeric_limits<std::int64_t>::max()
-                                     : std::numeric_limits<std::int64_t>::min();
-}
 
 // h × (lv × lv / 1000) × (h × lv / 2000 + 1) + 5 × lv, each division truncated. The square
 // is taken in 64 bits: in 32 bits it would wrap from level 46,341 on and turn the reward

@@ -15,6 +15,7 @@
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
 #include "scenes/ExSkillDialog.h"
+#include "scenes/LunhuiDialog.h"
 #include "scenes/MemoryPanelLayout.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelLayout.h"
@@ -78,6 +79,7 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     data.emptyRooms = [&rooms] { rooms.onreborn(); };
     OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
     OtherPanelLayout::buildDialog(canvas, other);
+    other.lunhuiP = &LunhuiDialog::build(canvas);
     // Under the tips, so that a tip about the video shows over the dialog.
     OfflineDialog::build(canvas, battle);
     // Over the panels, under the tips that it shows.

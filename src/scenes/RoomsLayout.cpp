@@ -6,6 +6,7 @@
 #include "progression/SelectRoomPanel.h"
 #include "progression/SelectfhUnitPanel.h"
 #include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
 #include "scenes/ScrollList.h"
 #include "scenes/UiNodes.h"
 
@@ -18,7 +19,6 @@ constexpr float slotHeight = 200;
 constexpr float margin = 20;
 constexpr float iconSize = 160;
 
-constexpr Color maskTint{0, 0, 0, 150};
 constexpr Vec2 dialogSize{820, 520};
 constexpr Vec2 dialogButton{300, 110};
 constexpr Vec2 coinSize{64, 64};
@@ -44,18 +44,8 @@ GameObject& slotTemplate(GameObject& templates) {
     return slot;
 }
 
-// A full-canvas layer that takes every tap, with a box in its middle.
-GameObject& modal(GameObject& canvas, const char* name, Vec2 boxSize) {
-    Image& mask =
-        UiNodes::image(canvas, name, {0, 0}, {BattleLayout::width, BattleLayout::height}, maskTint);
-    mask.raycastTarget = true;
-    mask.gameObject().setActive(false);
-    return UiNodes::image(mask.gameObject(), "box", {0, 0}, boxSize, BattleLayout::paper)
-        .gameObject();
-}
-
 void confirmDialog(SelectRoomPanel& panel, GameObject& canvas) {
-    GameObject& box = modal(canvas, "RoomConfirm", dialogSize);
+    GameObject& box = ModalLayer::build(canvas, "RoomConfirm", dialogSize);
     panel.confirmpanel = box.parent();
     constexpr float w = dialogSize.x - 2 * margin;
     panel.des1 = &UiNodes::label(box, "des1", {0, -180}, {w, 80}, "", 36, BattleLayout::ink);
@@ -88,7 +78,7 @@ GameObject& pickerItem(GameObject& templates) {
 }
 
 void picker(SelectRoomPanel& panel, GameObject& canvas, GameObject& templates) {
-    GameObject& box = modal(canvas, "RoomPicker", pickerSize);
+    GameObject& box = ModalLayer::build(canvas, "RoomPicker", pickerSize);
     constexpr float titleHeight = 100;
     UiNodes::label(box, "title", {0, -pickerSize.y / 2 + titleHeight / 2},
                    {pickerSize.x, titleHeight}, "选择孵化的史莱姆", 40, BattleLayout::ink);

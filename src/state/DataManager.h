@@ -98,6 +98,9 @@ public:
     // The reborn reset paying `aaa` gene points, twice as many when an ad ticket is held (the
     // ticket is used up); saved at once.
     static void Reborn(std::int64_t aaa);
+    // Reincarnation with base reward `aaa` memory fragments: simple, or complete (`iswhole`:
+    // ten times the reward, and the game harder and richer for good).
+    static void Lunhui(std::int64_t aaa, bool iswhole);
 
     // Back to the state of a fresh process (no scene, no tables, no currencies).
     static void resetToDefaults();

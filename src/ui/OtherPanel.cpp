@@ -9,6 +9,7 @@
 #include "platform/time/LocalClock.h"
 #include "state/DataManager.h"
 #include "ui/LabelText.h"
+#include "ui/LunhuiPanel.h"
 #include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
 #include "ui/PlayStatisticsText.h"
@@ -20,7 +21,6 @@ OtherPanel* OtherPanel::ins = nullptr;
 namespace {
 
 constexpr const char* switchKey = "showhidedmg";
-constexpr const char* lunhuiClosedTip = "轮回功能尚未开放，敬请期待";
 
 void setCaption(Label* label, std::string text) {
     if (label != nullptr) showText(*label, std::move(text));
@@ -90,7 +90,7 @@ void OtherPanel::Reborn(std::int64_t p) {
 }
 
 void OtherPanel::showLunhui() {
-    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(lunhuiClosedTip);
+    if (lunhuiP != nullptr) lunhuiP->open();
 }
 
 void OtherPanel::showDes() {

@@ -12,6 +12,8 @@
 
 namespace slime {
 
+class LunhuiPanel;
+
 // The "other" main panel: the reborn confirmation, the entry to reincarnation, the explanation
 // and statistics pages, the damage-number switch and the two counters. Every page opens in
 // one shared dialog (Mask) whose texts and confirm action the page sets.
@@ -31,6 +33,7 @@ public:
     static OtherPanel* ins;
     Label* LunhuiTimes = nullptr;
     Label* AdTimes = nullptr;
+    LunhuiPanel* lunhuiP = nullptr;
     // Caption of the watch-ad button, with the cool-down.
     Label* AdCd = nullptr;
     // 0 when an ad may be watched; minus the seconds left while the cool-down runs.
@@ -56,7 +59,7 @@ public:
     // exactly those points, however the roster changes while the page is open.
     void showReborn();
     void Reborn(std::int64_t p);
-    // Reincarnation is not open yet: a tip says so.
+    // Opens the reincarnation dialog.
     void showLunhui();
     void showDes();
     void showLixian();

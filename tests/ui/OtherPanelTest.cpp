@@ -12,7 +12,6 @@
 #include "state/DataManager.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
-#include "ui/TipShow.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -196,16 +195,6 @@ TEST_F(OtherPanelTest, TheCountersShowWhenThePanelOpens) {
     PanelControl::ins->selectpanel(4);
     EXPECT_EQ(other().LunhuiTimes->text(), "完整轮回：3");
     EXPECT_EQ(other().AdTimes->text(), "广告券：12");
-}
-
-TEST_F(OtherPanelTest, ReincarnationSaysItIsNotOpenYet) {
-    GameObject& tips = *PanelControl::ins->TipRoot;
-    const std::size_t before = tips.children().size();
-    other().showLunhui();
-    EXPECT_FALSE(dialogShown());
-    ASSERT_EQ(tips.children().size(), before + 1);
-    EXPECT_EQ(tips.children().back()->getComponent<TipShow>()->tip->text(),
-              "轮回功能尚未开放，敬请期待");
 }
 
 }  // namespace

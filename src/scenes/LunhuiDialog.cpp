@@ -1,0 +1,42 @@
+#include "scenes/LunhuiDialog.h"
+
+#include "platform/engine/GameObject.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
+#include "scenes/UiNodes.h"
+#include "ui/LunhuiPanel.h"
+
+namespace slime {
+
+namespace {
+
+constexpr Vec2 boxSize{1000, 1640};
+constexpr float margin = 30;
+constexpr Vec2 buttonSize{290, 120};
+constexpr float buttonsY = boxSize.y / 2 - margin - buttonSize.y / 2;
+constexpr Vec2 textSize{boxSize.x - 2 * margin, boxSize.y - buttonSize.y - 3 * margin};
+
+}  // namespace
+
+LunhuiPanel& LunhuiDialog::build(GameObject& layer) {
+    GameObject& box = ModalLayer::build(layer, "LunhuiDialog", boxSize);
+    LunhuiPanel& dialog = box.addComponent<LunhuiPanel>();
+    Label& des = UiNodes::label(box, "Des", {0, -boxSize.y / 2 + margin + textSize.y / 2}, textSize,
+                                "", 28, BattleLayout::ink);
+    des.horizontal = Label::HorizontalAlign::left;
+    des.vertical = Label::VerticalAlign::top;
+    dialog.Des = &des;
+    constexpr float step = buttonSize.x + margin;
+    UiNodes::button(box, "simple", {-step, buttonsY}, buttonSize, BattleLayout::buttonFace,
+                    "简单轮回", 36, BattleLayout::ink)
+        .addAction([&dialog] { dialog.confirm(false); });
+    UiNodes::button(box, "whole", {0, buttonsY}, buttonSize, BattleLayout::accent, "完整轮回", 36,
+                    BattleLayout::ink)
+        .addAction([&dialog] { dialog.confirm(true); });
+    UiNodes::button(box, "cancel", {step, buttonsY}, buttonSize, BattleLayout::buttonFace, "取消",
+                    36, BattleLayout::ink)
+        .addAction([&dialog] { dialog.cancel(); });
+    return dialog;
+}
+
+}  // namespace slime

@@ -1,0 +1,129 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverPlay.h"
+#include "platform/json/JsonWriter.h"
+
+namespace slime {
+namespace {
+
+constexpr const char* genes = "Canvas/Panels/DNAPanel";
+constexpr const char* secondEntry = "Canvas/Panels/DNAPanel/units/content/DNAUnit[1]";
+constexpr const char* firstRoom = "Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom";
+constexpr const char* rewardLine = "当前简单轮回可获取记忆碎片";
+
+std::vector<JsonValue> play(const TempFolder& folder, const char* clock,
+                            const std::vector<std::string>& commands) {
+    std::string input;
+    for (const std::string& command : commands) input += command + "\n";
+    return playAll(
+        folder,
+        "--headless --skip-title --store '" + folder.file("prefs.db") + "' --clock " + clock,
+        input);
+}
+
+const JsonValue* speciesIn(const JsonValue& state, const std::string& id) {
+    for (const JsonValue& species : state.find("roster")->items()) {
+        if (textAt(species, "UnitBaseID") == id) return &species;
+    }
+    return nullptr;
+}
+
+std::int64_t countOf(const JsonValue& answer, const std::string& id) {
+    const JsonValue state = stateOf(answer);
+    const JsonValue* species = speciesIn(state, id);
+    return species != nullptr ? numberAt(*species, "Count") : -1;
+}
+
+std::string textOfNode(const JsonValue& answer) {
+    const JsonValue* nodes = answer.find("nodes");
+    return nodes != nullptr && nodes->size() > 0 ? textAt(nodes->items()[0], "text") : "";
+}
+
+TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
+    TempFolder folder;
+    // A quarter of an hour of play earns the experience of the second species and the gold of
+    // a room.
+    play(folder, "2026-12-23T10:00:00", {"advance 900 0.1", "quit"});
+
+    const std::vector<std::string> commands{
+        "tap Canvas/BottomBar/btn1",
+        std::string("tap ") + secondEntry + "/guyong",
+        std::string("tap ") + secondEntry,
+        std::string("tap ") + genes + "/units/content/DNAView/btn1",
+        std::string("tap ") + genes + "/DNAInfo/leveupbtn",
+        "tap Canvas/BottomBar/btn2",
+        std::string("tap ") + firstRoom,
+        "tap Canvas/RoomConfirm/box/confirmbtn",
+        "tap Canvas/RoomPicker/box/view/content/SelectFuhuaObect[1]",
+        "advance 1.5",
+        "state",  // 10
+        "advance 1",
+        "state",  // 12
+        "advance 1",
+        "state",  // 14
+        std::string("ui ") + firstRoom + "/speed",
+        std::string("tap ") + firstRoom,
+        "tap Canvas/RoomConfirm/box/confirmbtn",
+        "state",  // 18
+        "tap Canvas/BottomBar/btn4",
+        "tap Canvas/Panels/OtherPanel/RebornBtn",
+        "tap Canvas/OtherMask/Box/confirm",
+        "state",  // 22
+        "tap Canvas/BottomBar/btn4",
+        "tap Canvas/Panels/OtherPanel/LunhuiBtn",
+        "ui Canvas/LunhuiDialog/box/Des",  // 25
+        "tap Canvas/LunhuiDialog/box/whole",
+        "state",  // 27
+        "tap Canvas/BottomBar/btn4",
+        "tap Canvas/Panels/OtherPanel/LixianBtn",
+        "state",  // 30
+        "quit"};
+    // Half a minute after the last save: no offline gains in the way.
+    const auto answers = play(folder, "2026-12-23T10:15:30", commands);
+    ASSERT_EQ(answers.size(), commands.size());
+
+    const JsonValue built = stateOf(answers[10]);
+    ASSERT_NE(speciesIn(built, "slime02"), nullptr) << "bred from the gene panel";
+    const JsonValue& room = built.find("rooms")->items().at(0);
+    EXPECT_EQ(textAt(room, "unitname"), "slime02");
+    EXPECT_EQ(numberAt(room, "lv"), 1);
+    const std::int64_t speed = numberAt(room, "speed");
+    EXPECT_EQ(speed, 266);  // 400 / 1.5
+    EXPECT_EQ(textOfNode(answers[15]), "267 /s");
+    EXPECT_EQ(countOf(answers[12], "slime02") - countOf(answers[10], "slime02"), speed);
+    EXPECT_EQ(countOf(answers[14], "slime02") - countOf(answers[12], "slime02"), speed);
+    const JsonValue* research = built.find("DNAUnits")->find("slime02");
+    ASSERT_NE(research, nullptr);
+    EXPECT_EQ(writeJson(*research), R"({"intparams":[0,1,0,0]})");
+
+    const JsonValue upgraded = stateOf(answers[18]);
+    EXPECT_EQ(numberAt(upgraded.find("rooms")->items().at(0), "lv"), 2);
+    EXPECT_EQ(numberAt(upgraded, "coin"), numberAt(stateOf(answers[14]), "coin") - 50);
+
+    const JsonValue reborn = stateOf(answers[22]);
+    EXPECT_EQ(reborn.find("rooms")->size(), 0U);
+    EXPECT_EQ(reborn.find("roster")->size(), 1U);
+    EXPECT_EQ(*reborn.find("DNAUnits")->find("slime02"), *research) << "research survives";
+
+    const std::string des = textOfNode(answers[25]);
+    const auto at = des.rfind(rewardLine);
+    ASSERT_NE(at, std::string::npos) << des;
+    const std::int64_t figure = std::stoll(des.substr(at + std::string(rewardLine).size()));
+    const JsonValue reincarnated = stateOf(answers[27]);
+    EXPECT_EQ(numberAt(reincarnated, "jiyi"), numberAt(reborn, "jiyi") + 10 * figure);
+    EXPECT_EQ(numberAt(reincarnated, "LunhuiTimes"), 1);
+    EXPECT_EQ(numberAt(reincarnated, "dna"), 0);
+    EXPECT_EQ(writeJson(*reincarnated.find("DNAUnits")), R"({"slime01":{"intparams":[0,0,0,0]}})");
+
+    const JsonValue offline = stateOf(answers[30]);
+    const JsonValue* page = offline.find("other")->find("page");
+    ASSERT_TRUE(page != nullptr && !page->isNull());
+    EXPECT_NE(textAt(*page, "Des").find("当前最大离线时长9小时"), std::string::npos)
+        << writeJson(*page);
+}
+
+}  // namespace
+}  // namespace slime
