@@ -30,6 +30,7 @@ void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
                                   {BattleLayout::width, BattleLayout::height}, dimmer);
     layer.raycastTarget = true;  // modal: nothing behind it takes a tap
     GameObject& panel = layer.gameObject();
+    panel.overlay = true;
     panel.setActive(false);
     UiNodes::image(panel, "Box", {0, 0}, boxSize, BattleLayout::paper);
     UiNodes::label(panel, "Title", {0, -330}, {boxSize.x, 100}, "<b>离线收益</b>", 52,

@@ -7,7 +7,7 @@ namespace slime {
 class BattleManager;
 class GameObject;
 
-// The dialog that reports the gains of the time away: a full-screen layer that takes every tap
+// The dialog that reports the gains of the time away: a full-screen popup that takes every tap
 // while it shows (the battle goes on behind it), its message, the doubling button and a close
 // button. Hidden until the battle manager shows it.
 class OfflineDialog {

@@ -91,6 +91,24 @@ TEST(ScenarioOffline, AMinuteAwayShowsNoDialog) {
     EXPECT_TRUE(stateOf(answers[0]).find("offline")->isNull());
 }
 
+TEST(ScenarioOffline, TheDialogTakesTheTapsMeantForTheBattleBehindIt) {
+    TempFolder folder;
+    const std::string store = folder.file("prefs.db");
+    savedGame(folder, store, 61);
+    const auto answers =
+        play(folder, store, "tap Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll\nui\n");
+    ASSERT_EQ(answers.size(), 3U);
+    EXPECT_TRUE(textAt(answers[0], "hit").starts_with("Canvas/OfflinePanel"))
+        << writeJson(answers[0]);
+    bool drawnOnTop = false;
+    for (const JsonValue& node : answers[1].find("nodes")->items()) {
+        if (textAt(node, "path") == "Canvas/OfflinePanel") {
+            drawnOnTop = node.find("overlay") != nullptr && node.find("overlay")->asBool() == true;
+        }
+    }
+    EXPECT_TRUE(drawnOnTop) << "the dialog is not on the overlay layer";
+}
+
 // The video is asked for while the dialog shows and ends after the dialog has closed by
 // itself; the same battle is played with the video completed, skipped, or never asked for.
 TEST(ScenarioOffline, ACompletedVideoPaysTheOfflineGainOnceMoreEvenAfterTheDialogClosed) {
