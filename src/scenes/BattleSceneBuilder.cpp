@@ -21,6 +21,7 @@
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/PanelsLayout.h"
 #include "scenes/RoomsLayout.h"
+#include "scenes/SaveBannerLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "scenes/UiNodes.h"
 #include "state/DataManager.h"
@@ -85,6 +86,7 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     // Over the panels, under the tips that it shows.
     battle.DetailPanel->skillget = &ExSkillDialog::build(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
+    SaveBannerLayout::build(canvas);
     // Last, so that it lies over everything, tips included.
     TutorialLayout::build(canvas, content);
 

@@ -238,5 +238,41 @@ TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
     EXPECT_EQ(child.errorOutput(), "");
 }
 
+// The player sees that saving fails while it fails, and no longer once it works again.
+TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
+    const fs::path store = dir_ / "prefs.db";
+    ChildProcess child(headless(store));
+    auto bannerShown = [&] {
+        child.send("advance 0.1");
+        EXPECT_TRUE(ok(answer(child)));
+        child.send("ui");
+        return writeJson(answer(child)).find("存档暂时无法写入") != std::string::npos;
+    };
+    child.send("flush");
+    ASSERT_TRUE(ok(answer(child)));
+    EXPECT_FALSE(bannerShown());
+
+    // Another file takes the store's place: the game must not write over it.
+    fs::create_hard_link(store, dir_ / "kept.db");
+    {
+        ChildProcess other(headless(dir_ / "other.db"));
+        other.send("quit");
+        ASSERT_EQ(other.wait(), 0);
+    }
+    fs::rename(dir_ / "other.db", store);
+    child.send("flush");
+    const JsonValue refused = answer(child);
+    EXPECT_FALSE(ok(refused));
+    EXPECT_NE(writeJson(refused).find("was replaced"), std::string::npos) << writeJson(refused);
+    EXPECT_TRUE(bannerShown());
+
+    fs::rename(dir_ / "kept.db", store);
+    child.send("flush");
+    EXPECT_TRUE(ok(answer(child)));
+    EXPECT_FALSE(bannerShown());
+    child.send("quit");
+    EXPECT_EQ(child.wait(), 0);
+}
+
 }  // namespace
 }  // namespace slime::test
