@@ -3,13 +3,13 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
 #include "scenes/UiNodes.h"
 
 namespace slime {
 
 namespace {
 
-constexpr Color dimmer{0, 0, 0, 150};
 constexpr Vec2 boxSize{860, 820};
 constexpr Vec2 buttonSize{340, 120};
 constexpr float buttonsY = 290;
@@ -26,13 +26,10 @@ JsonValue OfflineDialog::shownMessage() {
 }
 
 void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
-    Image& layer = UiNodes::image(canvas, "OfflinePanel", {0, 0},
-                                  {BattleLayout::width, BattleLayout::height}, dimmer);
-    layer.raycastTarget = true;  // modal: nothing behind it takes a tap
-    GameObject& panel = layer.gameObject();
+    // The cover is the panel: the message, the buttons and the box behind them are its
+    // children, so hiding it hides the dialog.
+    GameObject& panel = *ModalLayer::build(canvas, "OfflinePanel", boxSize).parent();
     panel.overlay = true;
-    panel.setActive(false);
-    UiNodes::image(panel, "Box", {0, 0}, boxSize, BattleLayout::paper);
     UiNodes::label(panel, "Title", {0, -330}, {boxSize.x, 100}, "<b>离线收益</b>", 52,
                    BattleLayout::ink);
     battle.offlinetext = &UiNodes::label(panel, "offlinetext", {0, -20}, {boxSize.x - 80, 460}, "",

@@ -32,7 +32,7 @@ TEST(OfflineDialogScreenTest, TheDialogOfTheTimeAwayIsDrawnOverTheBattleWithItsT
     const ScreenNode* message = ScreenNodes::find(nodes, "Canvas/OfflinePanel/offlinetext");
     const ScreenNode* doubling = ScreenNodes::find(nodes, "Canvas/OfflinePanel/DoubleGain/Text");
     const ScreenNode* close = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Close/Text");
-    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Box");
+    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/box");
     ASSERT_TRUE(message && doubling && close && box) << "the offline dialog is not shown";
     EXPECT_TRUE(message->text.starts_with("离线时长:00:02:00\n\n造成伤害:")) << message->text;
 
@@ -59,7 +59,7 @@ TEST(OfflineDialogScreenTest, TheDoublingButtonShowsTheVideoAndASkipLeavesTheDia
     savedTwoMinutesEarlier(nodesRun.store());
     const auto nodes = ScreenNodes::after({"advance 0.5"}, true, nodesRun.store());
     const ScreenNode* doubling = ScreenNodes::find(nodes, "Canvas/OfflinePanel/DoubleGain");
-    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/Box");
+    const ScreenNode* box = ScreenNodes::find(nodes, "Canvas/OfflinePanel/box");
     ASSERT_TRUE(doubling && box) << "the offline dialog is not shown";
 
     VirtualDisplay display;
