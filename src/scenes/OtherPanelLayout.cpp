@@ -63,7 +63,9 @@ OtherPanel& OtherPanelLayout::build(GameObject& panel) {
 void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
     Image& mask = UiNodes::image(layer, "OtherMask", {0, 0},
                                  {BattleLayout::width, BattleLayout::height}, cover);
-    // The cover takes every tap that misses the dialog's buttons.
+    // A popup: drawn over the panels and the bars; the cover takes every tap that misses the
+    // dialog's buttons.
+    mask.gameObject().overlay = true;
     mask.raycastTarget = true;
     GameObject& box =
         UiNodes::image(mask.gameObject(), "Box", {0, 0}, boxSize, boxTint).gameObject();
