@@ -14,8 +14,14 @@ void show(Label* label, const FormatArg& value) {
 
 }  // namespace
 
+void TopPanel::setUp() { refresh(); }
+
 void TopPanel::frame(float dt) {
     (void)dt;
+    refresh();
+}
+
+void TopPanel::refresh() {
     show(cointext, DataManager::coin);
     show(ExpText, DataManager::Exp);
     show(dnaText, DataManager::dna);
