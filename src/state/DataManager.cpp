@@ -160,7 +160,7 @@ void DataManager::loadthisdata() {
     switchparamdic = SavedValues::dictionary<bool>("switch");
     ExtraSkillDic = SavedValues::dictionary<std::string>("ExtraSkills");
     hislvdic = SavedValues::dictionary<std::int32_t>("hislvdic");
-    LvUpDec = SavedValues::dictionary<double>("LvUpDec");
+    LvUpDec = SavedValues::reductions("LvUpDec");
 }
 
 void DataManager::onloaddone() {

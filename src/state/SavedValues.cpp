@@ -1,5 +1,6 @@
 #include "state/SavedValues.h"
 
+#include <cmath>
 #include <limits>
 
 #include "platform/json/JsonReader.h"
@@ -116,6 +117,22 @@ std::optional<JsonValue> SavedValues::json(const std::string& key, const std::st
         return std::nullopt;
     }
     return value;
+}
+
+Dictionary<std::string, double> SavedValues::reductions(const std::string& key) {
+    Dictionary<std::string, double> values = dictionary<double>(key);
+    bool damaged = false;
+    for (auto& entry : values) {
+        if (!std::isfinite(entry.second) || entry.second < 0) {
+            entry.second = 0;
+            damaged = true;
+        }
+    }
+    if (damaged) {
+        UnreadableValues::keep(key, "a reduction below 0 or not a finite number",
+                               "0 for those members");
+    }
+    return values;
 }
 
 }  // namespace slime

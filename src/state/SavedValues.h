@@ -51,6 +51,11 @@ public:
         return result;
     }
 
+    // A JSON object of key -> reduction, a fraction that divides a price by (1 + it): a member
+    // that is not a finite number >= 0 counts as 0 (and the whole text is kept), so a damaged
+    // save can neither make a price free nor turn it into a payment.
+    static Dictionary<std::string, double> reductions(const std::string& key);
+
 private:
     // The stored text of a text key; nothing when absent. A value of another kind is unreadable.
     static std::optional<std::string> text(const std::string& key, const std::string& fallback);

@@ -67,6 +67,23 @@ std::vector<BrokenValue> brokenValues() {
          [] {
              return DataManager::hislvdic.size() == 1 && DataManager::hislvdic.get("slime01") == 4;
          }},
+        // A price is divided by (1 + reduction): -1 would make it free (or infinite), below -1
+        // it would pay the player, and an infinite one makes it free.
+        {"LvUpDec", text("LvUpDec", R"({"slime01":-1,"slime02":0.5})"),
+         R"({"slime01":-1,"slime02":0.5})",
+         [] {
+             return DataManager::LvUpDec.get("slime01", -9) == 0 &&
+                    DataManager::LvUpDec.get("slime02", -9) == 0.5;
+         }},
+        {"LvUpDec", text("LvUpDec", R"({"slime01":-3.5})"), R"({"slime01":-3.5})",
+         [] { return DataManager::LvUpDec.get("slime01", -9) == 0; }},
+        // Beyond a double: left out, so the species starts again from no reduction.
+        {"LvUpDec", text("LvUpDec", R"({"slime01":1e999,"slime02":0.5})"),
+         R"({"slime01":1e999,"slime02":0.5})",
+         [] {
+             return !DataManager::LvUpDec.contains("slime01") &&
+                    DataManager::LvUpDec.get("slime02", -9) == 0.5;
+         }},
     };
 }
 
