@@ -5,6 +5,7 @@
 
 #include "app/window/FontBook.h"
 #include "app/window/TextLayout.h"
+#include "platform/ui/TextFit.h"
 
 namespace slime {
 namespace {
@@ -29,17 +30,17 @@ float alignShare(Label::HorizontalAlign align) {
 LabelTextures::LabelTextures(SDL_Renderer& renderer, FontBook& fonts)
     : renderer_(renderer), fonts_(fonts) {}
 
-LabelImage LabelTextures::get(const Label& label, float scale, float boxWidth) {
+LabelImage LabelTextures::get(const Label& label, float scale, Vec2 box) {
     Entry& entry = entries_[&label];
     entry.used = true;
     const bool sameBox =
-        entry.scale == scale && entry.boxWidth == boxWidth && entry.horizontal == label.horizontal;
+        entry.scale == scale && entry.box == box && entry.horizontal == label.horizontal;
     // The runs are compared, not only the version: a label freed at the end of a frame may
     // leave its address to a new label of the same version.
     if (!sameBox || entry.runs != label.runs() || !entry.drawn) {
         entry.runs = label.runs();
         entry.scale = scale;
-        entry.boxWidth = boxWidth;
+        entry.box = box;
         entry.horizontal = label.horizontal;
         render(label, entry);
         entry.drawn = true;
@@ -52,9 +53,15 @@ void LabelTextures::render(const Label& label, Entry& entry) {
     entry.texture.reset();
     entry.width = 0;
     entry.height = 0;
-    const TextBlock block = TextLayout::lay(label.runs(), entry.scale, entry.boxWidth, fonts_);
+    const float boxWidth = entry.box.x;
+    const float k = TextFit::factor(entry.box, [&](float factor) {
+        const TextBlock tried =
+            TextLayout::lay(label.runs(), entry.scale * factor, boxWidth, fonts_);
+        return TextFit::Taken{{tried.width, tried.height}, tried.splitWord};
+    });
+    const TextBlock block = TextLayout::lay(label.runs(), entry.scale * k, boxWidth, fonts_);
     const int width =
-        std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, entry.boxWidth))));
+        std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, boxWidth))));
     const int height = std::min(largestSide, static_cast<int>(std::ceil(block.height)));
     if (width <= 0 || height <= 0 || block.width <= 0) {
         return;

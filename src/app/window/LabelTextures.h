@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/window/SdlHandles.h"
+#include "platform/engine/Vec2.h"
 #include "platform/ui/Label.h"
 
 namespace slime {
@@ -21,14 +22,15 @@ struct LabelImage {
 // Texts are drawn once and kept while their label shows them: a label is drawn again only
 // when its runs, its alignment, its box or the drawing scale change. Game code rewrites many
 // labels every frame with the same text (a new version of the same runs), which costs no
-// drawing.
+// drawing. A text that does not fit its box is drawn smaller, as TextFit says.
 class LabelTextures {
 public:
     LabelTextures(SDL_Renderer& renderer, FontBook& fonts);
 
-    // `scale`: pixels per label unit; `boxWidth`: the label's width in pixels, 0 for no
-    // wrapping. The image is at least boxWidth wide, so it aligns with the box.
-    LabelImage get(const Label& label, float scale, float boxWidth);
+    // `scale`: pixels per label unit; `box`: the label's size in pixels, a width of 0 for no
+    // wrapping, a height of 0 for any height. The image is at least the box's width wide, so
+    // it aligns with the box.
+    LabelImage get(const Label& label, float scale, Vec2 box);
     // Frees what no label drew since the last call (labels that went away or were hidden).
     void endFrame();
 
@@ -40,7 +42,7 @@ private:
         std::vector<TextRun> runs;
         Label::HorizontalAlign horizontal = Label::HorizontalAlign::centre;
         float scale = 0;
-        float boxWidth = 0;
+        Vec2 box;
         TextureHandle texture;
         int width = 0;
         int height = 0;

@@ -112,6 +112,7 @@ public:
 
     // A token too wide for any line, placed character by character.
     void placeByCharacters(const Token& token) {
+        block_.splitWord = block_.splitWord || token.kind == TokenKind::word;
         std::size_t at = 0;
         while (at < token.text.size()) {
             const std::size_t start = at;

@@ -30,6 +30,7 @@ struct TextBlock {
     std::vector<TextLine> lines;
     float width = 0;
     float height = 0;
+    bool splitWord = false;  // a word wider than the line had to break at characters
 };
 
 // Breaks a label's runs into lines no wider than a width: Chinese (and other CJK) text may

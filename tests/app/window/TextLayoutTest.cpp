@@ -78,6 +78,25 @@ INSTANTIATE_TEST_SUITE_P(
         WrapCase{"LeadingSpacesOfALineKept", "  indented", 100, "  indented"}),
     CaseName());
 
+TEST(TextLayoutTest, TellsWhetherAWordHadToBreakInside) {
+    struct Case {
+        const char* markup;
+        float maxWidth;
+        bool split;
+    };
+    const Case cases[] = {
+        {"abcdefghij", 40, true},          {"1,000,000", 50, true},
+        {"史莱姆大战", 30, false},  // Chinese may break before any character
+        {"hello world again", 110, false}, {"abcdefghij", 0, false},
+    };
+    EvenMetrics metrics;
+    for (const Case& c : cases) {
+        const TextBlock block =
+            TextLayout::lay(RichText::parse(c.markup, 10, {}).runs(), 1, c.maxWidth, metrics);
+        EXPECT_EQ(block.splitWord, c.split) << c.markup << " in " << c.maxWidth;
+    }
+}
+
 TEST(TextLayoutTest, LinesTakeTheHeightOfTheirLargestTextAndStackDown) {
     EvenMetrics metrics;
     const auto runs = RichText::parse("small <size=20>BIG</size>\nsmall", 10, {}).runs();
