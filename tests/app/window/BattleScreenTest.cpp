@@ -7,20 +7,13 @@
 #include <set>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 #include "platform/json/Json.h"
 
 namespace slime::test {
 namespace {
-
-// Where a canvas rect lands in a screenshot of the default 540 x 960 window.
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 int segments(const std::string& path) {
     return static_cast<int>(std::count(path.begin(), path.end(), '/'));

@@ -5,18 +5,12 @@
 #include <string>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 #include "platform/store/SqlitePrefsStore.h"
 
 namespace slime::test {
 namespace {
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 // A game saved at a never-dying boss far into reincarnations: its life has 48 digits, which
 // at the life label's size would run far past the right edge of the screen.

@@ -8,9 +8,9 @@
 #include <iterator>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 #include "platform/json/Json.h"
 #include "platform/json/JsonWriter.h"
 #include "scenes/BattleLayout.h"
@@ -65,12 +65,6 @@ const ScreenNode* labelled(const std::vector<ScreenNode>& nodes, const std::stri
 
 bool overlaps(const Rect& a, const Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
 }
 
 // A pixel of the description panel: its ground, the text's colour or an edge between them.

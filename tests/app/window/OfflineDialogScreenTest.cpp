@@ -4,18 +4,12 @@
 
 #include "../ChildProcess.h"
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 
 namespace slime::test {
 namespace {
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 // A game on `store` last saved two minutes before the clock the window tests use.
 void savedTwoMinutesEarlier(const std::string& store) {

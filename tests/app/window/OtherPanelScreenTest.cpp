@@ -6,17 +6,11 @@
 #include <vector>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 
 namespace slime::test {
 namespace {
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 constexpr const char* dialog = "Canvas/OtherMask/Box";
 const std::vector<std::string> opening{"tap Canvas/BottomBar/btn4",

@@ -5,19 +5,13 @@
 #include <vector>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 #include "platform/store/SqlitePrefsStore.h"
 
 namespace slime::test {
 namespace {
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 std::string clickAt(double time, const Rect& rect) {
     const Vec2 at = rect.centre();

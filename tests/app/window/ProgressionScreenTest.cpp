@@ -5,20 +5,14 @@
 #include <vector>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 #include "platform/store/SqlitePrefsStore.h"
 
 namespace slime::test {
 namespace {
 
 constexpr const char* roomSlot = "Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom";
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 // A returning player with the gold of a room.
 void prepareStore(const std::string& path) {

@@ -3,17 +3,11 @@
 #include <cmath>
 
 #include "ScreenNodes.h"
+#include "ShotArea.h"
 #include "WindowRun.h"
-#include "app/window/Viewport.h"
 
 namespace slime::test {
 namespace {
-
-SDL_Rect inShot(const Rect& canvas) {
-    const Rect r = Viewport({540, 960}, {540, 960}).toPixels(canvas);
-    return {static_cast<int>(std::lround(r.x)), static_cast<int>(std::lround(r.y)),
-            static_cast<int>(std::lround(r.w)), static_cast<int>(std::lround(r.h))};
-}
 
 TEST(TitleScreenTest, AFirstGameOpensOnTheTitleWithItsTextsDrawn) {
     const auto nodes = ScreenNodes::after({"advance 0.5"}, false);
