@@ -4,6 +4,7 @@
 #include <stdlib.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <fstream>
 #include <thread>
 
@@ -42,6 +43,12 @@ std::unique_ptr<ChildProcess> WindowRun::launch(std::vector<std::string> args,
         args.insert(args.begin(), "--skip-title");
     }
     std::vector<std::string> command{"/usr/bin/env"};
+    // The system's display and message-bus libraries keep a few allocations until exit; in a
+    // sanitizer build the leak check would turn them into the window's exit status.
+    const char* sanitizerOptions = std::getenv("ASAN_OPTIONS");
+    command.push_back(
+        "ASAN_OPTIONS=" + (sanitizerOptions != nullptr ? std::string(sanitizerOptions) + ":" : "") +
+        "detect_leaks=0");
     if (!display.empty()) {
         command.push_back("DISPLAY=" + display);
     }
