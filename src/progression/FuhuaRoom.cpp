@@ -71,7 +71,7 @@ void FuhuaRoom::refreshui() {
 std::int64_t FuhuaRoom::amount() const {
     if (data == nullptr || data->unit == nullptr) return 0;
     const UnitDataRuntime& record = *data->unit->runtimedata;
-    const double bonus = record.dnadata->getjc(2, 0.01);
+    const double bonus = record.dnadata->getjc(DNAResearch::hatching, 0.01);
     return truncateSaturated(((bonus + 1) * ability(*data)) / record.unitbase->fanzhiHard);
 }
 
