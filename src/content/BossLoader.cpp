@@ -20,7 +20,7 @@ std::int32_t atLeastZero(const DataEntry& entry, const char* field) {
 
 // A positive whole number written as plain decimal digits, of any length.
 std::string lifeDigits(const DataEntry& entry) {
-    const std::string life = entry.text("maxLife");
+    std::string life = entry.text("maxLife");
     const bool digitsOnly =
         !life.empty() && life.find_first_not_of("0123456789") == std::string::npos;
     if (!digitsOnly || life.front() == '0') {

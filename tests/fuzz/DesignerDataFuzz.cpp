@@ -19,7 +19,7 @@ constexpr std::array<const char*, 5> kFiles{"species.json", "bosses.json", "skil
 // A copy of the shipped designer data, made once; each input replaces one of its files.
 const fs::path& dataCopy() {
     static const fs::path copy = [] {
-        const fs::path folder =
+        fs::path folder =
             fs::temp_directory_path() / ("slime-fuzz-data-" + std::to_string(::getpid()));
         fs::remove_all(folder);
         fs::copy(SLIME_DATA_DIR, folder, fs::copy_options::recursive);
