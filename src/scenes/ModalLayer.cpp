@@ -16,6 +16,8 @@ GameObject& ModalLayer::build(GameObject& layer, const char* name, Vec2 boxSize)
     Image& mask =
         UiNodes::image(layer, name, {0, 0}, {BattleLayout::width, BattleLayout::height}, cover);
     mask.raycastTarget = true;
+    // A popup: drawn over, and hit-tested before, everything laid out after it.
+    mask.gameObject().overlay = true;
     mask.gameObject().setActive(false);
     return UiNodes::image(mask.gameObject(), "box", {0, 0}, boxSize, BattleLayout::paper)
         .gameObject();

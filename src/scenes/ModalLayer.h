@@ -6,8 +6,9 @@ namespace slime {
 
 class GameObject;
 
-// A dialog over the whole canvas: a dimming cover that takes every tap outside the dialog's
-// buttons, hidden until the dialog opens, with the dialog's box in its middle.
+// A dialog over the whole canvas, on the overlay layer: a dimming cover that takes every tap
+// outside the dialog's buttons, hidden until the dialog opens, with the dialog's box in its
+// middle.
 class ModalLayer {
 public:
     // Returns the box; its parent is the cover, which is what opening shows.
