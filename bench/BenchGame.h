@@ -1,11 +1,16 @@
 #pragma once
 
+#include <cstdint>
+#include <limits>
+
 // The Game scene built in the benchmark's own process over a store (which keeps
 // what the game saved for the next start), torn down as a fresh process would find it.
 #include "battle/BattleManager.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsStore.h"
+#include "progression/FuhuaRoom.h"
+#include "progression/SelectRoomPanel.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"
 #include "units/UnitDataStatic.h"
@@ -39,6 +44,20 @@ public:
             if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
                 BattleManager::ins->testmake(*species);
             }
+        }
+    }
+
+    // `count` incubation rooms built through the rooms panel, one species after another.
+    static void buildRooms(int count) {
+        SelectRoomPanel& rooms = *SelectRoomPanel::ins;
+        const auto& roster = BattleManager::ins->BattleUnits;
+        for (int i = 0; i < count; ++i) {
+            rooms.selectvoid(*rooms.curroom);
+            DataManager::coin = std::numeric_limits<std::int64_t>::max();
+            rooms.confirmclick();
+            rooms.selectunitover(*roster[static_cast<std::size_t>(i) % roster.size()]);
+            // The next build goes to the new empty slot.
+            rooms.curroom = rooms.content->children().back()->getComponent<FuhuaRoom>();
         }
     }
 

@@ -1,6 +1,7 @@
 // One frame of the battle scene with every designer species owned: the Game scene built in this
-// process over an in-memory store, every species bred, then frames of 1/60 s (cards attacking,
-// the boss taking hits and dying, card and currency texts rewritten, the 5 s save when due).
+// process over an in-memory store, every species bred, 20 incubation rooms built, then frames of
+// 1/60 s (cards attacking, the boss taking hits and dying, card and currency texts rewritten, the
+// rooms hatching once a second, the 5 s save when due).
 // Reported per frame and as a share of a 16.7 ms frame.
 #include <benchmark/benchmark.h>
 
@@ -16,6 +17,7 @@ void BM_BattleFrame(benchmark::State& state) {
     slime::MemoryPrefsStore store;
     slime::bench::BenchGame game(store);
     slime::bench::BenchGame::ownEverySpecies();
+    slime::bench::BenchGame::buildRooms(20);
     // Past the first frames: templates copied, pools filled, layout settled.
     for (int i = 0; i < 120; ++i) game.engine().runFrame(frameSeconds);
     const auto start = std::chrono::steady_clock::now();
@@ -26,6 +28,7 @@ void BM_BattleFrame(benchmark::State& state) {
     state.counters["share_of_frame"] =
         elapsed.count() / static_cast<double>(state.iterations()) / frameSeconds;
     state.counters["cards"] = static_cast<double>(slime::BattleManager::ins->BattleUnits.size());
+    state.counters["rooms"] = static_cast<double>(slime::SelectRoomPanel::ins->roomlist.size());
 }
 BENCHMARK(BM_BattleFrame)->Unit(benchmark::kMicrosecond);
 
