@@ -4,7 +4,9 @@
 
 #include "ScreenNodes.h"
 #include "ShotArea.h"
+#include "VirtualDisplay.h"
 #include "WindowRun.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 namespace slime::test {
 namespace {
@@ -33,6 +35,30 @@ TEST(TitleScreenTest, AFirstGameOpensOnTheTitleWithItsTextsDrawn) {
     EXPECT_EQ(shot->count(picture, magenta), 0)
         << "the slime shows the missing-picture placeholder";
     EXPECT_GT(shot->ink(picture), picture.w * picture.h / 10) << "no slime drawn";
+}
+
+TEST(TitleScreenTest, ClickingStartInTheWindowEntersTheBattleAndStoresTheFlag) {
+    const auto nodes = ScreenNodes::after({"advance 0.5"}, false);
+    const ScreenNode* start = ScreenNodes::find(nodes, "Canvas/StartButton");
+    ASSERT_NE(start, nullptr);
+    VirtualDisplay display;
+    ASSERT_FALSE(display.name().empty()) << "Xvfb did not start (package xvfb)";
+    WindowRun run;
+    const Vec2 at = start->rect.centre();
+    const std::string script = run.script(
+        "0.4 shot " + run.file("title.png").string() + "\n0.5 click " + std::to_string(at.x) + " " +
+        std::to_string(at.y) + "\n1.5 shot " + run.file("battle.png").string() + "\n1.6 close\n");
+    const auto window = run.startOnTitle({"--script", script}, display.name());
+    ASSERT_EQ(window->wait(60), 0) << window->errorOutput();
+    const auto title = run.picture("title.png");
+    const auto battle = run.picture("battle.png");
+    ASSERT_TRUE(title && battle);
+    const SDL_Rect button = inShot(start->rect);
+    const Pixel face = title->commonest(button);
+    EXPECT_NE(battle->commonest(button), face) << "the start button is still shown";
+    const auto stored = SqlitePrefsStore::open(run.store(), nullptr);
+    ASSERT_NE(stored, nullptr);
+    EXPECT_EQ(stored->getString("firstgame"), "false");
 }
 
 }  // namespace
