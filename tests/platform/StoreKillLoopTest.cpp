@@ -51,11 +51,13 @@ TEST(StoreKillLoop, AKillAtAnyMomentKeepsEveryFlushThatAnsweredOk) {
             writeUntilKilled(path, pipeEnds[1]);
         }
         ::close(pipeEnds[1]);
+        // The kill lands among flushes, however slow the machine: after the first of them.
+        std::int64_t ack = 0;
+        if (::read(pipeEnds[0], &ack, sizeof ack) == sizeof ack) acknowledged = ack;
         ::usleep(static_cast<useconds_t>(micros(random)));
         ::kill(child, SIGKILL);
         int status = 0;
         ASSERT_EQ(::waitpid(child, &status, 0), child);
-        std::int64_t ack = 0;
         while (::read(pipeEnds[0], &ack, sizeof ack) == sizeof ack) acknowledged = ack;
         ::close(pipeEnds[0]);
         if (WIFSIGNALED(status)) ++killedWhileWriting;
@@ -70,7 +72,7 @@ TEST(StoreKillLoop, AKillAtAnyMomentKeepsEveryFlushThatAnsweredOk) {
         ASSERT_EQ(store->getString("BattleTeam").size(), kept == 0 ? 0 : 2000 + kept % 5000);
     }
     EXPECT_EQ(killedWhileWriting, kKills);
-    EXPECT_GT(acknowledged, kKills) << "the kills should land among flushes, not before them";
+    EXPECT_GE(acknowledged, kKills) << "every writer flushed at least once before its kill";
     std::cout << "[ killed    ] " << kKills << " writers; " << acknowledged << " flushes kept\n";
 }
 
