@@ -3,7 +3,7 @@
 #include <exception>
 #include <iostream>
 
-#include "app/GameSetup.h"
+#include "app/GameStart.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
 
@@ -13,7 +13,7 @@ int DataCheck::run(const AppOptions& options) {
     std::optional<std::string> fault;
     try {
         Engine engine;
-        GameSetup::prepare(engine, options);
+        GameStart::prepare(engine, options);
         if (!DriverActions::hasDataValidator()) {
             fault = "this build has no designer data check";
         } else {

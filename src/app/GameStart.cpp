@@ -4,10 +4,11 @@
 #include <iostream>
 
 #include "app/DataCheck.h"
-#include "app/GameSetup.h"
 #include "platform/ads/AdNetwork.h"
+#include "platform/driver/DriverActions.h"
 #include "platform/random/SeedSource.h"
 #include "platform/store/PrefsStore.h"
+#include "scenes/GameScenes.h"
 #include "scenes/TitleScene.h"
 
 namespace slime {
@@ -27,6 +28,11 @@ GameStart::~GameStart() {
     }
 }
 
+void GameStart::prepare(Engine& engine, const AppOptions& options) {
+    DriverActions::setDataDirectory(options.dataDir.value_or(SLIME_DATA_DIR));
+    registerGameScenes(engine);
+}
+
 std::optional<std::string> GameStart::begin(const AppOptions& options,
                                             SimulatedAdSettings adSettings) {
     if (options.seed) {
@@ -34,7 +40,7 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     }
     engine_.clock().setWall(options.clock.value_or(localNowReal()).seconds);
     try {
-        GameSetup::prepare(engine_, options);
+        prepare(engine_, options);
         if (auto fault = DataCheck::beforeStart()) {
             return fault;
         }

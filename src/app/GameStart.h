@@ -21,6 +21,10 @@ public:
     GameStart& operator=(const GameStart&) = delete;
     ~GameStart();
 
+    // What every front end (and the data check) does before its first scene: tell the game
+    // where its data is and let it register its scenes and hooks.
+    static void prepare(Engine& engine, const AppOptions& options);
+
     // Everything up to the first scene. Bad designer data stops it before the store is opened.
     std::optional<std::string> begin(const AppOptions& options, SimulatedAdSettings adSettings);
     // The title screen, or through it straight into the battle (--skip-title).

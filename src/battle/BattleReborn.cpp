@@ -12,7 +12,6 @@
 #include "progression/StaticStr.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
-#include "units/CountMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"

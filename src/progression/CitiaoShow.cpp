@@ -4,7 +4,6 @@
 #include "platform/text/TextFormat.h"
 #include "progression/Citiao.h"
 #include "progression/RemManager.h"
-#include "ui/LabelText.h"
 
 namespace slime {
 
@@ -32,8 +31,7 @@ void CitiaoShow::setct(const Citiao& ct1) {
 void CitiaoShow::Refresh() {
     if (ct == nullptr) return;
     if (sld) sld->setValue(static_cast<float>(ct->exp / RemManager::getMaxExp(ct->lv)));
-    if (des)
-        showText(*des.get(), formatText("{0} +{1:0.##}%", {ct->data.id, ct->gettotal() * 100}));
+    if (des) des->showText(formatText("{0} +{1:0.##}%", {ct->data.id, ct->gettotal() * 100}));
 }
 
 }  // namespace slime

@@ -10,7 +10,6 @@
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 
 namespace slime {
 
@@ -41,7 +40,7 @@ std::string DNAInfo::getdes(const std::string& btnstr, const std::string& des, s
 void DNAInfo::clear() {
     leveupbtn->clearActions();
     showButton("空的", false);
-    showText(*destext, "");
+    destext->showText("");
 }
 
 void DNAInfo::offer(const std::string& btnstr, const std::string& des, std::int32_t lv,
@@ -50,10 +49,10 @@ void DNAInfo::offer(const std::string& btnstr, const std::string& des, std::int3
     const auto cost = getcost(lv);
     if (!cost) {
         showButton(maxedCaption, false);
-        showText(*destext, formatText(maxedDes, {btnstr, des, lv}));
+        destext->showText(formatText(maxedDes, {btnstr, des, lv}));
         return;
     }
-    showText(*destext, getdes(btnstr, des, lv, *cost));
+    destext->showText(getdes(btnstr, des, lv, *cost));
     const bool affordable = DataManager::dna >= *cost;
     showButton("升级", affordable);
     if (!affordable) return;
@@ -65,7 +64,7 @@ void DNAInfo::offer(const std::string& btnstr, const std::string& des, std::int3
 }
 
 void DNAInfo::showButton(const char* caption, bool usable) {
-    showText(*btntext, caption);
+    btntext->showText(caption);
     const Color color = usable ? black : red;
     if (btntext->color() != color) btntext->setColor(color);
 }

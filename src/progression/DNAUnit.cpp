@@ -5,7 +5,6 @@
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "ui/PanelControl.h"
 #include "units/UnitDataStatic.h"
 
@@ -53,10 +52,10 @@ void DNAUnit::Refresh(const UnitDataStatic& uds1) {
     const std::string typeName =
         type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : std::string();
     if (destext) {
-        showText(*destext.get(),
-                 formatText(description, {uds1.Name, uds1.defaultAttackAbility, uds1.atkgrow,
-                                          uds1.defaultLiveAbility, uds1.livegrow, typeName,
-                                          uds1.levelhard, uds1.fanzhiHard, uds1.GetSkillStr()}));
+        destext->showText(formatText(
+            description,
+            {uds1.Name, uds1.defaultAttackAbility, uds1.atkgrow, uds1.defaultLiveAbility,
+             uds1.livegrow, typeName, uds1.levelhard, uds1.fanzhiHard, uds1.GetSkillStr()}));
     }
     Refresh();
 }
@@ -65,7 +64,7 @@ void DNAUnit::Refresh() {
     if (uds == nullptr) return;
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
     if (guyong) guyong->gameObject().setActive(!py);
-    if (!py && costtext) showText(*costtext.get(), formatText("花费Exp：{0:N0}", {uds->buycost}));
+    if (!py && costtext) costtext->showText(formatText("花费Exp：{0:N0}", {uds->buycost}));
 }
 
 void DNAUnit::Guyong() {

@@ -7,7 +7,6 @@
 #include "progression/RoomData.h"
 #include "progression/SelectRoomPanel.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -63,9 +62,9 @@ void FuhuaRoom::load(RoomData& rd) {
 
 void FuhuaRoom::refreshui() {
     if (data == nullptr || data->unit == nullptr) return;
-    if (lv) showText(*lv.get(), "lv " + std::to_string(data->lv));
+    if (lv) lv->showText("lv " + std::to_string(data->lv));
     const double shown = ability(*data) / data->unit->runtimedata->unitbase->fanzhiHard;
-    if (speed) showText(*speed.get(), formatText("{0:N0} /s", {shown}));
+    if (speed) speed->showText(formatText("{0:N0} /s", {shown}));
 }
 
 std::int64_t FuhuaRoom::amount() const {

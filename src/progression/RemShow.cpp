@@ -4,7 +4,6 @@
 #include "platform/engine/GameObject.h"
 #include "progression/CitiaoShow.h"
 #include "progression/RemIns.h"
-#include "ui/LabelText.h"
 
 namespace slime {
 
@@ -13,7 +12,7 @@ void RemShow::show(const RemIns& unit) {
     showing = true;
     if (title != nullptr) {
         title->gameObject().setActive(true);
-        showText(*title, unit.data->name);
+        title->showText(unit.data->name);
     }
     for (const Citiao& entry : unit.data->datas) {
         CitiaoShow& row = ObjectPool::GetObject<CitiaoShow>();

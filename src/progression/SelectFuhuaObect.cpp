@@ -3,7 +3,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/SelectRoomPanel.h"
-#include "ui/LabelText.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -28,7 +27,7 @@ void SelectFuhuaObect::show(ScrollControl& card) {
     data = &card;
     const UnitDataStatic& species = *card.runtimedata->unitbase;
     if (icon) icon->sprite = species.sprite;
-    if (nametext) showText(*nametext.get(), species.Name);
+    if (nametext) nametext->showText(species.Name);
 }
 
 void SelectFuhuaObect::click() {

@@ -14,7 +14,6 @@
 #include "progression/SelectfhUnitPanel.h"
 #include "progression/StaticStr.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "ui/PanelControl.h"
 
 namespace slime {
@@ -96,10 +95,10 @@ void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64
     curroom = &room;
     confirmpanel->setActive(true);
     explainstr = action;
-    showText(*des1, explainstr + "需要花费");
-    showText(*des2, "确定" + explainstr + "吗？");
+    des1->showText(explainstr + "需要花费");
+    des2->showText("确定" + explainstr + "吗？");
     curcost = price;
-    showText(*numdes, std::to_string(curcost));
+    numdes->showText(std::to_string(curcost));
 }
 
 void SelectRoomPanel::confirmclick() {

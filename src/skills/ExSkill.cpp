@@ -13,7 +13,6 @@
 #include "skills/SkillManager.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
@@ -27,7 +26,7 @@ constexpr std::int32_t basePrice = 100;
 
 // A label lays a new text out as it is set, so the new width shows at once.
 void showPrice(Label* label, std::int32_t price) {
-    if (label != nullptr) showText(*label, formatText("{0:N0}", {price}));
+    if (label != nullptr) label->showText(formatText("{0:N0}", {price}));
 }
 
 }  // namespace
@@ -57,7 +56,7 @@ void ExSkill::firstshow(ScrollControl& sc) {
     std::string list = "可获取或更换的技能：";
     const auto& pool = SkillManager::curskillget.usableskills;
     for (std::size_t i = 0; i < pool.size(); ++i) list += (i == 0 ? "" : "、") + pool[i]->Name;
-    if (usableskills != nullptr) showText(*usableskills, std::move(list));
+    if (usableskills != nullptr) usableskills->showText(std::move(list));
     costnum = price(DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce));
     showPrice(cost, costnum);
 }
@@ -101,7 +100,7 @@ void ExSkill::showSkills() {
         // A pool of fewer than three skills leaves the remaining buttons out.
         GameObject* button = caption->gameObject().parent();
         if (button != nullptr) button->setActive(skillarray[i] != nullptr);
-        if (skillarray[i] != nullptr) showText(*caption, skillarray[i]->Name);
+        if (skillarray[i] != nullptr) caption->showText(skillarray[i]->Name);
     }
 }
 

@@ -1,8 +1,8 @@
 #include "skills/KuangYan.h"
 
+#include "platform/numbers/SaturatingMath.h"
 #include "platform/text/TextFormat.h"
 #include "skills/SplitAttack.h"
-#include "units/CountMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

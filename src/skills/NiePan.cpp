@@ -1,7 +1,7 @@
 #include "skills/NiePan.h"
 
+#include "platform/numbers/SaturatingMath.h"
 #include "skills/SkillCounter.h"
-#include "units/CountMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

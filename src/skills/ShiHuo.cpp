@@ -1,6 +1,6 @@
 #include "skills/ShiHuo.h"
 
-#include "units/CountMath.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

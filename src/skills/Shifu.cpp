@@ -1,7 +1,7 @@
 #include "skills/Shifu.h"
 
+#include "platform/numbers/SaturatingMath.h"
 #include "skills/HitLoss.h"
-#include "units/CountMath.h"
 #include "units/ScrollControl.h"
 
 namespace slime {

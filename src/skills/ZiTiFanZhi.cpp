@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "units/CountMath.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

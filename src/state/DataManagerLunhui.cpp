@@ -8,7 +8,6 @@
 #include "state/DataManager.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
-#include "units/CountMath.h"
 
 namespace slime {
 

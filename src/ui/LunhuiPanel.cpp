@@ -5,10 +5,10 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Label.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 
 namespace slime {
 
@@ -56,7 +56,7 @@ std::string LunhuiPanel::text(std::int64_t canGet) {
 void LunhuiPanel::open() {
     if (GameObject* dialog = gameObject().parent()) dialog->setActive(true);
     CanGet = reward();
-    if (Des != nullptr) showText(*Des, text(CanGet));
+    if (Des != nullptr) Des->showText(text(CanGet));
 }
 
 void LunhuiPanel::confirm(bool iswhole) {

@@ -8,7 +8,6 @@
 #include "platform/text/TextFormat.h"
 #include "platform/time/LocalClock.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
@@ -23,7 +22,7 @@ namespace {
 constexpr const char* switchKey = "showhidedmg";
 
 void setCaption(Label* label, std::string text) {
-    if (label != nullptr) showText(*label, std::move(text));
+    if (label != nullptr) label->showText(std::move(text));
 }
 
 }  // namespace

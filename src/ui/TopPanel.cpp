@@ -2,14 +2,13 @@
 
 #include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 
 namespace slime {
 
 namespace {
 
 void show(Label* label, const FormatArg& value) {
-    if (label != nullptr) showText(*label, formatText("{0:N0}", {value}));
+    if (label != nullptr) label->showText(formatText("{0:N0}", {value}));
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "units/ScrollControl.h"
 
 #include <cmath>
-#include <limits>
 
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
@@ -12,7 +12,6 @@
 #include "progression/StaticStr.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
 #include "units/UnitDetail.h"
@@ -25,15 +24,6 @@ constexpr const char* cardText =
     "<size=24><b>{0}    lv{1:N0}</b></size>    <size=20>完整轮回加成： {8:N3}</size>\n"
     "<b>攻击能力</b>  {2:N0}\n<b>生存能力</b>  {3:N0}\n<b>攻击类型</b>  {4}\n"
     "<b>种群规模</b>  {5:N0} (<b>攻击间隔</b> {7:0.##}s)\n{6}";
-
-std::int32_t truncateToInt32(double value) {
-    if (std::isnan(value)) return 0;
-    constexpr double top = std::numeric_limits<std::int32_t>::max();
-    constexpr double bottom = std::numeric_limits<std::int32_t>::min();
-    if (value >= top) return std::numeric_limits<std::int32_t>::max();
-    if (value <= bottom) return std::numeric_limits<std::int32_t>::min();
-    return static_cast<std::int32_t>(value);
-}
 
 }  // namespace
 
@@ -94,10 +84,9 @@ void ScrollControl::refreshUI() {
     const float interval = getatkcdxs() * definition.attacktime;
     const double bonus = DataManager::LvUpDec.get(record.UnitBaseID, 0.0) *
                          (1 + RemManager::getAdd(StaticStr::wholerebornadd));
-    showText(*InfoText.get(),
-             formatText(cardText,
-                        {definition.Name, record.lv(), record.attackAbility, record.liveAbility,
-                         typeName, record.Count, skills, interval, bonus}));
+    InfoText->showText(formatText(
+        cardText, {definition.Name, record.lv(), record.attackAbility, record.liveAbility, typeName,
+                   record.Count, skills, interval, bonus}));
 }
 
 void ScrollControl::OnLoad(UnitDataRuntime& record) {
@@ -153,7 +142,7 @@ void ScrollControl::onAttacked(std::int64_t dmg, bool isnear) {
 BigInteger ScrollControl::offlinedmg(double time) const {
     if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return {};
     const float interval = getatkcdxs() * runtimedata->unitbase->attacktime;
-    const std::int32_t n = truncateToInt32(time / static_cast<double>(interval));
+    const std::int32_t n = truncateSaturated32(time / static_cast<double>(interval));
     const std::int32_t b = n / 2;
     return BigInteger(b) * runtimedata->calcOfflineDmg(b);
 }

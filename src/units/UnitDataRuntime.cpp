@@ -2,10 +2,10 @@
 
 #include <limits>
 
+#include "platform/numbers/SaturatingMath.h"
 #include "progression/DNADataM.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
-#include "units/CountMath.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {

@@ -1,7 +1,7 @@
 #include <cmath>
 
 #include "battle/BossHitRoute.h"
-#include "units/CountMath.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

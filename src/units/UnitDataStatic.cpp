@@ -1,8 +1,8 @@
 #include "units/UnitDataStatic.h"
 
 #include "platform/numbers/BigInteger.h"
+#include "platform/numbers/SaturatingMath.h"
 #include "skills/unitskillBase.h"
-#include "units/CountMath.h"
 
 namespace slime {
 

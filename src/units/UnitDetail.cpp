@@ -9,7 +9,6 @@
 #include "skills/ExSkill.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
-#include "ui/LabelText.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -24,7 +23,7 @@ std::string describe(const unitskillBase* skill, const ScrollControl& card) {
 }
 
 void setText(Label* label, std::string text) {
-    if (label != nullptr) showText(*label, std::move(text));
+    if (label != nullptr) label->showText(std::move(text));
 }
 
 void setUsable(Button* button, bool usable) {
@@ -108,7 +107,7 @@ void UnitDetail::refreshallui() {
 void UnitDetail::refreshExtraui() {
     if (skill3 == nullptr || !skill3->gameObject().active) return;
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
-    showText(*skill3, describe(CurUnit->runtimedata->ExtraSkill, *CurUnit));
+    skill3->showText(describe(CurUnit->runtimedata->ExtraSkill, *CurUnit));
 }
 
 void UnitDetail::refreshbuttontext() {

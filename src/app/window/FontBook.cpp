@@ -4,7 +4,7 @@
 #include <optional>
 #include <string>
 
-#include "app/window/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace slime {
 namespace {

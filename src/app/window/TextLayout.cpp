@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "app/window/Utf8.h"
+#include "platform/text/Utf8.h"
 
 namespace slime {
 namespace {

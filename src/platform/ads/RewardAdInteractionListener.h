@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/ads/AdListenerLifetime.h"
+#include "platform/engine/LifeToken.h"
 
 namespace slime {
 
@@ -22,10 +22,10 @@ public:
     virtual void onClose() {}
     virtual void onShowFailed(int /*code*/, const std::string& /*message*/) {}
 
-    const AdListenerLifetime& lifetime() const { return lifetime_; }
+    const LifeToken& lifetime() const { return lifetime_; }
 
 private:
-    AdListenerLifetime lifetime_;
+    LifeToken lifetime_;
 };
 
 }  // namespace slime

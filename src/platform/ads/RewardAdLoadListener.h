@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "platform/ads/AdListenerLifetime.h"
 #include "platform/ads/RewardAd.h"
+#include "platform/engine/LifeToken.h"
 
 namespace slime {
 
@@ -17,10 +17,10 @@ public:
     virtual void onLoadError(int code, const std::string& message) = 0;
     virtual void onLoaded(std::shared_ptr<RewardAd> ad) = 0;
 
-    const AdListenerLifetime& lifetime() const { return lifetime_; }
+    const LifeToken& lifetime() const { return lifetime_; }
 
 private:
-    AdListenerLifetime lifetime_;
+    LifeToken lifetime_;
 };
 
 }  // namespace slime

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/json/JsonNumberSyntax.h"
-#include "platform/json/JsonUtf8.h"
+#include "platform/text/Utf8.h"
 
 // A small recursive-descent reader straight into JsonValue rather than rapidjson: we need our
 // own DOM anyway (exact number text, ordered members), so a direct reader avoids building a

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/json/JsonUtf8.h"
+#include "platform/text/Utf8.h"
 
 namespace slime {
 

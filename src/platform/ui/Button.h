@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
-#include "platform/ui/LifeToken.h"
+#include "platform/engine/LifeToken.h"
 
 namespace slime {
 

@@ -17,6 +17,10 @@ void Label::setText(std::string richText) {
     relayout();
 }
 
+void Label::showText(std::string richText) {
+    if (text_ != richText) setText(std::move(richText));
+}
+
 void Label::setFontSize(float size) {
     // The same bounds a size tag has; anything else keeps the size it had.
     if (std::isfinite(size) && size >= 1 && size <= RichText::maxSize) fontSize_ = size;

@@ -27,6 +27,9 @@ public:
     explicit Label(std::string richText, float fontSize = defaultFontSize, Color color = {});
 
     void setText(std::string richText);
+    // For texts rewritten every frame that mostly come out as they were: an unchanged text is
+    // not parsed and laid out again.
+    void showText(std::string richText);
     const std::string& text() const { return text_; }
 
     // The base style: what the text shows outside size and colour tags. A size outside

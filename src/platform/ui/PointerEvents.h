@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "platform/engine/Component.h"
+#include "platform/engine/LifeToken.h"
 #include "platform/engine/Vec2.h"
-#include "platform/ui/LifeToken.h"
 
 namespace slime {
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
-#include "platform/ui/LifeToken.h"
+#include "platform/engine/LifeToken.h"
 
 namespace slime {
 

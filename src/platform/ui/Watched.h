@@ -24,7 +24,7 @@ public:
 
 private:
     T* component_ = nullptr;
-    std::weak_ptr<const int> alive_;
+    std::weak_ptr<const void> alive_;
 };
 
 }  // namespace slime

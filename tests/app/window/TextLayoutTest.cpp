@@ -5,7 +5,7 @@
 
 #include "CaseName.h"
 #include "app/window/TextLayout.h"
-#include "app/window/Utf8.h"
+#include "platform/text/Utf8.h"
 #include "platform/ui/RichText.h"
 
 namespace slime::test {

@@ -22,6 +22,19 @@ TEST(Label, SetTextParsesAtOnceAndBumpsTheVersion) {
     EXPECT_EQ(label.text(), "<b>攻击能力</b>  10");
 }
 
+TEST(Label, ShowTextLaysOutOnlyAChangedText) {
+    GameObject object("label");
+    auto& label = object.addComponent<Label>("lv1", 20);
+    const auto before = label.version();
+
+    label.showText("lv1");
+    EXPECT_EQ(label.version(), before);
+
+    label.showText("lv2");
+    EXPECT_GT(label.version(), before);
+    EXPECT_EQ(label.plainText(), "lv2");
+}
+
 TEST(Label, BaseStyleChangesReachTheRunsAtOnce) {
     GameObject object("label");
     auto& label = object.addComponent<Label>("a<size=40>b</size>", 20);

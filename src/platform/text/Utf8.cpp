@@ -1,10 +1,12 @@
-#include "platform/json/JsonUtf8.h"
+#include "platform/text/Utf8.h"
 
 #include <cstdint>
 
 namespace slime {
 
 namespace {
+
+constexpr char32_t replacement = 0xFFFD;
 
 bool isContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
 
@@ -38,6 +40,22 @@ std::size_t validUtf8Length(std::string_view text, std::size_t at) {
         if (!isContinuation(byteAt(at + i))) return 0;
     }
     return length;
+}
+
+char32_t nextCodePoint(std::string_view text, std::size_t& at) {
+    const std::size_t length = validUtf8Length(text, at);
+    if (length == 0) {
+        ++at;
+        return replacement;
+    }
+    // The bits the lead byte carries, by sequence length.
+    static constexpr unsigned char leadBits[] = {0, 0x7F, 0x1F, 0x0F, 0x07};
+    char32_t value = static_cast<unsigned char>(text[at]) & leadBits[length];
+    for (std::size_t k = 1; k < length; ++k) {
+        value = (value << 6) | (static_cast<unsigned char>(text[at + k]) & 0x3F);
+    }
+    at += length;
+    return value;
 }
 
 void appendUtf8(std::string& out, char32_t codePoint) {
