@@ -11,6 +11,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "progression/FuhuaRoom.h"
 #include "progression/SelectRoomPanel.h"
+#include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"
 #include "units/UnitDataStatic.h"
@@ -20,6 +21,7 @@ namespace slime::bench {
 class BenchGame {
 public:
     explicit BenchGame(PrefsStore& store) {
+        GameProcessState::reset();
         PrefsStore::setCurrent(&store);
         engine_.emplace();
         DriverActions::setDataDirectory(SLIME_DATA_DIR);
@@ -28,9 +30,7 @@ public:
     }
     ~BenchGame() {
         engine_.reset();
-        BattleManager::resetToDefaults();
-        DataManager::resetToDefaults();
-        DriverActions::clear();
+        GameProcessState::reset();
         PrefsStore::setCurrent(nullptr);
     }
     BenchGame(const BenchGame&) = delete;

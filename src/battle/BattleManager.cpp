@@ -201,7 +201,6 @@ void BattleManager::resetToDefaults() {
     pause = false;
     battleunitsdic.clear();
     unitlists.clear();
-    BossMemoryHooks::resetToDefaults();
 }
 
 }  // namespace slime

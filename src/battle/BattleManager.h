@@ -103,7 +103,7 @@ public:
     // skills' timers gone, the first boss of the current difficulty, the first species afresh.
     static void Reborn();
 
-    // Back to a fresh process: no manager, no cards, not paused, no memory hooks.
+    // Back to a fresh process: no manager, no cards, not paused.
     static void resetToDefaults();
 
 private:

@@ -18,6 +18,9 @@ public:
         instance.Objs.clear();
     }
 
+    // No template and no idle objects, as at the start of the process.
+    static void Reset() { instance = PoolIns<T>(); }
+
     static T& GetObject() { return instance.GetObject(); }
     static void Add(T& t) { instance.AddObject(t); }
 };

@@ -107,6 +107,8 @@ const GameContent& GameContent::forDirectory(const std::string& dir) {
     return *content;
 }
 
+void GameContent::forgetLoaded() { loadedContents().clear(); }
+
 std::vector<const UnitDataStatic*> GameContent::speciesList() const {
     std::vector<const UnitDataStatic*> list;
     list.reserve(species.size());

@@ -46,6 +46,9 @@ public:
     // The content of `dir` for the scenes, read on first use and kept for the rest of the
     // process, so definitions that records point to stay valid.
     static const GameContent& forDirectory(const std::string& dir);
+    // Drops what forDirectory read, so the next use reads the files again. Only with no scene
+    // left: the records of a scene point into its content.
+    static void forgetLoaded();
 
     std::vector<const UnitDataStatic*> speciesList() const;
     std::vector<const BossDataStatic*> bossList() const;

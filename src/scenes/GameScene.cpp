@@ -6,6 +6,7 @@
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Scene.h"
 #include "scenes/BattleSceneBuilder.h"
+#include "scenes/GameProcessState.h"
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
 
@@ -22,9 +23,7 @@ const std::string& dataDirectory() {
 }  // namespace
 
 void GameScene::build(Scene& scene) {
-    DataManager::resetToDefaults();
-    BattleManager::resetToDefaults();
-    RewardAdPlayer::resetToDefaults();
+    GameProcessState::resetBattle();
     const GameContent& content = GameContent::forDirectory(dataDirectory());
 
     GameObject& dataObject = scene.root().addChild("DataManager");

@@ -193,8 +193,6 @@ void DataManager::resetToDefaults() {
     Shuchu.clear();
     AdTime = 0;
     Roomlevels.clear();
-    DNADataM::resetToDefaults();
-    RemManager::resetToDefaults();
 }
 
 }  // namespace slime

@@ -19,7 +19,8 @@ class BossDataStatic;
 
 // Keeper of the game's global state: currencies, counters, tuning tables and the shared
 // dictionaries that are saved with the game. Everything but the two designer lists is
-// process-wide; resetToDefaults() puts it back to a fresh game whenever a battle scene is built.
+// process-wide; resetToDefaults() puts it back to a fresh game (GameProcessState calls it
+// whenever a battle scene is built).
 class DataManager : public Component {
 public:
     // The one instance, set first thing when the battle scene is created.

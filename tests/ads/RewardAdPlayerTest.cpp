@@ -8,6 +8,7 @@
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
+#include "scenes/GameProcessState.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
 
@@ -30,11 +31,11 @@ protected:
             buildTipScreen(scene);
             scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
         });
-        RewardAdPlayer::resetToDefaults();
+        GameProcessState::reset();
         engine.loadScene("Game");
     }
     ~RewardAdPlayerTest() override {
-        RewardAdPlayer::resetToDefaults();
+        GameProcessState::reset();
         AdNetwork::setCurrent(nullptr);
     }
 

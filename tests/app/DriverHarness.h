@@ -14,6 +14,7 @@
 #include "platform/driver/StateReport.h"
 #include "platform/json/Json.h"
 #include "platform/store/MemoryPrefsStore.h"
+#include "scenes/GameProcessState.h"
 
 namespace slime::test {
 
@@ -30,10 +31,7 @@ protected:
         engine.registerScene("Test", [this](Scene& built) { scene.build(built); });
         engine.loadScene("Test");
     }
-    ~DriverHarness() override {
-        StateReport::clear();
-        DriverActions::clear();
-    }
+    ~DriverHarness() override { GameProcessState::reset(); }
 
     // One command, its answer.
     JsonValue ask(std::string_view line) { return commands.execute(line).answer; }

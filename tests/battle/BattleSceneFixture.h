@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "scenes/GameProcessState.h"
 #include "skills/BossSkillShow.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -44,8 +45,7 @@ protected:
     }
 
     ~BattleSceneFixture() override {
-        BattleManager::resetToDefaults();
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         PrefsStore::setCurrent(nullptr);
     }
 
@@ -114,8 +114,7 @@ private:
     }
 
     void build(Scene& scene) {
-        BattleManager::resetToDefaults();
-        DataManager::resetToDefaults();
+        GameProcessState::resetBattle();
         GameObject& root = scene.root();
 
         GameObject& dataObject = root.addChild("DataManager");

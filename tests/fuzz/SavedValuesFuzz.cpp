@@ -11,6 +11,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
 #include "progression/DNADataM.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "units/UnitDataRuntime.h"
 
@@ -44,7 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
     }
     std::cerr.rdbuf(err);
-    slime::DataManager::resetToDefaults();
+    slime::GameProcessState::reset();
     slime::PrefsStore::setCurrent(nullptr);
     return 0;
 }

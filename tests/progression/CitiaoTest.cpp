@@ -2,14 +2,15 @@
 
 #include "progression/Citiao.h"
 #include "progression/RemManager.h"
+#include "scenes/GameProcessState.h"
 
 namespace slime {
 namespace {
 
 class CitiaoTest : public testing::Test {
 protected:
-    CitiaoTest() { RemManager::resetToDefaults(); }
-    ~CitiaoTest() override { RemManager::resetToDefaults(); }
+    CitiaoTest() { GameProcessState::reset(); }
+    ~CitiaoTest() override { GameProcessState::reset(); }
 };
 
 TEST_F(CitiaoTest, BonusGrowsTenPercentPerQualityAndLinearlyWithTheLevel) {

@@ -4,6 +4,7 @@
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "scenes/GameProcessState.h"
 
 namespace slime {
 namespace {
@@ -14,12 +15,10 @@ class GeneStore : public ::testing::Test {
 protected:
     GeneStore() {
         PrefsStore::setCurrent(&store);
-        DNADataM::resetToDefaults();
-        RemManager::resetToDefaults();
+        GameProcessState::reset();
     }
     ~GeneStore() override {
-        DNADataM::resetToDefaults();
-        RemManager::resetToDefaults();
+        GameProcessState::reset();
         PrefsStore::setCurrent(nullptr);
     }
 
@@ -65,7 +64,7 @@ TEST_F(GeneStore, SavesCompactJsonAndLoadsItBack) {
     DNADataM::savedata();
     EXPECT_EQ(store.getString("DNAUnits"),
               R"({"slime01":{"intparams":[2,0,5,1]},"slime02":{"intparams":[0,7,0,0]}})");
-    DNADataM::resetToDefaults();
+    GameProcessState::reset();
     DNADataM::loaddata();
     ASSERT_EQ(DNADataM::datas.size(), 2u);
     EXPECT_EQ(DNADataM::getdata("slime01")->intparams, (Levels{2, 0, 5, 1}));
@@ -110,7 +109,7 @@ TEST_F(GeneStore, SavedTextsLoadAsTheyCan) {
         SCOPED_TRACE(c.stored);
         MemoryPrefsStore fresh;
         PrefsStore::setCurrent(&fresh);
-        DNADataM::resetToDefaults();
+        GameProcessState::reset();
         DNADataM::getdata("stale");
         fresh.setString("DNAUnits", c.stored);
         ::testing::internal::CaptureStderr();

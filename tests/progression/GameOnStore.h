@@ -10,6 +10,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
 #include "progression/RemManager.h"
+#include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"
 #include "ui/PanelControl.h"
@@ -24,6 +25,7 @@ namespace slime {
 class GameOnStore : public ::testing::Test {
 protected:
     GameOnStore() {
+        GameProcessState::reset();
         PrefsStore::setCurrent(&store);
         engine.clock().setWall(1'798'020'000);
         registerGameScenes(engine);

@@ -13,6 +13,7 @@
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
 #include "progression/RemShow.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 
 namespace slime {
@@ -21,9 +22,10 @@ namespace slime {
 // restart on the same store.
 class MemoryGame : public testing::Test {
 protected:
+    MemoryGame() { GameProcessState::reset(); }
     ~MemoryGame() override {
         game.reset();
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
     }
 
     void start() {

@@ -4,6 +4,7 @@
 
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "scenes/GameProcessState.h"
 
 namespace slime {
 namespace {
@@ -16,7 +17,7 @@ const char* const bonusNames[] = {
 };
 
 TEST(getAdd, EveryBonusIsZeroBeforeAnyMemory) {
-    RemManager::resetToDefaults();
+    GameProcessState::reset();
     ASSERT_EQ(RemManager::ins, nullptr);
     for (const char* name : bonusNames) {
         EXPECT_EQ(RemManager::getAdd(name), 0.0) << name;
@@ -25,12 +26,12 @@ TEST(getAdd, EveryBonusIsZeroBeforeAnyMemory) {
 }
 
 TEST(getAdd, AnswersOnlyTheBonusesTheEquippedMemoryGives) {
-    RemManager::resetToDefaults();
+    GameProcessState::reset();
     RemManager::equipAdd.set("近战伤害提升", 0.05);
     EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.05);
     EXPECT_EQ(RemManager::getAdd("远程伤害提升"), 0.0);
     EXPECT_EQ(RemManager::getAdd(""), 0.0);
-    RemManager::resetToDefaults();
+    GameProcessState::reset();
     EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.0);
 }
 

@@ -5,6 +5,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "progression/RemManager.h"
+#include "scenes/GameProcessState.h"
 #include "skills/ExSkill.h"
 #include "skills/SkillManager.h"
 #include "skills/unitskillBase.h"
@@ -40,10 +41,13 @@ TEST(ExSkillPrice, RisesByOneHundredPerDrawAndFallsWithTheBonus) {
 
 class ExSkillDialog : public testing::Test {
 protected:
-    ExSkillDialog() { game.emplace(store); }
+    ExSkillDialog() {
+        GameProcessState::reset();
+        game.emplace(store);
+    }
     ~ExSkillDialog() override {
         game.reset();
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
     }
 
     static ScrollControl& card() { return *BattleManager::ins->BattleUnits.at(0); }

@@ -8,6 +8,7 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameProcessState.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -36,14 +37,8 @@ public:
 
 class SkillBaseTest : public testing::Test {
 protected:
-    SkillBaseTest() {
-        DataManager::resetToDefaults();
-        BattleManager::resetToDefaults();
-    }
-    ~SkillBaseTest() override {
-        BattleManager::resetToDefaults();
-        DataManager::resetToDefaults();
-    }
+    SkillBaseTest() { GameProcessState::reset(); }
+    ~SkillBaseTest() override { GameProcessState::reset(); }
 
     // A card of the engine's live tree, bound to a record of its own.
     ScrollControl& newCard(const std::string& name) {

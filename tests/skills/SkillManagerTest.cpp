@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/MemoryPrefsStore.h"
+#include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
 #include "skills/SkillManager.h"
 #include "skills/skillget.h"
@@ -43,7 +44,7 @@ protected:
         card.runtimedata = &record;
         record.unitbase = &species;
     }
-    ~SkillManagerTest() override { SkillManager::resetToDefaults(); }
+    ~SkillManagerTest() override { GameProcessState::reset(); }
 
     NamedSkill& skill(char id) { return *skills.at(static_cast<std::size_t>(id - 'a')); }
     Skills all() {
@@ -175,7 +176,7 @@ TEST(SkillManagerLifetime, TheManagersOfAGameWhoseEngineEndedAreNoLongerReachabl
     }
     EXPECT_EQ(SkillManager::ins, nullptr);
     EXPECT_EQ(BattleManager::ins, nullptr);
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
     PrefsStore::setCurrent(nullptr);
 }
 

@@ -13,6 +13,7 @@
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "progression/DNADataM.h"
+#include "scenes/GameProcessState.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/UnitDataRuntime.h"
@@ -47,7 +48,7 @@ const unitskillBase& extraSkillOf(const GameContent& content, std::size_t i) {
 // shipped boss with its skills. Returns the shipped content it was made from.
 const GameContent& writeFullGame(const std::string& storePath) {
     static const auto content = GameContent::load(SLIME_DATA_DIR);
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
     BattleTeamRuntime team;
     JsonValue extra = JsonValue::object();
     for (std::size_t i = 0; i < content->species.size(); ++i) {
@@ -64,7 +65,7 @@ const GameContent& writeFullGame(const std::string& storePath) {
     store->setString("bossdata", writeJson(BossDataRuntime(*content->bosses.back()).toJson()));
     EXPECT_TRUE(store->flush());
     DNADataM::datas.clear();
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
     return *content;
 }
 

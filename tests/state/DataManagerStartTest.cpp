@@ -4,6 +4,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "units/UnitDataStatic.h"
 
@@ -130,7 +131,7 @@ TEST(DataManagerStart, SavedSwitchReachesTheDamageNumberHookAtSetUp) {
         {
             Engine engine;
             engine.registerScene("Probe", [&seen](Scene& scene) {
-                DataManager::resetToDefaults();
+                GameProcessState::reset();
                 auto& data = scene.root().addChild("DataManager").addComponent<DataManager>();
                 data.applyDamageNumberSwitch = [&seen](bool hide) { seen = hide; };
             });
@@ -150,7 +151,7 @@ TEST(DataManagerStart, TwoSpeciesWithOneIdStopTheStart) {
     second.BaseID = "slime01";
     Engine engine;
     engine.registerScene("Probe", [&](Scene& scene) {
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         auto& data = scene.root().addChild("DataManager").addComponent<DataManager>();
         data.udss = {&first, &second};
     });

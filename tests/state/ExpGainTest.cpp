@@ -2,6 +2,7 @@
 
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 
 namespace slime {
@@ -18,7 +19,7 @@ TEST(ExpGain, ResearchLevelScaledByTheGeneResearchBonus) {
         {std::nullopt, 0.5, 1.0},          {250, 0.2, 4.0},
     };
     for (const auto& c : cases) {
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         if (c.level) DataManager::intdic.set("经验获取", *c.level);
         if (c.bonus) RemManager::equipAdd.set(StaticStr::dnaresearchadd, *c.bonus);
         // A bonus of another kind does not count.
@@ -26,7 +27,7 @@ TEST(ExpGain, ResearchLevelScaledByTheGeneResearchBonus) {
         EXPECT_DOUBLE_EQ(DataManager::ExpGain(), c.expected)
             << "level " << c.level.value_or(-1) << " bonus " << c.bonus.value_or(-1);
     }
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/time/DateTime.h"
 #include "progression/DNADataM.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
 
@@ -16,18 +17,18 @@ class SaveLoad : public ::testing::Test {
 protected:
     SaveLoad() {
         PrefsStore::setCurrent(&store);
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         engine.clock().setWall(parseDateTime("2026-12-23 10:00:00")->seconds);
     }
     ~SaveLoad() override {
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         PrefsStore::setCurrent(nullptr);
     }
 
     // A save, a fresh process, a load.
     void saveAndReload() {
         data.SaveData();
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         data.loadthisdata();
         DNADataM::loaddata();
     }

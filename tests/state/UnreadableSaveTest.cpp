@@ -6,6 +6,7 @@
 #include "StartedGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsStore.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
 
@@ -16,10 +17,10 @@ class UnreadableSave : public ::testing::Test {
 protected:
     UnreadableSave() {
         PrefsStore::setCurrent(&store);
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
     }
     ~UnreadableSave() override {
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         PrefsStore::setCurrent(nullptr);
     }
 
@@ -92,7 +93,7 @@ TEST_F(UnreadableSave, FallsBackKeepsTheRawTextAndNamesTheKey) {
         SCOPED_TRACE(std::string(c.key) + " = " + c.raw);
         MemoryPrefsStore fresh;
         PrefsStore::setCurrent(&fresh);
-        DataManager::resetToDefaults();
+        GameProcessState::reset();
         c.store(fresh);
 
         ::testing::internal::CaptureStderr();

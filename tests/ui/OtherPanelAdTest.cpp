@@ -7,6 +7,7 @@
 #include "ads/RewardAdPlayer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
@@ -25,6 +26,7 @@ SimulatedAdSettings answeredByHand() {
 class OtherPanelAdTest : public testing::Test {
 protected:
     OtherPanelAdTest() {
+        GameProcessState::reset();
         AdNetwork::setCurrent(&ads);
         ads.init({kAdAppId, kAdAppName}, nullptr);
         game = std::make_unique<StartedGame>(store);
@@ -32,6 +34,7 @@ protected:
     }
     ~OtherPanelAdTest() override {
         game.reset();
+        GameProcessState::reset();
         AdNetwork::setCurrent(nullptr);
     }
 

@@ -9,6 +9,7 @@
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
@@ -22,7 +23,10 @@ namespace {
 // The game's battle screen on a store in memory, with the other panel shown.
 class OtherPanelTest : public testing::Test {
 protected:
-    void SetUp() override { startGame(); }
+    void SetUp() override {
+        GameProcessState::reset();
+        startGame();
+    }
 
     void startGame() {
         game.reset();

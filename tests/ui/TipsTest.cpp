@@ -4,6 +4,7 @@
 #include "battle/Pool.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/Label.h"
+#include "scenes/GameProcessState.h"
 #include "ui/IPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
@@ -14,6 +15,7 @@ namespace {
 class TipsTest : public testing::Test {
 protected:
     void SetUp() override {
+        GameProcessState::reset();
         engine.registerScene("Game", buildTipScreen);
         engine.loadScene("Game");
         tipRoot = engine.scene()->root().find("TipRoot");

@@ -2,6 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/BigInteger.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "ui/TopPanel.h"
 
@@ -9,7 +10,7 @@ namespace slime {
 namespace {
 
 TEST(TopPanelTest, ShowsEveryCurrencyInFullWithGroupSeparators) {
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
     GameObject root("Top");
     TopPanel& bar = root.addComponent<TopPanel>();
     bar.cointext = &root.addChild("coin").addComponent<Label>();
@@ -27,7 +28,7 @@ TEST(TopPanelTest, ShowsEveryCurrencyInFullWithGroupSeparators) {
     EXPECT_EQ(bar.ExpText->text(), "123,456,789,012,345,678,901,234,567,890");
     EXPECT_EQ(bar.dnaText->text(), "0");
     EXPECT_EQ(bar.jiyiText->text(), "-5");
-    DataManager::resetToDefaults();
+    GameProcessState::reset();
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 #include "ui/HoleMask.h"
@@ -105,10 +106,10 @@ TEST_F(HoleMaskTest, TheHoleFollowsATargetThatMovesAndHidingForgetsIt) {
 
 class GuidedTutorial : public testing::Test {
 protected:
+    GuidedTutorial() { GameProcessState::reset(); }
     ~GuidedTutorial() override {
         game.reset();
-        DataManager::resetToDefaults();
-        DontDestory::isFirstGame = true;
+        GameProcessState::reset();
     }
 
     void start(bool firstGame) {

@@ -8,6 +8,7 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "scenes/GameProcessState.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -32,11 +33,11 @@ class CardTest : public FreshGameTest {
 protected:
     void SetUp() override {
         FreshGameTest::SetUp();
-        BattleManager::resetToDefaults();
+        GameProcessState::reset();
         DataManager::AtkTypes = {"近战", "远程"};
     }
     void TearDown() override {
-        BattleManager::resetToDefaults();
+        GameProcessState::reset();
         FreshGameTest::TearDown();
     }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 
+#include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "units/UnitDataStatic.h"
 
@@ -13,8 +14,8 @@ namespace slime {
 // Every test starts from a fresh game: no history, no reductions, no gene records.
 class FreshGameTest : public testing::Test {
 protected:
-    void SetUp() override { DataManager::resetToDefaults(); }
-    void TearDown() override { DataManager::resetToDefaults(); }
+    void SetUp() override { GameProcessState::reset(); }
+    void TearDown() override { GameProcessState::reset(); }
 };
 
 inline UnitDataStatic makeSpecies(std::string baseId, std::int64_t levelhard = 1,

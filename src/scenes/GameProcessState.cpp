@@ -1,0 +1,55 @@
+#include "scenes/GameProcessState.h"
+
+#include "ads/RewardAdPlayer.h"
+#include "battle/BattleManager.h"
+#include "battle/BossMemoryHooks.h"
+#include "battle/FlowText.h"
+#include "battle/Pool.h"
+#include "content/GameContent.h"
+#include "platform/driver/DriverActions.h"
+#include "platform/driver/StateReport.h"
+#include "progression/CitiaoShow.h"
+#include "progression/DNADataM.h"
+#include "progression/DNAPanel.h"
+#include "progression/DNAView.h"
+#include "progression/RemIns.h"
+#include "progression/RemManager.h"
+#include "progression/SelectRoomPanel.h"
+#include "skills/SkillManager.h"
+#include "state/DataManager.h"
+#include "state/DontDestory.h"
+#include "ui/OtherPanel.h"
+#include "ui/PanelControl.h"
+#include "ui/TipShow.h"
+
+namespace slime {
+
+void GameProcessState::resetBattle() {
+    DataManager::resetToDefaults();
+    DNADataM::resetToDefaults();
+    RemManager::resetToDefaults();
+    BattleManager::resetToDefaults();
+    BossMemoryHooks::resetToDefaults();
+    SkillManager::resetToDefaults();
+    PanelControl::ins = nullptr;
+    OtherPanel::ins = nullptr;
+    DNAPanel::dnap = nullptr;
+    DNAView::curunit = nullptr;
+    DNAView::strdes.clear();
+    SelectRoomPanel::ins = nullptr;
+    RewardAdPlayer::resetToDefaults();
+    Pool<FlowText>::Reset();
+    Pool<TipShow>::Reset();
+    Pool<RemIns>::Reset();
+    Pool<CitiaoShow>::Reset();
+}
+
+void GameProcessState::reset() {
+    resetBattle();
+    StateReport::clear();
+    DriverActions::clear();
+    DontDestory::isFirstGame = true;
+    GameContent::forgetLoaded();
+}
+
+}  // namespace slime
