@@ -10,9 +10,9 @@
 #include <iterator>
 #include <thread>
 
-#include "ChildProcess.h"
 #include "platform/json/Json.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 namespace {

@@ -4,10 +4,10 @@
 #include <limits>
 #include <memory>
 
-#include "TempFolder.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

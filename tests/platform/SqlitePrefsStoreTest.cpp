@@ -13,8 +13,8 @@
 #include <set>
 
 #include "SqliteTestTools.h"
-#include "TempFolder.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

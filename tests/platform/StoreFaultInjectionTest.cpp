@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "FaultyVfs.h"
-#include "TempFolder.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

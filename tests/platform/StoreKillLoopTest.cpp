@@ -8,8 +8,8 @@
 #include <random>
 #include <string>
 
-#include "TempFolder.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

@@ -7,8 +7,8 @@
 #include <filesystem>
 
 #include "SqliteTestTools.h"
-#include "TempFolder.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
-#include "DriverAnswers.h"
 #include "DriverPlay.h"
-#include "DriverProcess.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/numbers/BigInteger.h"
+#include "support/DriverAnswers.h"
+#include "support/FileText.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -20,9 +22,8 @@ const std::string card = std::string(list) + "/UnitScroll";
 const std::string attackButton =
     std::string(list) + "/DetailRow/Frame/DetailScroll/DetailPanel/btn1";
 
-std::string headless(const TempFolder& folder) {
-    return "--headless --skip-title --store '" + folder.file("prefs.db") +
-           "' --clock 2026-12-23T10:00:00";
+std::vector<std::string> headless(const TempFolder& folder) {
+    return headlessOn(folder.file("prefs.db"));
 }
 
 // Rewrites a JSON array file of the copied data, every entry through `change`.
@@ -40,7 +41,7 @@ void rewriteEntries(const std::string& path, Change change) {
 
 // A copy of the shipped designer data whose species and bosses carry no skills, so that a
 // fight follows the plain attack and counter-attack formulas. Returns the driver option.
-std::string plainBattleData(const TempFolder& folder) {
+std::vector<std::string> plainBattleData(const TempFolder& folder) {
     const std::string dir = folder.file("data");
     std::filesystem::copy(SLIME_DATA_DIR, dir, std::filesystem::copy_options::recursive);
     rewriteEntries(dir + "/species.json", [](JsonValue& species) {
@@ -49,12 +50,14 @@ std::string plainBattleData(const TempFolder& folder) {
     });
     rewriteEntries(dir + "/bosses.json",
                    [](JsonValue& boss) { boss.set("skills", JsonValue::array()); });
-    return " --data '" + dir + "'";
+    return {"--data", dir};
 }
 
 std::vector<JsonValue> play(const TempFolder& folder, const std::string& commands,
-                            const std::string& options = {}) {
-    return playAll(folder, headless(folder) + options, commands);
+                            const std::vector<std::string>& options = {}) {
+    std::vector<std::string> arguments = headless(folder);
+    arguments.insert(arguments.end(), options.begin(), options.end());
+    return playAll(arguments, commands);
 }
 
 // The text of the first node a `ui` answer lists.

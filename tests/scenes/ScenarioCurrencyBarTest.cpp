@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "DriverProcess.h"
 #include "platform/json/JsonReader.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -33,9 +34,7 @@ TEST(ScenarioCurrencyBar, ShowsTheSavedAmountsBeforeTheFirstFrame) {
         for (const Case& c : cases) store->setString(c.key, c.saved);
         ASSERT_TRUE(store->flush());
     }
-    const DriverRun run = runSlime(
-        folder, "--headless --skip-title --store '" + storePath + "' --clock 2026-12-23T10:00:00",
-        "ui Canvas/TopPanel\nquit\n");
+    const DriverRun run = runSlime(headlessOn(storePath), "ui Canvas/TopPanel\nquit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto answer = parseJson(run.out.substr(0, run.out.find('\n')));
     ASSERT_TRUE(answer && answer->find("nodes") != nullptr) << run.out;

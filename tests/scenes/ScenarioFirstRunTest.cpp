@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
-#include "DriverProcess.h"
 #include "platform/json/JsonReader.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -16,14 +18,12 @@ std::unique_ptr<SqlitePrefsStore> reopen(const std::string& path) {
     return store;
 }
 
-std::string headless(const std::string& storePath) {
-    return "--headless --skip-title --store '" + storePath + "' --clock 2026-12-23T10:00:00";
-}
+std::vector<std::string> headless(const std::string& storePath) { return headlessOn(storePath); }
 
 TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {
     TempFolder folder;
     const std::string storePath = folder.file("prefs.db");
-    const DriverRun run = runSlime(folder, headless(storePath), "quit\n");
+    const DriverRun run = runSlime(headless(storePath), "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto store = reopen(storePath);
     ASSERT_NE(store, nullptr);
@@ -35,8 +35,8 @@ TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {
 TEST(ScenarioFirstRun, SecondStartAddsNothing) {
     TempFolder folder;
     const std::string storePath = folder.file("prefs.db");
-    ASSERT_EQ(runSlime(folder, headless(storePath), "quit\n").status, 0);
-    const DriverRun second = runSlime(folder, headless(storePath), "state\nsave\nquit\n");
+    ASSERT_EQ(runSlime(headless(storePath), "quit\n").status, 0);
+    const DriverRun second = runSlime(headless(storePath), "state\nsave\nquit\n");
     ASSERT_EQ(second.status, 0) << second.err;
     const auto state = parseJson(second.out.substr(0, second.out.find('\n')));
     ASSERT_TRUE(state.has_value()) << second.out;
@@ -64,7 +64,7 @@ TEST(ScenarioFirstRun, AnUnreadableSavedValueIsKeptAndTheGameGoesOn) {
         store->setString("dna", "42");
         ASSERT_TRUE(store->flush());
     }
-    const DriverRun run = runSlime(folder, headless(storePath), "quit\n");  // quitting saves
+    const DriverRun run = runSlime(headless(storePath), "quit\n");  // quitting saves
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_NE(run.err.find("\"Exp\""), std::string::npos) << run.err;
     const auto store = reopen(storePath);
@@ -83,19 +83,21 @@ TEST(ScenarioFirstRun, BadDesignerDataStopsTheStartWithOneLine) {
     std::ofstream(data + "/skills.json") << "[]";
     std::ofstream(data + "/bossskills.json") << "[]";
     const std::string storePath = folder.file("prefs.db");
-    for (const std::string& mode : {headless(storePath), std::string("--validate-data")}) {
-        const DriverRun run = runSlime(folder, mode + " --data '" + data + "'", "quit\n");
-        EXPECT_EQ(run.status, 1) << mode;
+    for (std::vector<std::string> mode :
+         {headless(storePath), std::vector<std::string>{"--validate-data"}}) {
+        mode.insert(mode.end(), {"--data", data});
+        const DriverRun run = runSlime(mode, "quit\n");
+        EXPECT_EQ(run.status, 1) << mode.front();
         EXPECT_EQ(run.err, "slime: " + data +
                                "/species.json: entry 0: field \"defaultAttackAbility\": missing\n")
-            << mode;
+            << mode.front();
     }
     EXPECT_FALSE(std::filesystem::exists(storePath) && reopen(storePath)->hasKey("firstgameAAA"));
 }
 
 TEST(ScenarioFirstRun, TheShippedDataValidates) {
     TempFolder folder;
-    const DriverRun run = runSlime(folder, "--validate-data", "");
+    const DriverRun run = runSlime({"--validate-data"}, "");
     EXPECT_EQ(run.status, 0) << run.err;
 }
 

@@ -8,6 +8,8 @@
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -56,10 +58,11 @@ std::string firstText(const JsonValue& answer) {
 
 TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPrice) {
     TempFolder folder;
-    const std::string args =
-        "--headless --skip-title --seed 11 --clock 2026-12-23T10:00:00 --store '" +
-        reincarnatedStore(folder) + "' --data '" + quickMemoryData(folder) + "'";
-    const auto collected = playAll(folder, args, "advance 1800 0.1\nstate\nquit\n");
+    const std::vector<std::string> args = {
+        "--headless", "--skip-title",         "--seed",  "11",
+        "--clock",    "2026-12-23T10:00:00",  "--store", reincarnatedStore(folder),
+        "--data",     quickMemoryData(folder)};
+    const auto collected = playAll(args, "advance 1800 0.1\nstate\nquit\n");
     const JsonValue state = stateOf(collected.at(1));
     const JsonValue* memories = state.find("memories");
     ASSERT_TRUE(memories != nullptr && memories->size() > 0) << writeJson(state);
@@ -78,7 +81,7 @@ TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPric
         "tap Canvas/Panels/StorePanel/RemView/RemGrid/Rem" + std::to_string(id) +
         "\ntap text:装备\nstate\n" + "tap Canvas/BottomBar/btn0\ntap text:获取额外技能\nui " +
         listPrice + "\nquit\n";
-    const auto equipped = playAll(folder, args, equipAndLook);
+    const auto equipped = playAll(args, equipAndLook);
     EXPECT_EQ(firstText(equipped.at(3)), "100");
     const JsonValue after = stateOf(equipped.at(8));
     EXPECT_EQ(numberAt(after, "EquipId"), id);
@@ -88,15 +91,15 @@ TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPric
 
 TEST(ScenarioMemory, TheDialogSellsADrawAndTheChosenSkillShowsOnTheCard) {
     TempFolder folder;
-    const std::string args =
-        "--headless --skip-title --seed 3 --clock 2026-12-23T10:00:00 --store '" +
-        folder.file("prefs.db") + "'";
+    const std::vector<std::string> args = {
+        "--headless", "--skip-title",        "--seed",  "3",
+        "--clock",    "2026-12-23T10:00:00", "--store", folder.file("prefs.db")};
     const auto answers = playAll(
-        folder, args,
-        std::string("tap ") + card + "\nadvance 0.1\ntap text:获取额外技能\ntap text:抽取技能\n" +
-            "ui Canvas/ExSkillDialog/ExSkill/skillShow/skill1/Text\n" +
-            "tap Canvas/ExSkillDialog/ExSkill/skillShow/skill1\nadvance 0.1\nstate\nui " + card +
-            "\nquit\n");
+        args, std::string("tap ") + card +
+                  "\nadvance 0.1\ntap text:获取额外技能\ntap text:抽取技能\n" +
+                  "ui Canvas/ExSkillDialog/ExSkill/skillShow/skill1/Text\n" +
+                  "tap Canvas/ExSkillDialog/ExSkill/skillShow/skill1\nadvance 0.1\nstate\nui " +
+                  card + "\nquit\n");
     const std::string chosen = firstText(answers.at(4));
     ASSERT_FALSE(chosen.empty());
     const JsonValue state = stateOf(answers.at(7));

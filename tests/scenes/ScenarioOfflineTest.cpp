@@ -3,11 +3,12 @@
 #include <optional>
 #include <string>
 
-#include "DriverAnswers.h"
-#include "DriverProcess.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/time/DateTime.h"
+#include "support/DriverAnswers.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -17,10 +18,9 @@ constexpr const char* dialogText = "Canvas/OfflinePanel/offlinetext";
 
 // A game saved and closed on `store`, then changed by hand: its last save lies `away` seconds
 // before `clock`, and it has `maxlixian` extra hours.
-void savedGame(const TempFolder& folder, const std::string& store, std::int64_t away,
-               std::int32_t maxlixian = 0) {
-    const DriverRun run = runSlime(
-        folder, "--headless --skip-title --store '" + store + "' --clock " + clock, "quit\n");
+void savedGame(const std::string& store, std::int64_t away, std::int32_t maxlixian = 0) {
+    const DriverRun run =
+        runSlime({"--headless", "--skip-title", "--store", store, "--clock", clock}, "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     std::string error;
     auto prefs = SqlitePrefsStore::open(store, &error);
@@ -30,11 +30,10 @@ void savedGame(const TempFolder& folder, const std::string& store, std::int64_t 
     ASSERT_TRUE(prefs->flush()) << prefs->lastError();
 }
 
-std::vector<JsonValue> play(const TempFolder& folder, const std::string& store,
-                            const std::string& commands) {
-    const DriverRun run = runSlime(
-        folder, "--headless --skip-title --seed 3 --store '" + store + "' --clock " + clock,
-        commands + "quit\n");
+std::vector<JsonValue> play(const std::string& store, const std::string& commands) {
+    const DriverRun run =
+        runSlime({"--headless", "--skip-title", "--seed", "3", "--store", store, "--clock", clock},
+                 commands + "quit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     return answersOf(run.out);
 }
@@ -72,8 +71,8 @@ TEST(ScenarioOffline, TheDialogShowsTheTimeAwayCappedBy8HoursAndTheExtraOnes) {
         SCOPED_TRACE(c.name);
         TempFolder folder;
         const std::string store = folder.file("prefs.db");
-        savedGame(folder, store, c.away, c.maxlixian);
-        const auto answers = play(folder, store, std::string("state\nui ") + dialogText + "\n");
+        savedGame(store, c.away, c.maxlixian);
+        const auto answers = play(store, std::string("state\nui ") + dialogText + "\n");
         ASSERT_EQ(answers.size(), 3U);
         EXPECT_TRUE(offlineOf(answers[0]).starts_with(c.starts)) << offlineOf(answers[0]);
         const JsonValue* nodes = answers[1].find("nodes");
@@ -85,8 +84,8 @@ TEST(ScenarioOffline, TheDialogShowsTheTimeAwayCappedBy8HoursAndTheExtraOnes) {
 TEST(ScenarioOffline, AMinuteAwayShowsNoDialog) {
     TempFolder folder;
     const std::string store = folder.file("prefs.db");
-    savedGame(folder, store, 60);
-    const auto answers = play(folder, store, "state\n");
+    savedGame(store, 60);
+    const auto answers = play(store, "state\n");
     ASSERT_EQ(answers.size(), 2U);
     EXPECT_TRUE(stateOf(answers[0]).find("offline")->isNull());
 }
@@ -94,9 +93,9 @@ TEST(ScenarioOffline, AMinuteAwayShowsNoDialog) {
 TEST(ScenarioOffline, TheDialogTakesTheTapsMeantForTheBattleBehindIt) {
     TempFolder folder;
     const std::string store = folder.file("prefs.db");
-    savedGame(folder, store, 61);
+    savedGame(store, 61);
     const auto answers =
-        play(folder, store, "tap Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll\nui\n");
+        play(store, "tap Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll\nui\n");
     ASSERT_EQ(answers.size(), 3U);
     EXPECT_TRUE(textAt(answers[0], "hit").starts_with("Canvas/OfflinePanel"))
         << writeJson(answers[0]);
@@ -120,9 +119,9 @@ TEST(ScenarioOffline, ACompletedVideoPaysTheOfflineGainOnceMoreEvenAfterTheDialo
     auto playWith = [](const std::string& end) {
         TempFolder folder;
         const std::string store = folder.file("prefs.db");
-        savedGame(folder, store, 61);
+        savedGame(store, 61);
         const auto answers =
-            play(folder, store,
+            play(store,
                  "state\nad load-ok\nadvance 0.1\ntap Canvas/OfflinePanel/DoubleGain\nadvance "
                  "0.1\nadvance 11\nstate\n" +
                      end + "\nadvance 0.1\nstate\n");

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "DriverPlay.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -11,10 +12,7 @@ namespace {
 constexpr const char* panel = "Canvas/Panels/OtherPanel";
 
 std::vector<JsonValue> play(const TempFolder& folder, const std::string& commands) {
-    return playAll(folder,
-                   "--headless --skip-title --store '" + folder.file("prefs.db") +
-                       "' --clock 2026-12-23T10:00:00",
-                   commands);
+    return playAll(headlessOn(folder.file("prefs.db")), commands);
 }
 
 JsonValue otherOf(const JsonValue& answer) {

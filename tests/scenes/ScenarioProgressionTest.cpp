@@ -5,6 +5,7 @@
 
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -18,10 +19,9 @@ std::vector<JsonValue> play(const TempFolder& folder, const char* clock,
                             const std::vector<std::string>& commands) {
     std::string input;
     for (const std::string& command : commands) input += command + "\n";
-    return playAll(
-        folder,
-        "--headless --skip-title --store '" + folder.file("prefs.db") + "' --clock " + clock,
-        input);
+    std::vector<std::string> arguments = headlessOn(folder.file("prefs.db"));
+    arguments.back() = clock;
+    return playAll(arguments, input);
 }
 
 const JsonValue* speciesIn(const JsonValue& state, const std::string& id) {

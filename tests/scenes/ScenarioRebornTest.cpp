@@ -6,6 +6,7 @@
 
 #include "DriverPlay.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -26,11 +27,8 @@ std::string preparedStore(const TempFolder& folder, std::int32_t tickets) {
     return path;
 }
 
-std::vector<JsonValue> play(const TempFolder& folder, const std::string& store,
-                            const std::string& commands) {
-    return playAll(folder,
-                   "--headless --skip-title --store '" + store + "' --clock 2026-12-23T10:00:00",
-                   commands);
+std::vector<JsonValue> play(const std::string& store, const std::string& commands) {
+    return playAll(headlessOn(store), commands);
 }
 
 // The points the reborn page of a `state` answer shows, its group separators dropped.
@@ -70,7 +68,7 @@ TEST(ScenarioReborn, TheOtherPanelsRebornPageStartsTheRunAgainAndPaysItsPoints) 
     };
     for (const Case& c : {Case{0, 1, 0}, Case{2, 2, 1}}) {
         TempFolder folder;
-        const auto answers = play(folder, preparedStore(folder, c.tickets), joined());
+        const auto answers = play(preparedStore(folder, c.tickets), joined());
         ASSERT_EQ(answers.size(), commands.size());
         const JsonValue before = stateOf(answers[3]);
         const JsonValue after = stateOf(answers[5]);

@@ -1,7 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "DriverAnswers.h"
-#include "DriverProcess.h"
+#include "support/DriverAnswers.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -20,9 +21,9 @@ std::string caption(const JsonValue& uiAnswer) {
 }
 
 // One launch on `store`: the title, the start button, the battle.
-TitleRun launch(const TempFolder& folder, const std::string& store) {
+TitleRun launch(const std::string& store) {
     const DriverRun run =
-        runSlime(folder, "--headless --store '" + store + "' --clock 2026-12-23T10:00:00",
+        runSlime({"--headless", "--store", store, "--clock", "2026-12-23T10:00:00"},
                  "ui\nstate\ntap Canvas/StartButton\nstate\nget firstgame\nquit\n");
     EXPECT_EQ(run.status, 0) << run.err;
     const auto answers = answersOf(run.out);
@@ -38,13 +39,13 @@ TEST(ScenarioTitle, AFreshStoreOpensOnTheTitleAndTheNextLaunchIsAReturningOne) {
     TempFolder folder;
     const std::string store = folder.file("prefs.db");
 
-    const TitleRun first = launch(folder, store);
+    const TitleRun first = launch(store);
     EXPECT_EQ(first.caption, "开始游戏");
     EXPECT_EQ(textAt(first.before, "scene"), "Title");
     EXPECT_EQ(textAt(first.after, "scene"), "Game");
     EXPECT_EQ(first.after.find("isFirstGame")->asBool(), true);
 
-    const TitleRun second = launch(folder, store);
+    const TitleRun second = launch(store);
     EXPECT_EQ(second.caption, "继续游戏");
     EXPECT_EQ(second.before.find("isFirstGame")->asBool(), false);
     EXPECT_EQ(textAt(second.after, "scene"), "Game");
@@ -54,9 +55,7 @@ TEST(ScenarioTitle, AFreshStoreOpensOnTheTitleAndTheNextLaunchIsAReturningOne) {
 TEST(ScenarioTitle, SkipTitleStartsTheBattleAsAReturningPlayer) {
     TempFolder folder;
     const std::string store = folder.file("prefs.db");
-    const DriverRun run = runSlime(
-        folder, "--headless --skip-title --store '" + store + "' --clock 2026-12-23T10:00:00",
-        "state\nget firstgame\nquit\n");
+    const DriverRun run = runSlime(headlessOn(store), "state\nget firstgame\nquit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const auto answers = answersOf(run.out);
     ASSERT_EQ(answers.size(), 3U) << run.out;

@@ -5,6 +5,8 @@
 
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {
@@ -43,10 +45,9 @@ TEST(ScenarioTutorial, AFreshStoreRunsTheTutorialToItsEndByTapsInsideTheHoles) {
                     "\nadvance 0.1\n";
     }
     commands += "ui Canvas/HoleMask\nstate\nquit\n";
-    const auto answers = playAll(
-        folder,
-        "--headless --seed 2 --clock 2026-12-23T10:00:00 --store '" + folder.file("prefs.db") + "'",
-        commands);
+    const auto answers = playAll({"--headless", "--seed", "2", "--clock", "2026-12-23T10:00:00",
+                                  "--store", folder.file("prefs.db")},
+                                 commands);
     ASSERT_EQ(answers.size(), 2 + targets.size() * 6 + 3);
     for (std::size_t i = 0; i < targets.size(); ++i) {
         const std::size_t at = 2 + i * 6;
@@ -67,10 +68,7 @@ TEST(ScenarioTutorial, AFreshStoreRunsTheTutorialToItsEndByTapsInsideTheHoles) {
 
 TEST(ScenarioTutorial, SkippingTheTitleStartsWithoutIt) {
     TempFolder folder;
-    const auto answers = playAll(folder,
-                                 "--headless --skip-title --clock 2026-12-23T10:00:00 --store '" +
-                                     folder.file("prefs.db") + "'",
-                                 "ui Canvas/HoleMask\nquit\n");
+    const auto answers = playAll(headlessOn(folder.file("prefs.db")), "ui Canvas/HoleMask\nquit\n");
     EXPECT_EQ(overlayOf(answers.at(0)), nullptr);
 }
 

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "../scenes/DriverProcess.h"
 #include "content/GameContent.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/text/TextFormat.h"
 #include "skills/NiePan.h"
 #include "skills/ShiHuo.h"
+#include "support/FileText.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

@@ -4,13 +4,13 @@
 #include <string>
 #include <vector>
 
-#include "../platform/TempFolder.h"
 #include "content/BossSkillLoader.h"
 #include "content/DataError.h"
 #include "content/SkillLoader.h"
 #include "skills/JQZH.h"
 #include "skills/NiePan.h"
 #include "skills/Shunshan.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

@@ -5,8 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "../scenes/DriverAnswers.h"
-#include "../scenes/DriverProcess.h"
 #include "battle/BattleTeamRuntime.h"
 #include "battle/BossDataRuntime.h"
 #include "content/GameContent.h"
@@ -16,6 +14,9 @@
 #include "scenes/GameProcessState.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "support/DriverAnswers.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {
@@ -98,9 +99,7 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     for (const BossSkillBase* skill : content.bosses.back()->skills) {
         commands += "press text:" + skill->Name + "\nui\nrelease text:" + skill->Name + "\n";
     }
-    const DriverRun run = runSlime(
-        folder, "--headless --skip-title --store '" + storePath + "' --clock 2026-12-23T10:00:00",
-        commands + "quit\n");
+    const DriverRun run = runSlime(headlessOn(storePath), commands + "quit\n");
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<JsonValue> answers = answersOf(run.out);
     ASSERT_EQ(answers.size(),

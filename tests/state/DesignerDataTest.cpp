@@ -4,9 +4,9 @@
 #include <functional>
 #include <set>
 
-#include "../platform/TempFolder.h"
 #include "content/GameContent.h"
 #include "platform/json/JsonWriter.h"
+#include "support/TempFolder.h"
 
 namespace slime {
 namespace {

@@ -2,7 +2,6 @@
 
 #include <cmath>
 
-#include "../ChildProcess.h"
 #include "ScreenNodes.h"
 #include "ShotArea.h"
 #include "VirtualDisplay.h"

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "../ChildProcess.h"
 #include "WindowRun.h"
 #include "platform/json/Json.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 

@@ -5,10 +5,10 @@
 #include <iterator>
 #include <map>
 
-#include "../ChildProcess.h"
 #include "PngImage.h"
 #include "WindowRun.h"
 #include "platform/json/Json.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 namespace {

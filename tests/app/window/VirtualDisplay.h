@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 
-#include "../ChildProcess.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "../ChildProcess.h"
 #include "PngImage.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 

@@ -1,4 +1,4 @@
-#include "ChildProcess.h"
+#include "support/ChildProcess.h"
 
 #include <poll.h>
 #include <sys/wait.h>
@@ -78,11 +78,16 @@ ChildProcess::~ChildProcess() {
     }
 }
 
-void ChildProcess::send(const std::string& line) {
-    const std::string text = line + "\n";
+void ChildProcess::send(const std::string& line) { write(line + "\n"); }
+
+void ChildProcess::write(const std::string& text) {
     // The child may be gone already; the test sees that in its answers.
     const auto previous = std::signal(SIGPIPE, SIG_IGN);
-    [[maybe_unused]] const ssize_t written = ::write(in_, text.data(), text.size());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t written = ::write(in_, text.data() + done, text.size() - done);
+        if (written <= 0) break;
+        done += static_cast<std::size_t>(written);
+    }
     std::signal(SIGPIPE, previous);
 }
 

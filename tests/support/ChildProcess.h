@@ -17,7 +17,9 @@ public:
     ChildProcess(const ChildProcess&) = delete;
     ChildProcess& operator=(const ChildProcess&) = delete;
 
+    // One line (a newline is added) / the text as it is.
     void send(const std::string& line);
+    void write(const std::string& text);
     void closeInput();
     // The next line of stdout without its newline; nothing at end of output or after
     // `seconds` without one.
