@@ -23,8 +23,11 @@ const std::string& dataDirectory() {
 }  // namespace
 
 void GameScene::build(Scene& scene) {
+    buildFrom(scene, GameContent::forDirectory(dataDirectory()));
+}
+
+void GameScene::buildFrom(Scene& scene, const GameContent& content) {
     GameProcessState::resetBattle();
-    const GameContent& content = GameContent::forDirectory(dataDirectory());
 
     GameObject& dataObject = scene.root().addChild("DataManager");
     DataManager& data = dataObject.addComponent<DataManager>();

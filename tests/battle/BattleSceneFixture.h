@@ -10,6 +10,7 @@
 #include "battle/BossDataStatic.h"
 #include "battle/BossObject.h"
 #include "battle/FlowText.h"
+#include "content/GameContent.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
@@ -18,6 +19,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/GameProcessState.h"
+#include "scenes/GameScene.h"
 #include "skills/BossSkillShow.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -27,13 +29,12 @@
 
 namespace slime {
 
-// A battle scene of the test's own species and bosses on a store in memory: the managers,
-// the boss view and the hidden templates, wired as the game's scene wires them.
+// The game's battle scene, built by the game's own builder from the test's species and bosses
+// (designer data in memory), on a store in memory.
 class BattleSceneFixture : public testing::Test {
 protected:
-    static constexpr float listHeight = 1400;
-
     BattleSceneFixture() {
+        GameProcessState::reset();
         PrefsStore::setCurrent(&store);
         addSpecies("s1", 0);
         addSpecies("s2", 1);
@@ -77,7 +78,10 @@ protected:
     }
 
     // Loads (or reloads, as a restart would) the battle scene from the store.
-    void start() { engine.loadScene("BattleTest"); }
+    void start() {
+        engine.loadScene("BattleTest");
+        detail = manager().DetailPanel;
+    }
 
     BattleManager& manager() const { return *BattleManager::ins; }
     BossObject& boss() const { return *BattleManager::ins->boss; }
@@ -103,77 +107,18 @@ protected:
     }
 
     MemoryPrefsStore store;
+    // The designer data of the test, in memory (declared before the engine, whose scene points
+    // into it): every species is owned from the start.
+    GameContent content;
+    std::vector<std::unique_ptr<UnitDataStatic>>& speciesList = content.species;
+    std::vector<std::unique_ptr<BossDataStatic>>& bossList = content.bosses;
     Engine engine;
-    std::vector<std::unique_ptr<UnitDataStatic>> speciesList;
-    std::vector<std::unique_ptr<BossDataStatic>> bossList;
     UnitDetail* detail = nullptr;
 
 private:
-    static Label& label(GameObject& parent, const std::string& name) {
-        return parent.addChild(name).addComponent<Label>();
-    }
-
     void build(Scene& scene) {
-        GameProcessState::resetBattle();
-        GameObject& root = scene.root();
-
-        GameObject& dataObject = root.addChild("DataManager");
-        DataManager& data = dataObject.addComponent<DataManager>();
-        for (const auto& species : speciesList) data.udss.push_back(species.get());
-        for (const auto& definition : bossList) data.bossdatas.push_back(definition.get());
-
-        GameObject& templates = root.addChild("Templates");
-        templates.setActive(false);
-        GameObject& cardTemplate = templates.addChild("Card");
-        ScrollControl& cardControl = cardTemplate.addComponent<ScrollControl>();
-        cardControl.InfoText = &label(cardTemplate, "Info");
-        cardControl.HeadIcon = &cardTemplate.addChild("Icon").addComponent<Image>();
-        GameObject& numberTemplate = templates.addChild("Number");
-        numberTemplate.addComponent<FlowText>().text = &label(numberTemplate, "Text");
-        GameObject& skillTemplate = templates.addChild("Skill");
-        BossSkillShow& skillShow = skillTemplate.addComponent<BossSkillShow>();
-        skillShow.Name = &label(skillTemplate, "Name");
-        GameObject& panel = skillTemplate.addChild("Panel");
-        panel.setActive(false);
-        skillShow.detail = &label(panel, "Detail");
-
-        GameObject& bossObject = root.addChild("Boss");
-        BossObject& bossView = bossObject.addComponent<BossObject>();
-        bossView.Hp = &label(bossObject, "Hp");
-        bossView.AttckInfo = &label(bossObject, "AttckInfo");
-        bossView.NameText = &label(bossObject, "Name");
-        bossView.ExpGain = &label(bossObject, "ExpGain");
-        bossView.mysprite = &bossObject.addChild("Sprite").addComponent<Image>();
-        bossView.sizerect = &bossObject.addChild("Area");
-        bossView.sizerect->size = {400, 300};
-        bossView.skillshow = &bossObject.addChild("Skills");
-        bossView.skilltemplate = &skillTemplate;
-
-        GameObject& battleObject = root.addChild("Battle");
-        GameObject& list = battleObject.addChild("List");
-        list.size = {1080, listHeight};
-        ScrollView& view = list.addComponent<ScrollView>();
-        GameObject& content = list.addChild("Content");
-        view.setContent(content);
-        GameObject& detailRow = content.addChild("DetailRow");
-        GameObject& detailFrame = detailRow.addChild("Frame");
-        detailFrame.setActive(false);
-        detail = &detailFrame.addChild("Panel").addChild("Detail").addComponent<UnitDetail>();
-
-        BattleManager& battle = battleObject.addComponent<BattleManager>();
-        battle.view = &view;
-        battle.DetailPanel = detail;
-        battle.boss = &bossView;
-        battle.UnitsPanel = &content;
-        battle.udslist = data.udss;
-        battle.FlowTextTemplate = &numberTemplate;
-        battle.UnitScroll = &cardTemplate;
-        GameObject& offlineDialog = root.addChild("OfflineDialog");
-        offlineDialog.setActive(false);
-        battle.offlinetext = &label(offlineDialog, "Text");
-        battle.DoubleGain = &offlineDialog.addChild("DoubleGain").addComponent<Button>();
-
-        scene.setUpOrder({&dataObject, &battleObject});
+        content.udslist = content.speciesList();
+        GameScene::buildFrom(scene, content);
     }
 };
 

@@ -43,8 +43,9 @@ TEST_F(FloatingNumbers, AHitShowsItsDamageRisingInsideTheBossArea) {
     EXPECT_EQ(number.gameObject().parent(), &boss().gameObject());
     EXPECT_TRUE(number.gameObject().activeInHierarchy());
     const Vec2 start = number.gameObject().localPosition;
-    EXPECT_LE(std::abs(start.x), 0.4f * 400);
-    EXPECT_LE(std::abs(start.y), 0.4f * 300);
+    const Vec2 area = boss().sizerect->size;
+    EXPECT_LE(std::abs(start.x), 0.4f * area.x);
+    EXPECT_LE(std::abs(start.y), 0.4f * area.y);
 
     for (int frame = 0; frame < 15; ++frame) engine.runFrame(1.0 / 60);
     EXPECT_LT(number.gameObject().localPosition.y, start.y);

@@ -121,13 +121,13 @@ TEST_F(UnitCombatTest, OfflineDamageIgnoresTheFormulaSlots) {
 TEST_F(UnitCombatTest, DefaultAttackReportsItsDamageAfterTheHit) {
     record.BeforAttack.subscribe(nullptr, "log", [&](ScrollControl* card) {
         log.push_back("before");
-        EXPECT_EQ(card, fakeCard());
+        EXPECT_EQ(card, looseCard());
     });
     record.AfterAttack.subscribe(nullptr, "log", [&](ScrollControl* card, const BigInteger& d) {
         log.push_back("after " + d.toString());
-        EXPECT_EQ(card, fakeCard());
+        EXPECT_EQ(card, looseCard());
     });
-    record.NormalAttack(fakeCard());
+    record.NormalAttack(looseCard());
     EXPECT_EQ(log, (std::vector<std::string>{"before", "after 315"}));
 }
 
@@ -141,9 +141,9 @@ TEST_F(UnitCombatTest, ReplacementAttackSkipsDefaultDamageAndAfterAttack) {
     };
     record.NormalAttack2 = [&](ScrollControl* card) {
         log.push_back("replacement");
-        EXPECT_EQ(card, fakeCard());
+        EXPECT_EQ(card, looseCard());
     };
-    record.NormalAttack(fakeCard());
+    record.NormalAttack(looseCard());
     EXPECT_EQ(log, (std::vector<std::string>{"before", "replacement"}));
 }
 
@@ -166,13 +166,13 @@ void logEveryHitPoint(UnitDataRuntime& record, std::vector<std::string>& log) {
     };
     const auto hook = [&log, seen](std::string name) {
         return [&log, seen, name](ScrollControl* card, const CountRef&, const CountRef& loss) {
-            EXPECT_EQ(card, fakeCard());
+            EXPECT_EQ(card, looseCard());
             log.push_back(seen(name, loss.getvalue()));
         };
     };
     const auto event = [&log, seen](std::string name) {
         return [&log, seen, name](ScrollControl* card, std::int64_t amount) {
-            EXPECT_EQ(card, fakeCard());
+            EXPECT_EQ(card, looseCard());
             log.push_back(seen(name, amount));
         };
     };
@@ -190,7 +190,7 @@ void logEveryHitPoint(UnitDataRuntime& record, std::vector<std::string>& log) {
 
 TEST_F(UnitCombatTest, MeleeHitRunsNearPointsBeforeThePopulationDrops) {
     logEveryHitPoint(record, log);
-    record.onAttacked(fakeCard(), 10, true);
+    record.onAttacked(looseCard(), 10, true);
     EXPECT_EQ(log, (std::vector<std::string>{"near hook 54 at 100", "near event 54 at 100",
                                              "hit event 54 at 100", "reduce hook 54 at 100",
                                              "reduced 54 at 46"}));
@@ -199,7 +199,7 @@ TEST_F(UnitCombatTest, MeleeHitRunsNearPointsBeforeThePopulationDrops) {
 
 TEST_F(UnitCombatTest, RangedHitRunsFarPointsBeforeThePopulationDrops) {
     logEveryHitPoint(record, log);
-    record.onAttacked(fakeCard(), 10, false);
+    record.onAttacked(looseCard(), 10, false);
     EXPECT_EQ(log, (std::vector<std::string>{"far hook 54 at 100", "far event 54 at 100",
                                              "hit event 54 at 100", "reduce hook 54 at 100",
                                              "reduced 54 at 46"}));
@@ -209,7 +209,7 @@ TEST_F(UnitCombatTest, IdleGeneralHookMeansNoLossYetEveryEventFires) {
     record.onBeforeAttacked.subscribe(nullptr, "idle",
                                       [](ScrollControl*, const CountRef&, const CountRef&) {});
     logEveryHitPoint(record, log);
-    record.onAttacked(fakeCard(), 10, true);
+    record.onAttacked(looseCard(), 10, true);
     EXPECT_EQ(log, (std::vector<std::string>{"near hook 0 at 100", "near event 0 at 100",
                                              "hit event 0 at 100", "reduce hook 0 at 100",
                                              "reduced 0 at 100"}));

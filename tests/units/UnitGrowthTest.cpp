@@ -333,11 +333,11 @@ TEST_P(SpeciesSkillsTest, SecondSkillCountsOnlyWithAFirst) {
     species.skill2 = GetParam().second ? &b : nullptr;
 
     EXPECT_EQ(species.GetSkillStr(), GetParam().line);
-    species.OnAddTo(*fakeCard());
+    species.OnAddTo(*looseCard());
     std::vector<std::string> attached;
     for (const auto& [name, card] : log) {
         attached.push_back(name);
-        EXPECT_EQ(card, fakeCard());
+        EXPECT_EQ(card, looseCard());
     }
     EXPECT_EQ(attached, GetParam().attached);
 }

@@ -5,8 +5,10 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/engine/GameObject.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "units/ScrollControl.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
@@ -31,11 +33,11 @@ inline UnitDataStatic makeSpecies(std::string baseId, std::int64_t levelhard = 1
     return species;
 }
 
-// The record never reaches anything through its card, so tests hand it an address that only
-// serves to check the card is passed on.
-inline ScrollControl* fakeCard() {
-    static int marker = 0;
-    return reinterpret_cast<ScrollControl*>(&marker);
+// A card outside any scene: the record only passes it on, so tests check that it arrives.
+inline ScrollControl* looseCard() {
+    static GameObject object("card");
+    static ScrollControl& card = object.addComponent<ScrollControl>();
+    return &card;
 }
 
 }  // namespace slime
