@@ -15,6 +15,7 @@
 #include "platform/json/Json.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "scenes/GameProcessState.h"
+#include "support/DriverAnswers.h"
 
 namespace slime::test {
 
@@ -41,18 +42,6 @@ protected:
         return value != nullptr && value->asString() != nullptr ? *value->asString() : "<none>";
     }
     static bool ok(const JsonValue& answer) { return answer.find("ok")->asBool().value_or(false); }
-
-    // Every output line of a run, read back as JSON.
-    static std::vector<JsonValue> answers(const std::string& output) {
-        std::vector<JsonValue> all;
-        std::istringstream lines(output);
-        for (std::string line; std::getline(lines, line);) {
-            auto parsed = parseJson(line);
-            EXPECT_TRUE(parsed.has_value()) << line;
-            all.push_back(parsed.value_or(JsonValue()));
-        }
-        return all;
-    }
 
     Engine engine;
     MemoryPrefsStore store;

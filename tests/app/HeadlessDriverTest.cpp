@@ -31,7 +31,7 @@ protected:
         std::ostringstream err;
         Run run;
         run.status = driver.run(in, out, err);
-        run.answers = answers(out.str());
+        run.answers = answersOf(out.str());
         run.err = err.str();
         return run;
     }

@@ -188,21 +188,26 @@ void logEveryHitPoint(UnitDataRuntime& record, std::vector<std::string>& log) {
     record.AfterCountReduce.subscribe(nullptr, "log", event("reduced"));
 }
 
-TEST_F(UnitCombatTest, MeleeHitRunsNearPointsBeforeThePopulationDrops) {
-    logEveryHitPoint(record, log);
-    record.onAttacked(looseCard(), 10, true);
-    EXPECT_EQ(log, (std::vector<std::string>{"near hook 54 at 100", "near event 54 at 100",
-                                             "hit event 54 at 100", "reduce hook 54 at 100",
-                                             "reduced 54 at 46"}));
-    EXPECT_EQ(record.Count, 46);
-}
-
-TEST_F(UnitCombatTest, RangedHitRunsFarPointsBeforeThePopulationDrops) {
-    logEveryHitPoint(record, log);
-    record.onAttacked(looseCard(), 10, false);
-    EXPECT_EQ(log, (std::vector<std::string>{"far hook 54 at 100", "far event 54 at 100",
-                                             "hit event 54 at 100", "reduce hook 54 at 100",
-                                             "reduced 54 at 46"}));
+TEST_F(UnitCombatTest, AHitRunsTheHooksOfItsSideBeforeThePopulationDrops) {
+    const struct {
+        bool isnear;
+        const char* side;
+    } cases[] = {{true, "near"}, {false, "far"}};
+    for (const auto& c : cases) {
+        UnitDataRuntime hit;
+        hit.Count = 100;
+        hit.attackAbility = 7;
+        hit.liveAbility = 10;
+        std::vector<std::string> seen;
+        logEveryHitPoint(hit, seen);
+        hit.onAttacked(looseCard(), 10, c.isnear);
+        const std::string side = c.side;
+        EXPECT_EQ(seen, (std::vector<std::string>{side + " hook 54 at 100",
+                                                  side + " event 54 at 100", "hit event 54 at 100",
+                                                  "reduce hook 54 at 100", "reduced 54 at 46"}))
+            << side;
+        EXPECT_EQ(hit.Count, 46) << side;
+    }
 }
 
 TEST_F(UnitCombatTest, IdleGeneralHookMeansNoLossYetEveryEventFires) {

@@ -83,31 +83,37 @@ TEST_F(UnitDetailTest, OneBelowTheCostLocksBothButtonsInRedOneMoreUnlocksThemInB
     EXPECT_EQ(detail.btn2text->text(), survivalCaption(1, 1, "12", "black"));
 }
 
-TEST_F(UnitDetailTest, AnAttackLevelUpMovesOnlyTheAttackCaptionAndRaisesBothCosts) {
-    UnitDataRuntime& shown = bindRecord();
-    DataManager::Exp = 1000;
-    detail.ShowDetail(card);
+// Either level-up costs the same: it moves only its own caption, raises both costs and
+// recolours both buttons by what is left.
+TEST_F(UnitDetailTest, ALevelUpMovesOnlyItsOwnCaptionAndRaisesBothCosts) {
+    const struct {
+        const char* name;
+        void (UnitDetail::*click)();
+        int exp;
+        int expLeft;
+        std::int32_t lv1;
+        std::int32_t lv2;
+        const char* colour;
+    } cases[] = {
+        {"attack", &UnitDetail::click1, 1000, 988, 2, 1, "black"},
+        {"survival", &UnitDetail::click2, 12, 0, 1, 2, "red"},
+    };
+    for (const auto& c : cases) {
+        UnitDataRuntime& shown = bindRecord();
+        DataManager::Exp = c.exp;
+        detail.ShowDetail(card);
 
-    detail.click1();
+        (detail.*c.click)();
 
-    EXPECT_EQ(DataManager::Exp, BigInteger(988));
-    EXPECT_EQ(shown.lv1, 2);
-    EXPECT_EQ(shown.lv2, 1);
-    EXPECT_EQ(detail.shownCost(), BigInteger(37));
-    EXPECT_EQ(detail.btn1text->text(), attackCaption(2, 2, "37", "black"));
-    EXPECT_EQ(detail.btn2text->text(), survivalCaption(1, 1, "37", "black"));
-    EXPECT_NE(card.InfoText->text().find("lv2"), std::string::npos);
-}
-
-TEST_F(UnitDetailTest, ASurvivalLevelUpChargesTheSameCost) {
-    UnitDataRuntime& shown = bindRecord();
-    DataManager::Exp = 12;
-    detail.ShowDetail(card);
-    detail.click2();
-    EXPECT_EQ(DataManager::Exp, BigInteger(0));
-    EXPECT_EQ(shown.lv2, 2);
-    EXPECT_FALSE(detail.btn1->interactable);
-    EXPECT_EQ(detail.btn2text->text(), survivalCaption(2, 2, "37", "red"));
+        EXPECT_EQ(DataManager::Exp, BigInteger(c.expLeft)) << c.name;
+        EXPECT_EQ(shown.lv1, c.lv1) << c.name;
+        EXPECT_EQ(shown.lv2, c.lv2) << c.name;
+        EXPECT_EQ(detail.shownCost(), BigInteger(37)) << c.name;
+        EXPECT_EQ(detail.btn1text->text(), attackCaption(c.lv1, c.lv1, "37", c.colour)) << c.name;
+        EXPECT_EQ(detail.btn2text->text(), survivalCaption(c.lv2, c.lv2, "37", c.colour)) << c.name;
+        EXPECT_EQ(detail.btn1->interactable, c.expLeft >= 37) << c.name;
+        EXPECT_NE(card.InfoText->text().find("lv2"), std::string::npos) << c.name;
+    }
 }
 
 TEST_F(UnitDetailTest, AHalfReductionShowsAndChargesTwoThirdsOfTheWindowsCost) {
