@@ -20,6 +20,18 @@ std::unique_ptr<SqlitePrefsStore> reopen(const std::string& path) {
 
 std::vector<std::string> headless(const std::string& storePath) { return headlessOn(storePath); }
 
+// The currencies a first start gives, as the store keeps them.
+constexpr struct {
+    const char* key;
+    std::int64_t amount;
+} gift[] = {{"dna", 1000000}, {"jiyi", 100000}};
+
+void expectGiftKept(const PrefsStore& store) {
+    for (const auto& currency : gift) {
+        EXPECT_EQ(store.getString(currency.key), std::to_string(currency.amount)) << currency.key;
+    }
+}
+
 TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {
     TempFolder folder;
     const std::string storePath = folder.file("prefs.db");
@@ -28,8 +40,7 @@ TEST(ScenarioFirstRun, QuitAtOnceKeepsTheGiftWithItsFlag) {
     const auto store = reopen(storePath);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("firstgameAAA"), 1);
-    EXPECT_EQ(store->getString("dna"), "1000000");
-    EXPECT_EQ(store->getString("jiyi"), "100000");
+    expectGiftKept(*store);
 }
 
 TEST(ScenarioFirstRun, SecondStartAddsNothing) {
@@ -42,14 +53,14 @@ TEST(ScenarioFirstRun, SecondStartAddsNothing) {
     ASSERT_TRUE(state.has_value()) << second.out;
     const JsonValue* members = state->find("state");
     ASSERT_NE(members, nullptr) << second.out;
-    EXPECT_EQ(members->find("dna")->asInt64(), 1000000);
-    EXPECT_EQ(members->find("jiyi")->asInt64(), 100000);
+    for (const auto& currency : gift) {
+        EXPECT_EQ(members->find(currency.key)->asInt64(), currency.amount) << currency.key;
+    }
     EXPECT_EQ(*members->find("Exp")->asString(), "0");
     const auto store = reopen(storePath);
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getInt("firstgameAAA"), 1);
-    EXPECT_EQ(store->getString("dna"), "1000000");
-    EXPECT_EQ(store->getString("jiyi"), "100000");
+    expectGiftKept(*store);
     EXPECT_EQ(store->getString("systemtime"), "2026-12-23 10:00:00");
 }
 
