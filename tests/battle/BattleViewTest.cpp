@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BattleSceneFixture.h"
 #include "platform/driver/StateReport.h"
 #include "scenes/BattleStateReport.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
-#include "BattleSceneFixture.h"
 #include "battle/BossMemoryHooks.h"
 #include "platform/random/Random.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "BattleSceneFixture.h"
 #include "battle/BossDataRuntime.h"
 #include "battle/NeverDyingBoss.h"
 #include "skills/BossSkillBase.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

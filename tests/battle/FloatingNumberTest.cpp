@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "BattleSceneFixture.h"
 #include "battle/ObjectPool.h"
 #include "battle/Pool.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

@@ -3,9 +3,9 @@
 #include <optional>
 #include <string>
 
-#include "BattleSceneFixture.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/DateTime.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

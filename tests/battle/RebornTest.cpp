@@ -2,11 +2,11 @@
 
 #include <limits>
 
-#include "BattleSceneFixture.h"
 #include "battle/BossDataRuntime.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

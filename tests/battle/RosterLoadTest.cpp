@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "BattleSceneFixture.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-#include "../state/StartedGame.h"
 #include "battle/BossDataStatic.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "progression/RemIns.h"
@@ -15,6 +14,7 @@
 #include "progression/RemShow.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "support/StartedGame.h"
 
 namespace slime {
 

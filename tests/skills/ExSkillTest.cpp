@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "../state/StartedGame.h"
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -10,6 +9,7 @@
 #include "skills/SkillManager.h"
 #include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "support/StartedGame.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "../battle/BattleSceneFixture.h"
 #include "skills/JQZH.h"
 #include "skills/Leiji.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {

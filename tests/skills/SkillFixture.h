@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "../battle/BattleSceneFixture.h"
 #include "platform/numbers/BigInteger.h"
 #include "skills/unitskillBase.h"
+#include "support/BattleSceneFixture.h"
 
 namespace slime {
 

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
-#include "StartedGame.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "support/StartedGame.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {

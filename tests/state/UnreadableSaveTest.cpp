@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <functional>
 
-#include "StartedGame.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
+#include "support/StartedGame.h"
 
 namespace slime {
 namespace {

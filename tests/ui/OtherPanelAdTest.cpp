@@ -3,12 +3,12 @@
 #include <memory>
 #include <string>
 
-#include "../state/StartedGame.h"
 #include "ads/RewardAdPlayer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "support/StartedGame.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "../state/StartedGame.h"
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "support/StartedGame.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"

@@ -2,7 +2,6 @@
 
 #include <optional>
 
-#include "../state/StartedGame.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -14,6 +13,7 @@
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
+#include "support/StartedGame.h"
 #include "ui/HoleMask.h"
 #include "ui/PanelControl.h"
 #include "ui/TestMask.h"
