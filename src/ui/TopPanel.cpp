@@ -7,8 +7,11 @@ namespace slime {
 
 namespace {
 
-void show(Label* label, const FormatArg& value) {
-    if (label != nullptr) label->showText(formatText("{0:N0}", {value}));
+template <class Value>
+void show(Label* label, ShownInputs<Value>& shown, const Value& value) {
+    if (label == nullptr) return;
+    shown.show(
+        *label, [&] { return formatText("{0:N0}", {value}); }, value);
 }
 
 }  // namespace
@@ -21,10 +24,10 @@ void TopPanel::frame(float dt) {
 }
 
 void TopPanel::refresh() {
-    show(cointext, DataManager::coin);
-    show(ExpText, DataManager::Exp);
-    show(dnaText, DataManager::dna);
-    show(jiyiText, DataManager::jiyi);
+    show(cointext, coinShown_, DataManager::coin);
+    show(ExpText, expShown_, DataManager::Exp);
+    show(dnaText, dnaShown_, DataManager::dna);
+    show(jiyiText, jiyiShown_, DataManager::jiyi);
 }
 
 }  // namespace slime

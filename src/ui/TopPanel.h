@@ -1,12 +1,17 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
+#include "platform/numbers/BigInteger.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ShownInputs.h"
 
 namespace slime {
 
-// The currency bar: gold, experience, gene points and memory fragments, rewritten every frame
-// in full with group separators, and once at set-up so the amounts show before the first frame.
+// The currency bar: gold, experience, gene points and memory fragments with group separators,
+// each rewritten when its value changed, and once at set-up so the amounts show before the
+// first frame.
 class TopPanel : public Component {
 public:
     Label* cointext = nullptr;
@@ -19,6 +24,11 @@ public:
 
 private:
     void refresh();
+
+    ShownInputs<std::int64_t> coinShown_;
+    ShownInputs<BigInteger> expShown_;
+    ShownInputs<std::int64_t> dnaShown_;
+    ShownInputs<std::int64_t> jiyiShown_;
 };
 
 }  // namespace slime

@@ -44,13 +44,17 @@ std::unique_ptr<Component> ScrollControl::clone() const {
 
 void ScrollControl::frame(float dt) {
     if (BattleManager::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+    // The interval factor is computed once a frame; an attack may change the population, so
+    // after one the text takes it afresh.
     timetoattack += dt / getatkcdxs();
     const float attacktime = runtimedata->unitbase->attacktime;
     if (timetoattack >= attacktime) {
         timetoattack -= attacktime;
         NormalAttack();
+        refreshUI();
+        return;
     }
-    refreshUI();
+    refreshUI(getatkcdxs());
 }
 
 void ScrollControl::destroyed() {
@@ -70,23 +74,30 @@ void ScrollControl::NormalAttack() {
     if (runtimedata != nullptr) runtimedata->NormalAttack(this);
 }
 
-void ScrollControl::refreshUI() {
+void ScrollControl::refreshUI() { refreshUI(getatkcdxs()); }
+
+void ScrollControl::refreshUI(float atkcdxs) {
     if (!InfoText || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
     const UnitDataRuntime& record = *runtimedata;
     const UnitDataStatic& definition = *record.unitbase;
     const auto type = static_cast<std::size_t>(record.attackType);
-    const std::string typeName =
-        type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : std::string();
-    std::string skills = definition.GetSkillStr();
-    if (record.ExtraSkillExist && record.ExtraSkill != nullptr) {
-        skills += formatText("  [{0}]", {record.ExtraSkill->Name});
-    }
-    const float interval = getatkcdxs() * definition.attacktime;
+    static const std::string noType;
+    const std::string& typeName =
+        type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : noType;
+    const unitskillBase* extra =
+        record.ExtraSkillExist && record.ExtraSkill != nullptr ? record.ExtraSkill : nullptr;
+    const float interval = atkcdxs * definition.attacktime;
     const double bonus = DataManager::LvUpDec.get(record.UnitBaseID, 0.0) *
                          (1 + RemManager::getAdd(StaticStr::wholerebornadd));
-    InfoText->showText(formatText(
-        cardText, {definition.Name, record.lv(), record.attackAbility, record.liveAbility, typeName,
-                   record.Count, skills, interval, bonus}));
+    const auto text = [&] {
+        std::string skills = definition.GetSkillStr();
+        if (extra != nullptr) skills += formatText("  [{0}]", {extra->Name});
+        return formatText(cardText,
+                          {definition.Name, record.lv(), record.attackAbility, record.liveAbility,
+                           typeName, record.Count, skills, interval, bonus});
+    };
+    shown_.show(*InfoText.get(), text, &definition, record.lv(), record.attackAbility,
+                record.liveAbility, typeName, record.Count, extra, interval, bonus);
 }
 
 void ScrollControl::OnLoad(UnitDataRuntime& record) {

@@ -11,11 +11,14 @@
 #include "platform/json/Dictionary.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/ShownInputs.h"
 
 namespace slime {
 
 class BigInteger;
 class UnitDataRuntime;
+class UnitDataStatic;
+class unitskillBase;
 
 // The card of one owned species in the battle list: it runs the species' attack timer every
 // frame, shows its figures, forwards the boss's hits to the record and opens or closes the
@@ -53,6 +56,16 @@ public:
 
     // The battle list's entry height, which the scroll formula assumes.
     static constexpr float entryHeight = 220;
+
+private:
+    // The card text for an attack interval factor the caller already has.
+    void refreshUI(float atkcdxs);
+
+    // Species, level, attack, survival, attack type name, population, extra skill, attack
+    // interval and reincarnation bonus: everything the card text shows.
+    ShownInputs<const UnitDataStatic*, std::int32_t, std::int64_t, std::int64_t, std::string,
+                std::int64_t, const unitskillBase*, float, double>
+        shown_;
 };
 
 }  // namespace slime

@@ -122,12 +122,22 @@ void UnitDetail::refreshbuttontext() {
     const char* colour = affordable ? "black" : "red";
     const std::int64_t attackUp = record.atkgrow.empty() ? 0 : record.atkgrow.front();
     const std::int64_t lifeUp = record.lifegrow.empty() ? 0 : record.lifegrow.front();
-    setText(btn1text,
-            formatText("攻击能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>",
-                       {record.lv1, attackUp, x1, colour}));
-    setText(btn2text,
-            formatText("生存能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>",
-                       {record.lv2, lifeUp, x1, colour}));
+    const auto caption = [&](Label* label, auto& shown, const char* pattern, std::int32_t level,
+                             std::int64_t up) {
+        if (label == nullptr) return;
+        shown.show(
+            *label,
+            [&] {
+                return formatText(pattern, {level, up, x1, colour});
+            },
+            level, up, x1, affordable);
+    };
+    caption(btn1text, btn1Shown_,
+            "攻击能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>", record.lv1,
+            attackUp);
+    caption(btn2text, btn2Shown_,
+            "生存能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>", record.lv2,
+            lifeUp);
 }
 
 }  // namespace slime

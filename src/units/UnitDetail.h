@@ -1,10 +1,13 @@
 #pragma once
 
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/numbers/BigInteger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/ShownInputs.h"
 
 namespace slime {
 
@@ -59,6 +62,9 @@ private:
     void showExtraState(bool hasExtra);
 
     BigInteger x1;
+    // Level, next increase, cost and whether it is affordable, as each caption shows them.
+    ShownInputs<std::int32_t, std::int64_t, BigInteger, bool> btn1Shown_;
+    ShownInputs<std::int32_t, std::int64_t, BigInteger, bool> btn2Shown_;
 };
 
 }  // namespace slime
