@@ -1,0 +1,78 @@
+// Writes the store of a late game through the game's own code, for benchmarks and tests:
+// every designer species owned, 10^6 of each, both levels at 51 (total level 101), an extra
+// skill each, a reduced level-up price and a large experience. Usage: late_store FILE
+#include <cstdlib>
+#include <iostream>
+
+#include "app/GameStart.h"
+#include "battle/BattleManager.h"
+#include "skills/SkillManager.h"
+#include "skills/skillget.h"
+#include "skills/unitskillBase.h"
+#include "state/DataManager.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDataStatic.h"
+
+namespace {
+
+constexpr int levelUpsEach = 50;
+constexpr std::int64_t population = 1'000'000;
+
+// A skill of the species' own offer, so the extra skill is one the game allows; `pick` varies
+// it from card to card.
+void giveExtraSkill(slime::ScrollControl& card, std::size_t pick) {
+    slime::SkillManager::setskillget(card);
+    const auto& offer = slime::SkillManager::curskillget.usableskills;
+    if (offer.empty()) return;
+    slime::DataManager::ExtraSkillDic.set(card.runtimedata->UnitBaseID,
+                                          offer[pick % offer.size()]->BaseID);
+}
+
+void makeLate() {
+    for (const slime::UnitDataStatic* species : slime::DataManager::mgr->udss) {
+        if (!slime::BattleManager::battleunitsdic.contains(species->BaseID)) {
+            slime::BattleManager::ins->testmake(*species);
+        }
+    }
+    const auto& cards = slime::BattleManager::ins->BattleUnits;
+    for (std::size_t pick = 0; pick < cards.size(); ++pick) {
+        slime::UnitDataRuntime& record = *cards[pick]->runtimedata;
+        for (int i = 0; i < levelUpsEach; ++i) {
+            record.levelup(true, slime::BigInteger());
+            record.levelup(false, slime::BigInteger());
+        }
+        record.Count = population;
+        slime::DataManager::LvUpDec.set(record.UnitBaseID, 0.25);
+        giveExtraSkill(*cards[pick], pick);
+    }
+    slime::DataManager::Exp = slime::BigInteger::parse("1000000000000000000000000").value();
+    slime::DataManager::coin = 1'000'000'000;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: late_store FILE\n";
+        return 2;
+    }
+    slime::AppOptions options;
+    options.storePath = argv[1];
+    options.seed = 1;
+    options.clock = slime::parseDateTime("2026-12-23T10:00:00");
+    slime::GameStart game;
+    auto fault = game.begin(options, {});
+    if (!fault) fault = game.loadFirstScene({"Game"});
+    if (fault) {
+        std::cerr << "late_store: " << *fault << '\n';
+        return 1;
+    }
+    makeLate();
+    slime::DataManager::mgr->SaveData();
+    if (!game.store().flush()) {
+        std::cerr << "late_store: " << game.store().lastError() << '\n';
+        return 1;
+    }
+    return EXIT_SUCCESS;
+}
