@@ -104,20 +104,26 @@ std::optional<BigInteger> BigInteger::parse(std::string_view decimal) {
 // Written here rather than by the backend's str(), whose inlined string code trips a false
 // -Wrestrict of g++ 12 at -O3.
 std::string BigInteger::toString() const {
-    std::string text = sign() < 0 ? "-" : "";
+    std::string text;
+    appendTo(text);
+    return text;
+}
+
+void BigInteger::appendTo(std::string& out) const {
+    if (sign() < 0) out += '-';
     const Backend magnitude = boost::multiprecision::abs(value_);
     if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
         std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> buffer{};
         char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
                                   magnitude.convert_to<std::uint64_t>())
                         .ptr;
-        return text.append(buffer.data(), end);
+        out.append(buffer.data(), end);
+        return;
     }
     std::vector<std::uint32_t> limbs;
     limbs.reserve(boost::multiprecision::msb(magnitude) / 32 + 1);
     boost::multiprecision::export_bits(magnitude, std::back_inserter(limbs), 32);
-    appendDecimal(std::move(limbs), text);
-    return text;
+    appendDecimal(std::move(limbs), out);
 }
 
 std::string BigInteger::toGrouped() const { return groupThousands(toString()); }

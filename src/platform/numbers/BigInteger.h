@@ -36,6 +36,8 @@ public:
 
     // Plain decimal: "-" when negative, "0" for zero.
     std::string toString() const;
+    // The same text appended to `out`.
+    void appendTo(std::string& out) const;
     // Thousands-separated decimal: "1,234,567", "-1,234,567".
     std::string toGrouped() const;
 

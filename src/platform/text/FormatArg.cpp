@@ -1,10 +1,10 @@
 #include "platform/text/FormatArg.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "platform/numbers/BigInteger.h"
-#include "platform/text/DecimalDigits.h"
-#include "platform/text/NumberFormat.h"
 #include "platform/text/TextFormat.h"
 
 namespace slime {
@@ -12,32 +12,56 @@ namespace slime {
 namespace {
 
 template <typename Float>
-std::optional<std::string> formatFloat(Float value, std::string_view spec) {
-    if (spec.empty() || !std::isfinite(value)) {
-        return generalText(value);
+bool appendFloat(std::string& out, Float value, const FormatSpec& spec) {
+    if (spec.kind == FormatSpec::Kind::general || !std::isfinite(value)) {
+        out += generalText(value);
+        return true;
     }
-    return formatNumber(DecimalDigits::fromShortest(value), spec);
+    if (spec.kind == FormatSpec::Kind::unknown) return false;
+    appendNumber(out, value, spec.layout);
+    return true;
 }
 
 }  // namespace
 
+FormatSpec FormatSpec::read(std::string_view spec) {
+    if (spec.empty()) return {};
+    const std::optional<NumberLayout> layout = NumberLayout::read(spec);
+    return layout ? FormatSpec{Kind::number, *layout} : FormatSpec{Kind::unknown, {}};
+}
+
 std::optional<std::string> FormatArg::format(std::string_view spec) const {
+    std::string text;
+    if (!appendTo(text, FormatSpec::read(spec))) return std::nullopt;
+    return text;
+}
+
+bool FormatArg::appendTo(std::string& out, const FormatSpec& spec) const {
     if (const auto* text = std::get_if<std::string_view>(&value_)) {
-        return std::string(*text);
+        out += *text;
+        return true;
     }
-    if (const auto* number = std::get_if<float>(&value_)) {
-        return formatFloat(*number, spec);
+    if (const auto* number = std::get_if<float>(&value_)) return appendFloat(out, *number, spec);
+    if (const auto* number = std::get_if<double>(&value_)) return appendFloat(out, *number, spec);
+    if (spec.kind == FormatSpec::Kind::unknown) return false;
+    const auto* whole = std::get_if<std::int64_t>(&value_);
+    const BigInteger* big = whole == nullptr ? std::get<const BigInteger*>(value_) : nullptr;
+    if (spec.kind == FormatSpec::Kind::number) {
+        if (big != nullptr) {
+            appendNumber(out, *big, spec.layout);
+        } else {
+            appendNumber(out, *whole, spec.layout);
+        }
+        return true;
     }
-    if (const auto* number = std::get_if<double>(&value_)) {
-        return formatFloat(*number, spec);
+    if (big != nullptr) {
+        big->appendTo(out);
+        return true;
     }
-    const std::string plain = std::holds_alternative<std::int64_t>(value_)
-                                  ? std::to_string(std::get<std::int64_t>(value_))
-                                  : std::get<const BigInteger*>(value_)->toString();
-    if (spec.empty()) {
-        return plain;
-    }
-    return formatNumber(DecimalDigits::fromInteger(plain), spec);
+    std::array<char, 24> buffer{};
+    out.append(buffer.data(),
+               std::to_chars(buffer.data(), buffer.data() + buffer.size(), *whole).ptr);
+    return true;
 }
 
 }  // namespace slime

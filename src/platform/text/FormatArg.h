@@ -7,9 +7,21 @@
 #include <string_view>
 #include <variant>
 
+#include "platform/text/NumberFormat.h"
+
 namespace slime {
 
 class BigInteger;
+
+// A format specifier read once: the general form (empty), a number layout, or one the
+// formatter does not know.
+struct FormatSpec {
+    enum class Kind { general, number, unknown };
+    Kind kind = Kind::general;
+    NumberLayout layout;
+
+    static FormatSpec read(std::string_view spec);
+};
 
 // One argument of formatText. It refers to the value it was made from (texts and big
 // integers are not copied), so it must not outlive the formatText call it is made for.
@@ -31,6 +43,8 @@ public:
     // The value laid out by one format specifier ("" for the general form); nullopt when
     // the specifier is not one the formatter knows. Texts ignore the specifier.
     std::optional<std::string> format(std::string_view spec) const;
+    // The same, appended to `out`; false (and nothing appended) for an unknown specifier.
+    bool appendTo(std::string& out, const FormatSpec& spec) const;
 
 private:
     std::variant<std::int64_t, const BigInteger*, float, double, std::string_view> value_;

@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <functional>
 #include <optional>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/text/DecimalDigits.h"
 
@@ -16,6 +19,8 @@ constexpr std::size_t kMaxIndexDigits = 6;
 constexpr int kMinFixedExponent = -4;
 constexpr int kDoubleFixedDigits = 15;
 constexpr int kFloatFixedDigits = 7;
+// Room for a typical number, so most texts are built without growing.
+constexpr std::size_t kArgumentReserve = 16;
 
 struct Placeholder {
     std::size_t index = 0;
@@ -50,6 +55,76 @@ std::optional<Placeholder> readPlaceholder(std::string_view text) {
     }
     placeholder.length = position + 1;
     return placeholder;
+}
+
+// A pattern read once: runs of literal text (escaped braces already single) and placeholders.
+struct Piece {
+    bool placeholder = false;
+    // A run: its place in `literals`. A placeholder: its text as written in `source`, kept for
+    // an argument that is missing or does not take the specifier.
+    std::size_t start = 0;
+    std::size_t length = 0;
+    std::size_t index = 0;
+    FormatSpec spec;
+};
+
+struct ParsedPattern {
+    std::string source;
+    std::string literals;
+    std::vector<Piece> pieces;
+};
+
+ParsedPattern parse(std::string_view pattern) {
+    ParsedPattern parsed;
+    parsed.source = pattern;
+    std::size_t position = 0;
+    const auto literal = [&](std::string_view run) {
+        if (parsed.pieces.empty() || parsed.pieces.back().placeholder) {
+            parsed.pieces.push_back({false, parsed.literals.size(), 0, 0, {}});
+        }
+        parsed.literals += run;
+        parsed.pieces.back().length += run.size();
+    };
+    while (position < pattern.size()) {
+        const char c = pattern[position];
+        const bool doubled = position + 1 < pattern.size() && pattern[position + 1] == c;
+        if ((c == '{' || c == '}') && doubled) {
+            literal(pattern.substr(position, 1));
+            position += 2;
+            continue;
+        }
+        const std::optional<Placeholder> placeholder =
+            c == '{' ? readPlaceholder(pattern.substr(position)) : std::nullopt;
+        if (!placeholder) {
+            const std::size_t next = pattern.find_first_of("{}", position + 1);
+            const std::size_t end = next == std::string_view::npos ? pattern.size() : next;
+            literal(pattern.substr(position, end - position));
+            position = end;
+            continue;
+        }
+        parsed.pieces.push_back({true, position, placeholder->length, placeholder->index,
+                                 FormatSpec::read(placeholder->spec)});
+        position += placeholder->length;
+    }
+    return parsed;
+}
+
+struct PatternHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view text) const {
+        return std::hash<std::string_view>{}(text);
+    }
+};
+
+// Patterns come from the code and the designer data, a few dozen in all; the bound only keeps
+// a caller that builds patterns from changing values from growing the cache without end.
+constexpr std::size_t kMaxCachedPatterns = 512;
+
+const ParsedPattern& parsedPattern(std::string_view pattern) {
+    thread_local std::unordered_map<std::string, ParsedPattern, PatternHash, std::equal_to<>> cache;
+    if (const auto found = cache.find(pattern); found != cache.end()) return found->second;
+    if (cache.size() >= kMaxCachedPatterns) cache.clear();
+    return cache.emplace(std::string(pattern), parse(pattern)).first->second;
 }
 
 template <typename Float>
@@ -92,34 +167,17 @@ std::string shortestText(Float value, int fixedDigits) {
 }  // namespace
 
 std::string formatText(std::string_view pattern, std::initializer_list<FormatArg> args) {
+    const ParsedPattern& parsed = parsedPattern(pattern);
     std::string text;
-    text.reserve(pattern.size());
-    std::size_t position = 0;
-    while (position < pattern.size()) {
-        const char c = pattern[position];
-        const bool doubled = position + 1 < pattern.size() && pattern[position + 1] == c;
-        if ((c == '{' || c == '}') && doubled) {
-            text += c;
-            position += 2;
+    text.reserve(parsed.literals.size() + args.size() * kArgumentReserve);
+    for (const Piece& piece : parsed.pieces) {
+        if (!piece.placeholder) {
+            text.append(parsed.literals, piece.start, piece.length);
             continue;
         }
-        const std::optional<Placeholder> placeholder =
-            c == '{' ? readPlaceholder(pattern.substr(position)) : std::nullopt;
-        if (!placeholder) {
-            text += c;
-            ++position;
-            continue;
-        }
-        std::optional<std::string> value;
-        if (placeholder->index < args.size()) {
-            value = args.begin()[placeholder->index].format(placeholder->spec);
-        }
-        if (value) {
-            text += *value;
-        } else {
-            text += pattern.substr(position, placeholder->length);
-        }
-        position += placeholder->length;
+        const bool shown =
+            piece.index < args.size() && args.begin()[piece.index].appendTo(text, piece.spec);
+        if (!shown) text.append(parsed.source, piece.start, piece.length);
     }
     return text;
 }
