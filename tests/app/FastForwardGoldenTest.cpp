@@ -54,7 +54,7 @@ std::string storeDump(const fs::path& path) {
 // purpose (a change of the game meant to change them), for NAME fresh and late:
 //   rm -f S; [ NAME = late ] && build/test/tools/late_store S
 //   build/test/src/app/slime --headless --store S --clock 2026-12-23T10:00:00 --seed 7
-//       < NAME.script > NAME.answers
+//       --skip-title < NAME.script > NAME.answers
 //   sqlite3 S "select key, kind, value from prefs order by key" > NAME.store
 class FastForwardGoldenTest : public ::testing::TestWithParam<const char*> {
 protected:
@@ -75,7 +75,7 @@ TEST_P(FastForwardGoldenTest, AnswersAndStoreAreThoseOfTheCommittedRun) {
         ASSERT_EQ(maker.wait(60), 0) << maker.errorOutput();
     }
     ChildProcess game({SLIME_BINARY, "--headless", "--store", store.string(), "--clock",
-                       "2026-12-23T10:00:00", "--seed", "7"});
+                       "2026-12-23T10:00:00", "--seed", "7", "--skip-title"});
     std::istringstream script(fileBytes(fixtures / (name + ".script")));
     for (std::string line; std::getline(script, line);) game.send(line);
     game.closeInput();

@@ -63,7 +63,7 @@ int main(int argc, char** argv) {
     options.clock = slime::parseDateTime("2026-12-23T10:00:00");
     slime::GameStart game;
     auto fault = game.begin(options, {});
-    if (!fault) fault = game.loadFirstScene({"Game"});
+    if (!fault) fault = game.openTitle(true);
     if (fault) {
         std::cerr << "late_store: " << *fault << '\n';
         return 1;
