@@ -25,7 +25,7 @@ std::vector<RemIns*> RemManager::Objs;
 Dictionary<std::int32_t, std::shared_ptr<RemData>> RemManager::Datas;
 RemIns* RemManager::CurSelect = nullptr;
 
-double RemManager::getAdd(const std::string& id) { return equipAdd.get(id, 0.0); }
+double RemManager::getAdd(std::string_view id) { return equipAdd.get(id, 0.0); }
 
 double RemManager::getMaxExp(std::int32_t lv) {
     // 64-bit: from level 20 725 on the 32-bit product would wrap to a negative need.

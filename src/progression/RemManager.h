@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/engine/Component.h"
@@ -49,7 +50,7 @@ public:
 
     // The equipped memory's bonus for `id`, 0 when it gives none. Static, because formulas ask
     // before any memory manager exists.
-    static double getAdd(const std::string& id);
+    static double getAdd(std::string_view id);
     // Experience an entry needs to leave level `lv`: lv × (lv × 5 + 10) + 50.
     static double getMaxExp(std::int32_t lv);
     // A random memory id, never 0 and not yet taken.

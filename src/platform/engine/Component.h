@@ -22,7 +22,12 @@ public:
     virtual void create() {}
     virtual void setUp() {}
     // Every frame while the object is active in the hierarchy; dt in seconds of game time.
-    virtual void frame(float dt) { (void)dt; }
+    // This default does nothing and tells the engine so, which then leaves the component out
+    // of its frames: an override must not call it.
+    virtual void frame(float dt) {
+        (void)dt;
+        stepless_ = true;
+    }
     // The object is being destroyed (or its scene unloaded); its timers have already ended.
     virtual void destroyed() {}
     // Copy for template instantiation; nullptr means "not copied" (game components are
@@ -35,6 +40,7 @@ private:
     GameObject* gameObject_ = nullptr;
     bool created_ = false;
     bool setUpDone_ = false;
+    bool stepless_ = false;
 };
 
 }  // namespace slime

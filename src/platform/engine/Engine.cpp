@@ -26,9 +26,9 @@ private:
     int& level_;
 };
 
-void gatherActive(GameObject& obj, std::vector<GameObject*>& out) {
+void gatherActive(const GameObject& obj, std::vector<Component*>& out) {
     if (!obj.active) return;
-    out.push_back(&obj);
+    for (const auto& c : obj.components()) out.push_back(c.get());
     for (const auto& child : obj.children()) gatherActive(*child, out);
 }
 
@@ -151,9 +151,11 @@ void Engine::flushSetUps() {
 void Engine::post(std::function<void()> fn) {
     const std::lock_guard lock(postedMutex_);
     posted_.push_back(std::move(fn));
+    anyPosted_ = true;
 }
 
 void Engine::runPosted() {
+    if (!anyPosted_.exchange(false)) return;
     std::vector<std::function<void()>> batch;
     {
         const std::lock_guard lock(postedMutex_);
@@ -182,19 +184,27 @@ void Engine::runFrame(double dt) {
     finishFrame();
 }
 
+void Engine::gatherStepping() {
+    stepping_.clear();
+    if (scene_) gatherActive(scene_->root(), stepping_);
+    gatherActive(persistentRoot_, stepping_);
+    std::erase_if(stepping_, [](const Component* c) { return c->stepless_; });
+    steppingVersion_ = treeVersion_;
+}
+
 void Engine::runFrames(float dt) {
-    frameObjects_.clear();
-    if (scene_) gatherActive(scene_->root(), frameObjects_);
-    gatherActive(persistentRoot_, frameObjects_);
-    // Objects destroyed meanwhile stay in memory until finishFrame, so the pointers hold.
-    for (GameObject* obj : frameObjects_) {
-        for (std::size_t i = 0; i < obj->components_.size(); ++i) {
-            if (!obj->activeInHierarchy()) break;
-            Component* c = obj->components_[i].get();
-            if (c->setUpDone_) c->frame(dt);
-        }
+    if (steppingVersion_ != treeVersion_) gatherStepping();
+    const std::uint64_t version = treeVersion_;
+    bool foundStepless = false;
+    // The list does not change during the loop; objects destroyed meanwhile stay in memory
+    // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
+    for (Component* c : stepping_) {
+        if (!c->setUpDone_) continue;
+        if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;
+        c->frame(dt);
+        foundStepless = foundStepless || c->stepless_;
     }
-    frameObjects_.clear();
+    if (foundStepless) std::erase_if(stepping_, [](const Component* c) { return c->stepless_; });
 }
 
 void Engine::finishFrame() {

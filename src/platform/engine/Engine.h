@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -70,6 +72,10 @@ private:
     void runPosted();
     void runFrames(float dt);
     void finishFrame();
+    // The tree, an object's activity, a sibling order or a component list changed.
+    void treeChanged() { ++treeVersion_; }
+    // The components of active objects that may have a frame step, in frame order.
+    void gatherStepping();
 
     VirtualClock clock_;
     TimerService timers_{clock_};
@@ -80,12 +86,17 @@ private:
     GameObject persistentRoot_;
     std::vector<Component*> pendingSetUp_;
     std::optional<std::string> pendingLoad_;
-    std::vector<GameObject*> frameObjects_;  // reused each frame
-    int busy_ = 0;                           // > 0 inside a frame or a scene's loading
+    // What frames step, valid while steppingVersion_ is treeVersion_; rebuilt after a change.
+    std::vector<Component*> stepping_;
+    std::uint64_t treeVersion_ = 0;
+    std::uint64_t steppingVersion_ = ~std::uint64_t{0};
+    int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;
     std::uint64_t frameCount_ = 0;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
+    // Set with posted_, so a frame with nothing posted takes no lock.
+    std::atomic<bool> anyPosted_{false};
 };
 
 }  // namespace slime

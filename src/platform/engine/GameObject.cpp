@@ -26,6 +26,18 @@ Placement placementOf(const GameObject& obj) {
 GameObject::GameObject(std::string name, Engine* engine)
     : name_(std::move(name)), engine_(engine) {}
 
+ActiveFlag& ActiveFlag::operator=(bool on) {
+    if (on_ != on) {
+        on_ = on;
+        owner_.treeChanged();
+    }
+    return *this;
+}
+
+void GameObject::treeChanged() {
+    if (engine_ != nullptr) engine_->treeChanged();
+}
+
 GameObject::~GameObject() = default;
 
 GameObject& GameObject::addChild(std::string name) {
@@ -35,6 +47,7 @@ GameObject& GameObject::addChild(std::string name) {
 GameObject& GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     GameObject& added = *child;
+    treeChanged();
     children_.push_back(std::move(child));
     // Under a destroyed parent nothing may tick or run; the child goes with it.
     if (destroyed_) added.destroyTree();
@@ -48,6 +61,7 @@ std::unique_ptr<GameObject> GameObject::release() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
+    treeChanged();
     return self;
 }
 
@@ -89,6 +103,7 @@ void GameObject::setSiblingIndex(int index) {
     const int last = static_cast<int>(siblings.size()) - 1;
     const auto from = siblings.begin() + siblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, last);
+    if (from != to) treeChanged();
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -141,6 +156,7 @@ void GameObject::attach(std::unique_ptr<Component> component) {
     Component* added = component.get();
     added->gameObject_ = this;
     components_.push_back(std::move(component));
+    treeChanged();
     if (engine_ && !destroyed_) engine_->start({added});
 }
 
@@ -180,6 +196,7 @@ void GameObject::own(Disposable handle) {
 void GameObject::destroyTree() {
     if (destroyed_) return;
     destroyed_ = true;
+    treeChanged();
     std::vector<Disposable> ending = std::move(owned_);
     owned_.clear();
     for (Disposable& handle : ending) handle.dispose();

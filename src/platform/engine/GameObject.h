@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/engine/ActiveFlag.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Disposable.h"
 #include "platform/engine/Vec2.h"
@@ -52,7 +53,7 @@ public:
     std::string path() const;
 
     // --- activity ---
-    bool active = true;
+    ActiveFlag active{*this};
     bool activeInHierarchy() const;
     void setActive(bool on) { active = on; }
     bool isDestroyed() const { return destroyed_; }
@@ -123,6 +124,7 @@ public:
     bool hasEngine() const { return engine_ != nullptr; }
 
 private:
+    friend class ActiveFlag;
     friend class Engine;
     friend class Scene;
     friend GameObject& instantiate(const GameObject& templ, GameObject& parent);
@@ -140,6 +142,8 @@ private:
     // Marks this subtree destroyed, ends what it owns and runs destroyed(); no detaching.
     void destroyTree();
     void freeDestroyed() { graveyard_.clear(); }
+    // What the engine steps each frame may have changed: activity, tree, order or components.
+    void treeChanged();
 
     std::string name_;
     Engine* engine_ = nullptr;

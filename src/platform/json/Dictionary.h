@@ -1,11 +1,26 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
 
 namespace slime {
+
+// Text keys are looked up by any text (a literal, a view) without making a string of it.
+template <class K>
+struct DictionaryHash : std::hash<K> {};
+
+template <>
+struct DictionaryHash<std::string> {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view key) const {
+        return std::hash<std::string_view>{}(key);
+    }
+};
 
 // A map that enumerates in insertion order, as the game's saved dictionaries must be written
 // in the order their keys appeared. Lookups are hashed; erase keeps the order of the rest.
@@ -16,21 +31,27 @@ public:
     using iterator = typename std::vector<Entry>::iterator;
     using const_iterator = typename std::vector<Entry>::const_iterator;
 
-    bool contains(const K& key) const { return index_.count(key) != 0; }
+    template <class Key>
+    bool contains(const Key& key) const {
+        return index_.find(key) != index_.end();
+    }
     std::size_t size() const { return entries_.size(); }
     bool empty() const { return entries_.empty(); }
 
-    V* find(const K& key) {
+    template <class Key>
+    V* find(const Key& key) {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
-    const V* find(const K& key) const {
+    template <class Key>
+    const V* find(const Key& key) const {
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
 
     // Value under key, or fallback when absent (the neutral value of the caller's use).
-    V get(const K& key, V fallback = V{}) const {
+    template <class Key>
+    V get(const Key& key, V fallback = V{}) const {
         const V* v = find(key);
         return v ? *v : fallback;
     }
@@ -66,7 +87,7 @@ public:
 
 private:
     std::vector<Entry> entries_;
-    std::unordered_map<K, std::size_t> index_;
+    std::unordered_map<K, std::size_t, DictionaryHash<K>, std::equal_to<>> index_;
 };
 
 }  // namespace slime
