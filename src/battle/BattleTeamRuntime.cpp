@@ -40,11 +40,17 @@ void BattleTeamRuntime::LoadForm(const std::string& str) {
 }
 
 std::string BattleTeamRuntime::logStr() const {
-    JsonValue records = JsonValue::array();
-    records.reserve(udrs.size() + setAside.size());
-    for (const auto& record : udrs) records.push_back(record->toJson());
-    for (const JsonValue& record : setAside) records.push_back(record);
-    return writeJson(records);
+    std::string text = "[";
+    for (const auto& record : udrs) {
+        if (text.size() > 1) text += ',';
+        record->appendSaved(text);
+    }
+    for (const JsonValue& record : setAside) {
+        if (text.size() > 1) text += ',';
+        text += writeJson(record);
+    }
+    text += ']';
+    return text;
 }
 
 void BattleTeamRuntime::putAside(const UnitDataRuntime& record) {

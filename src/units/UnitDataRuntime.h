@@ -97,17 +97,34 @@ public:
 
     // The saved form: the saved fields in declaration order, then the total level.
     JsonValue toJson() const;
+    // The same form written as text (writeJson(toJson())), appended to `out`. The windows'
+    // text is kept and written again only once they changed (a level-up), since a save runs
+    // every 5 s and the windows are most of a record.
+    void appendSaved(std::string& out) const;
     // A record from its saved form (the total level is ignored), or nullopt with the reason in
     // `error` when a member is missing, of the wrong type or out of range, or a window does
     // not hold exactly 101 entries.
     static std::optional<UnitDataRuntime> fromJson(const JsonValue& json, std::string* error);
 
 private:
+    // The windows as last written and their text: ',"levelcost":[…],"atkgrow":[…],"lifegrow":[…]'.
+    struct WrittenWindows {
+        std::vector<BigInteger> levelcost;
+        std::vector<std::int64_t> atkgrow;
+        std::vector<std::int64_t> lifegrow;
+        std::string text;
+    };
+
+    // The saved fields before the windows.
+    JsonValue leadingMembers() const;
+
     // The effective population without any replacement formula.
     static std::int64_t defaultEffectiveCount(std::int64_t cnt, const DNAData& dna,
                                               std::int32_t flv);
     // Extra skill from the extra-skill table and the skill registry.
     void restoreExtraSkill();
+
+    mutable std::optional<WrittenWindows> written_;
 };
 
 }  // namespace slime

@@ -2,6 +2,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/json/JsonWriter.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {
@@ -61,6 +62,26 @@ std::optional<std::int64_t> readInt64(const JsonValue& value) { return value.asI
 
 std::optional<std::int32_t> readInt32(const JsonValue& value) { return value.asInt32(); }
 
+// The members after the leading ones, in saved order.
+constexpr const char* costWindowName = "levelcost";
+constexpr const char* attackWindowName = "atkgrow";
+constexpr const char* lifeWindowName = "lifegrow";
+constexpr const char* levelName = "lv";
+
+JsonValue costWindow(const std::vector<BigInteger>& window) {
+    JsonValue costs = JsonValue::array();
+    costs.reserve(window.size());
+    for (const BigInteger& cost : window) costs.push_back(JsonValue::numberText(cost.toString()));
+    return costs;
+}
+
+JsonValue growWindow(const std::vector<std::int64_t>& window) {
+    JsonValue ups = JsonValue::array();
+    ups.reserve(window.size());
+    for (std::int64_t up : window) ups.push_back(JsonValue::number(up));
+    return ups;
+}
+
 std::optional<std::string> readText(const JsonValue& value) {
     const std::string* text = value.asString();
     return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
@@ -68,18 +89,7 @@ std::optional<std::string> readText(const JsonValue& value) {
 
 }  // namespace
 
-JsonValue UnitDataRuntime::toJson() const {
-    // Built member by member: an initializer list would copy the three windows.
-    JsonValue costs = JsonValue::array();
-    costs.reserve(levelcost.size());
-    for (const BigInteger& cost : levelcost)
-        costs.push_back(JsonValue::numberText(cost.toString()));
-    JsonValue attackWindow = JsonValue::array();
-    attackWindow.reserve(atkgrow.size());
-    for (std::int64_t up : atkgrow) attackWindow.push_back(JsonValue::number(up));
-    JsonValue lifeWindow = JsonValue::array();
-    lifeWindow.reserve(lifegrow.size());
-    for (std::int64_t up : lifegrow) lifeWindow.push_back(JsonValue::number(up));
+JsonValue UnitDataRuntime::leadingMembers() const {
     JsonValue record = JsonValue::object();
     record.set("lv1", JsonValue::number(std::int64_t{lv1}));
     record.set("lv2", JsonValue::number(std::int64_t{lv2}));
@@ -87,11 +97,41 @@ JsonValue UnitDataRuntime::toJson() const {
     record.set("attackAbility", JsonValue::number(attackAbility));
     record.set("liveAbility", JsonValue::number(liveAbility));
     record.set("UnitBaseID", JsonValue::string(UnitBaseID));
-    record.set("levelcost", std::move(costs));
-    record.set("atkgrow", std::move(attackWindow));
-    record.set("lifegrow", std::move(lifeWindow));
-    record.set("lv", JsonValue::number(std::int64_t{lv()}));
     return record;
+}
+
+JsonValue UnitDataRuntime::toJson() const {
+    JsonValue record = leadingMembers();
+    record.set(costWindowName, costWindow(levelcost));
+    record.set(attackWindowName, growWindow(atkgrow));
+    record.set(lifeWindowName, growWindow(lifegrow));
+    record.set(levelName, JsonValue::number(std::int64_t{lv()}));
+    return record;
+}
+
+void UnitDataRuntime::appendSaved(std::string& out) const {
+    if (!written_ || written_->levelcost != levelcost || written_->atkgrow != atkgrow ||
+        written_->lifegrow != lifegrow) {
+        std::string text;
+        for (const auto& [name, window] : {std::pair{costWindowName, costWindow(levelcost)},
+                                           std::pair{attackWindowName, growWindow(atkgrow)},
+                                           std::pair{lifeWindowName, growWindow(lifegrow)}}) {
+            text += ",\"";
+            text += name;
+            text += "\":";
+            text += writeJson(window);
+        }
+        written_ = WrittenWindows{levelcost, atkgrow, lifegrow, std::move(text)};
+    }
+    std::string leading = writeJson(leadingMembers());
+    leading.pop_back();  // the closing brace: the windows and the level follow
+    out += leading;
+    out += written_->text;
+    out += ",\"";
+    out += levelName;
+    out += "\":";
+    out += std::to_string(lv());
+    out += '}';
 }
 
 std::optional<UnitDataRuntime> UnitDataRuntime::fromJson(const JsonValue& json,
@@ -110,9 +150,9 @@ std::optional<UnitDataRuntime> UnitDataRuntime::fromJson(const JsonValue& json,
                    error) &&
         readMember(json, "liveAbility", "a 64-bit integer", readInt64, record.liveAbility, error) &&
         readMember(json, "UnitBaseID", "a text", readText, record.UnitBaseID, error) &&
-        readWindow(json, "levelcost", readBigInteger, record.levelcost, error) &&
-        readWindow(json, "atkgrow", readInt64, record.atkgrow, error) &&
-        readWindow(json, "lifegrow", readInt64, record.lifegrow, error);
+        readWindow(json, costWindowName, readBigInteger, record.levelcost, error) &&
+        readWindow(json, attackWindowName, readInt64, record.atkgrow, error) &&
+        readWindow(json, lifeWindowName, readInt64, record.lifegrow, error);
     if (!complete) return std::nullopt;
     // The game never writes these; a record holding them was damaged.
     const std::int64_t total = std::int64_t{record.lv1} + record.lv2 - 1;

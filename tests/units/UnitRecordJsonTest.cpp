@@ -4,6 +4,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UnitTestSupport.h"
@@ -40,6 +41,26 @@ TEST_F(UnitRecordJsonTest, SavedFieldsInOrderThenTheTotalLevel) {
     EXPECT_EQ(json.find("lv")->asInt32(), 4);
     const std::string text = writeJson(json);
     EXPECT_NE(text.find("123456789012345678901234567890]"), std::string::npos) << text;
+}
+
+// The saved text keeps the windows' text between saves: after each kind of change it must
+// still be what writing the record afresh gives.
+TEST_F(UnitRecordJsonTest, SavedTextFollowsEveryChangeOfTheRecord) {
+    const std::vector<std::pair<const char*, std::function<void(UnitDataRuntime&)>>> changes = {
+        {"nothing", [](UnitDataRuntime&) {}},
+        {"population", [](UnitDataRuntime& r) { r.Count = 99; }},
+        {"attack level-up", [](UnitDataRuntime& r) { r.levelup(true, 0); }},
+        {"survival level-up", [](UnitDataRuntime& r) { r.levelup(false, 0); }},
+        {"a cost set in place", [](UnitDataRuntime& r) { r.levelcost[5] = 7; }},
+        {"an increase set in place", [](UnitDataRuntime& r) { r.lifegrow.back() = -3; }},
+        {"the species id", [](UnitDataRuntime& r) { r.UnitBaseID = "say \"hi\""; }},
+    };
+    for (const auto& [what, change] : changes) {
+        change(record);
+        std::string saved = "prefix";
+        record.appendSaved(saved);
+        EXPECT_EQ(saved, "prefix" + writeJson(record.toJson())) << "after " << what;
+    }
 }
 
 TEST_F(UnitRecordJsonTest, RoundTripRestoresEverySavedField) {
