@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <memory>
+#include <vector>
 
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
@@ -92,6 +94,35 @@ TEST_P(PrefsStoreRules, FlushTakesEveryChangedKeyOnce) {
     EXPECT_EQ(store.getInt("AdTime"), 2);
     store.setInt("AdTime", 3);
     EXPECT_EQ(store.dirtyCount(), 1u);
+}
+
+// Every save sets every key; a flush must write only those whose value or kind moved.
+TEST_P(PrefsStoreRules, ASetToTheStoredValueAndKindIsNoChange) {
+    PrefsStore& store = *store_;
+    store.setInt("AdTime", 3);
+    store.setFloat("speed", 0.0f);
+    store.setString("Exp", "10");
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    struct Case {
+        const char* what;
+        std::function<void()> set;
+        std::size_t dirty;
+    };
+    const std::vector<Case> cases = {
+        {"same integer", [&] { store.setInt("AdTime", 3); }, 0},
+        {"same text", [&] { store.setString("Exp", "10"); }, 0},
+        {"same float", [&] { store.setFloat("speed", 0.0f); }, 0},
+        {"other integer", [&] { store.setInt("AdTime", 4); }, 1},
+        {"other text", [&] { store.setString("Exp", "11"); }, 1},
+        {"negative zero", [&] { store.setFloat("speed", -0.0f); }, 1},
+        {"same digits as text", [&] { store.setString("AdTime", "3"); }, 1},
+        {"new key", [&] { store.setInt("LunhuiTimes", 0); }, 1},
+    };
+    for (const Case& c : cases) {
+        c.set();
+        EXPECT_EQ(store.dirtyCount(), c.dirty) << c.what;
+        ASSERT_TRUE(store.flush()) << store.lastError();
+    }
 }
 
 TEST_P(PrefsStoreRules, NanIsRefusedAndTheOldValueStays) {

@@ -27,7 +27,8 @@ inline const char* prefsKindName(PrefsKind kind) {
 // The game's preferences store: a map from text keys to 32-bit integers, floats and texts.
 //
 // Setting changes the in-memory working copy at once; flush() makes every changed key permanent
-// in one step. Reading an absent key, or a key stored with another kind, answers the caller's
+// in one step. Setting a key to the value and kind it holds changes nothing, so such a key is
+// not written again. Reading an absent key, or a key stored with another kind, answers the caller's
 // default. Main thread only, like the rest of the game.
 class PrefsStore {
 public:

@@ -1,6 +1,8 @@
 #include "platform/store/WorkingCopyPrefsStore.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <utility>
 #include <vector>
 
@@ -44,7 +46,24 @@ std::vector<std::string> WorkingCopyPrefsStore::keys() const {
     return result;
 }
 
+namespace {
+
+// Floats by their bits: 0 and -0 are stored differently.
+bool sameValue(const PrefsValue& stored, const PrefsValue& value) {
+    if (stored.index() != value.index()) return false;
+    if (const float* number = std::get_if<float>(&stored)) {
+        return std::bit_cast<std::uint32_t>(*number) ==
+               std::bit_cast<std::uint32_t>(std::get<float>(value));
+    }
+    return stored == value;
+}
+
+}  // namespace
+
 void WorkingCopyPrefsStore::set(const std::string& key, PrefsValue value) {
+    // The game saves everything every 5 s; a flush then writes only what changed.
+    const auto found = values_.find(key);
+    if (found != values_.end() && sameValue(found->second, value)) return;
     values_.insert_or_assign(key, std::move(value));
     dirty_.insert(key);
 }
