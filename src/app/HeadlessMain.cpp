@@ -1,0 +1,38 @@
+// slime-headless: the headless driver and the data check without the window. It links no
+// window library, so it starts with a handful of shared libraries; `slime --headless` runs the
+// same driver.
+#include <iostream>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/DataCheck.h"
+#include "app/HeadlessLauncher.h"
+
+namespace {
+
+constexpr const char* usage =
+    "usage: slime-headless [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
+    "                      [--skip-title]\n"
+    "       slime-headless --validate-data [--data DIR]\n"
+    "The options and commands of slime --headless; --headless itself may be left out.\n";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    const auto parsed = slime::CommandLine::parse(args);
+    if (const auto* error = std::get_if<slime::CommandLine::Error>(&parsed)) {
+        std::cerr << "slime-headless: " << error->message << '\n';
+        if (error->showUsage) std::cerr << usage;
+        return 2;
+    }
+    const auto& options = std::get<slime::AppOptions>(parsed);
+    if (options.help) {
+        std::cout << usage;
+        return 0;
+    }
+    if (options.validateData) return slime::DataCheck::run(options);
+    return slime::HeadlessLauncher::run(options);
+}
