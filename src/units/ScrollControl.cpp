@@ -67,7 +67,8 @@ float ScrollControl::getatkcdxs() const {
         static_cast<float>(runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01));
     const float population = static_cast<float>(runtimedata->Count - 1);
     const float bend = (g + 1) * static_cast<float>(runtimedata->lv2) + 10;
-    return std::log(population / bend + 1) * 10 + 1;
+    if (factorInputs_.changed(population, bend)) factor_ = std::log(population / bend + 1) * 10 + 1;
+    return factor_;
 }
 
 void ScrollControl::NormalAttack() {

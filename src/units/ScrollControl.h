@@ -66,6 +66,10 @@ private:
     ShownInputs<const UnitDataStatic*, std::int32_t, std::int64_t, std::int64_t, std::string,
                 std::int64_t, const unitskillBase*, float, double>
         shown_;
+    // The interval factor's population and bend as last computed, and the factor: the
+    // logarithm runs again only when one of them moved.
+    mutable ShownInputs<float, float> factorInputs_;
+    mutable float factor_ = 1;
 };
 
 }  // namespace slime

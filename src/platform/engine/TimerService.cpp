@@ -41,12 +41,13 @@ void TimerService::runUntil(double targetTime) {
     const std::uint64_t armedBeforeNow = nextOrder_;
     std::vector<TimerPtr> waitForNextCall;
     while (!queue_.empty()) {
-        const TimerPtr timer = queue_.top();
-        if (!timer->handle.active()) {
+        // Looked at in place: most frames no timer is due, and a copy costs two atomic counts.
+        if (!queue_.top()->handle.active()) {
             queue_.pop();
             continue;
         }
-        if (timer->due > targetTime + dueSlack) break;
+        if (queue_.top()->due > targetTime + dueSlack) break;
+        const TimerPtr timer = queue_.top();
         queue_.pop();
         const bool zeroDelayArmedHere =
             timer->period == 0 && timer->order >= armedBeforeNow && timer->due <= timer->start;

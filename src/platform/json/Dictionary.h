@@ -40,11 +40,13 @@ public:
 
     template <class Key>
     V* find(const Key& key) {
+        if (entries_.empty()) return nullptr;  // most bonus tables are: no key to hash
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
     template <class Key>
     const V* find(const Key& key) const {
+        if (entries_.empty()) return nullptr;
         auto it = index_.find(key);
         return it == index_.end() ? nullptr : &entries_[it->second].second;
     }
