@@ -1,0 +1,97 @@
+// 24 hours of game time fast-forwarded in frames of 1/60 s, as `advance 86400` does, in the
+// Game scene built in this process: a fresh game over an empty store, and a late game over a
+// copy of the store that tools/late_store writes (every species, populations of a million,
+// levels 101, extra skills). Saves every 5 s and flushes every 60 s go to the SQLite file.
+// Reported per day and as a share of the 2 s a day may take on one core.
+#include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "BenchGame.h"
+#include "platform/store/SqlitePrefsStore.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double frameSeconds = 1.0 / 60;
+constexpr long framesPerDay = 24L * 3600 * 60;
+constexpr double budgetSeconds = 2;
+
+// A folder of its own for the stores of one benchmark run.
+class Folder {
+public:
+    Folder() {
+        std::string pattern = (fs::temp_directory_path() / "slime-fastforward-XXXXXX").string();
+        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
+        path_ = pattern;
+    }
+    ~Folder() { fs::remove_all(path_); }
+    Folder(const Folder&) = delete;
+    Folder& operator=(const Folder&) = delete;
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+void makeLateStore(const fs::path& store) {
+    std::string tool = SLIME_LATE_STORE;
+    std::string target = store.string();
+    char* argv[] = {tool.data(), target.data(), nullptr};
+    pid_t pid = 0;
+    int status = 0;
+    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0 ||
+        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        throw std::runtime_error("late_store could not write " + target);
+    }
+}
+
+std::unique_ptr<slime::SqlitePrefsStore> openStore(const fs::path& path) {
+    std::string error;
+    auto store = slime::SqlitePrefsStore::open(path.string(), &error);
+    if (!store) throw std::runtime_error(error);
+    return store;
+}
+
+void runDays(benchmark::State& state, bool late) {
+    const Folder folder;
+    const fs::path seed = folder.path() / "seed.db";
+    if (late) makeLateStore(seed);
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const fs::path path = folder.path() / "day.db";
+        fs::remove(path);
+        if (late) fs::copy_file(seed, path);
+        auto store = openStore(path);
+        {
+            slime::bench::BenchGame game(*store);
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            for (long i = 0; i < framesPerDay; ++i) game.engine().runFrame(frameSeconds);
+            total +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.PauseTiming();
+        }
+        state.ResumeTiming();
+    }
+    state.counters["share_of_2s"] = total / static_cast<double>(state.iterations()) / budgetSeconds;
+}
+
+void BM_FreshDay(benchmark::State& state) { runDays(state, false); }
+void BM_LateDay(benchmark::State& state) { runDays(state, true); }
+
+BENCHMARK(BM_FreshDay)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_LateDay)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
