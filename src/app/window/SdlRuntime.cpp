@@ -8,6 +8,12 @@
 
 namespace slime {
 
+namespace {
+
+constexpr const char* softwareRasterThreads = "2";
+
+}  // namespace
+
 void SdlRuntime::showWarning(const char* title, const char* text) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, title, text, nullptr);
 }
@@ -21,6 +27,10 @@ std::unique_ptr<SdlRuntime> SdlRuntime::start(bool offscreen, std::string& error
     if (offscreen && (chosen == nullptr || *chosen == '\0')) {
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
     }
+    // Mesa's software rasteriser wakes a thread per core for every present; for a frame this
+    // small that costs more than it draws. Read when GL starts, ignored by hardware drivers, and
+    // a value the player set wins.
+    setenv("LP_NUM_THREADS", softwareRasterThreads, 0);
     std::unique_ptr<SdlRuntime> runtime(new SdlRuntime());
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         error = std::string("the window cannot open: ") + SDL_GetError();
