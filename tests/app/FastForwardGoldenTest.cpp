@@ -102,8 +102,13 @@ TEST_P(FastForwardGoldenTest, AnswersAndStoreAreThoseOfTheCommittedRun) {
 
 INSTANTIATE_TEST_SUITE_P(TwoHours, FastForwardGoldenTest,
                          ::testing::Combine(::testing::Values("fresh", "late"),
-                                            ::testing::Values(SLIME_BINARY,
-                                                              SLIME_HEADLESS_BINARY)));
+                                            ::testing::Values(SLIME_BINARY, SLIME_HEADLESS_BINARY)),
+                         [](const auto& run) {
+                             const std::string program =
+                                 fs::path(std::get<1>(run.param)).filename().string();
+                             return std::string(std::get<0>(run.param)) +
+                                    (program == "slime" ? "_slime" : "_slime_headless");
+                         });
 
 }  // namespace
 }  // namespace slime::test

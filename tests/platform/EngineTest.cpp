@@ -176,6 +176,51 @@ TEST(Engine, DestroyInsideAFrameDetachesAtOnceAndFreesAfterTheFrame) {
     EXPECT_EQ(freed, 2);
 }
 
+// Frames step a kept list of components: every change of the tree between frames (and inside
+// one) must show in the next frame as a walk of the tree would have it.
+TEST(Engine, FramesFollowEveryChangeOfActivityOrderAndComponents) {
+    Log log;
+    Engine engine;
+    GameObject* a = nullptr;
+    GameObject* b = nullptr;
+    GameObject* c = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        a = &scene.root().addChild("A");
+        b = &scene.root().addChild("B");
+        c = &b->addChild("C");
+        for (GameObject* object : {a, b, c}) object->addComponent<Recorder>(log);
+    });
+    engine.loadScene("Game");
+    struct Step {
+        const char* change;
+        std::function<void()> apply;
+        Log frames;
+    };
+    const std::vector<Step> steps = {
+        {"nothing", [] {}, {"A.frame", "B.frame", "C.frame"}},
+        {"parent off", [&] { b->active = false; }, {"A.frame"}},
+        {"parent on again", [&] { b->setActive(true); }, {"A.frame", "B.frame", "C.frame"}},
+        {"order", [&] { a->setSiblingIndex(1); }, {"B.frame", "C.frame", "A.frame"}},
+        {"moved", [&] { c->setParent(*a); }, {"B.frame", "A.frame", "C.frame"}},
+        {"new component",
+         [&] { b->addComponent<Recorder>(log); },
+         {"B.setUp", "B.frame", "B.frame", "A.frame", "C.frame"}},
+        {"new object",
+         [&] { b->addChild("D").addComponent<Recorder>(log); },
+         {"D.setUp", "B.frame", "B.frame", "D.frame", "A.frame", "C.frame"}},
+        {"off inside the frame",
+         [&] { b->addComponent<OnFrame>([&] { a->active = false; }); },
+         {"B.frame", "B.frame", "D.frame"}},
+        {"destroyed", [&] { b->destroy(); }, {}},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        log.clear();
+        engine.runFrame(0.1);
+        EXPECT_EQ(log, step.frames) << step.change;
+    }
+}
+
 TEST(Engine, PostedFunctionsRunInOrderAtTheStartOfTheNextFrame) {
     Engine engine;
     engine.registerScene("Game", [](Scene&) {});
