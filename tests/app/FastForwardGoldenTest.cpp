@@ -9,8 +9,8 @@
 #include <string_view>
 #include <tuple>
 
-#include "ChildProcess.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/ChildProcess.h"
 
 namespace slime::test {
 namespace {
