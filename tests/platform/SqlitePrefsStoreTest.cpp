@@ -122,6 +122,42 @@ TEST_F(SqlitePrefsStoreTest, FailedFlushWritesNothingAndKeepsTheChanges) {
     EXPECT_EQ(queryText(path_, "SELECT count(*) FROM prefs"), "3");
 }
 
+TEST_F(SqlitePrefsStoreTest, ReplaceAllLeavesOnlyTheNewContent) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setString("Exp", "5");
+    store->setInt("bossdata", 3);
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    store->setString("unflushed", "x");
+
+    std::string error;
+    ASSERT_TRUE(store->replaceAll({{"bossdata", 9}, {"speed", 1.5F}}, error)) << error;
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"bossdata", "speed"}));
+    EXPECT_EQ(store->dirtyCount(), 0u);
+    store.reset();
+    auto reopened = openOrFail(path_);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->keys(), (std::vector<std::string>{"bossdata", "speed"}));
+    EXPECT_EQ(reopened->getInt("bossdata"), 9);
+    EXPECT_EQ(reopened->getFloat("speed"), 1.5F);
+}
+
+TEST_F(SqlitePrefsStoreTest, FailedReplaceAllKeepsFileAndWorkingCopy) {
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    store->setString("Exp", "5");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    runSql(path_,
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'rooms' "
+           "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+
+    std::string error;
+    EXPECT_FALSE(store->replaceAll({{"bossdata", 9}, {"rooms", std::string("[]")}}, error));
+    EXPECT_NE(error.find("disk says no"), std::string::npos) << error;
+    EXPECT_EQ(store->keys(), std::vector<std::string>{"Exp"});
+    EXPECT_EQ(queryText(path_, "SELECT key || '=' || value FROM prefs"), "Exp=5");
+}
+
 TEST_F(SqlitePrefsStoreTest, KilledProcessKeepsExactlyWhatItFlushed) {
     pid_t child = fork();
     ASSERT_NE(child, -1);

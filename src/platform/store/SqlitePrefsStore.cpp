@@ -213,7 +213,17 @@ bool SqlitePrefsStore::recreate(std::string& error) {
     return true;
 }
 
-bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error) {
+bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std::string& error) {
+    std::vector<Change> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.push_back({key, value});
+    if (!writeAll(changes, error, Others::Removed)) return false;
+    adoptWritten(std::move(values));
+    return true;
+}
+
+bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error,
+                                Others others) {
     sqlite3* db = connection_.db.get();
     sqlite3_stmt* insert = connection_.insert.get();
     if (db == nullptr || insert == nullptr) {
@@ -230,6 +240,7 @@ bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& er
     };
 
     if (!run(db, "BEGIN IMMEDIATE")) return fail();
+    if (others == Others::Removed && !run(db, "DELETE FROM prefs")) return fail();
     for (const Change& change : changes) {
         sqlite3_reset(insert);
         bool bound =

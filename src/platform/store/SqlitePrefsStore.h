@@ -39,6 +39,10 @@ public:
     // when there was nothing to say.
     const std::string& openNotice() const { return notice_; }
 
+    // The whole content becomes `values` in one transaction: every other key is removed. On
+    // failure the file and the working copy keep what they had and `error` says why.
+    bool replaceAll(std::map<std::string, PrefsValue> values, std::string& error);
+
 protected:
     bool writeChanges(std::span<const Change> changes, std::string& error) override;
 
@@ -57,7 +61,9 @@ private:
 
     static std::optional<Connection> connect(const std::string& path, std::string& reason);
     static std::optional<FileId> identify(const std::string& path);
-    bool writeAll(std::span<const Change> changes, std::string& error);
+    enum class Others { Kept, Removed };
+    bool writeAll(std::span<const Change> changes, std::string& error,
+                  Others others = Others::Kept);
     bool recreate(std::string& error);
 
     std::string path_;

@@ -87,6 +87,12 @@ std::vector<WorkingCopyPrefsStore::Change> WorkingCopyPrefsStore::everyValue() c
     return all;
 }
 
+void WorkingCopyPrefsStore::adoptWritten(std::map<std::string, PrefsValue> values) {
+    values_ = std::move(values);
+    dirty_.clear();
+    lastError_.clear();
+}
+
 bool WorkingCopyPrefsStore::flush() {
     std::vector<Change> changes;
     changes.reserve(dirty_.size());

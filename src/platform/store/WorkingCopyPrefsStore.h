@@ -43,6 +43,8 @@ protected:
 
     // Every key of the working copy as a change, for a store that must be written anew.
     std::vector<Change> everyValue() const;
+    // The working copy becomes `values`, all of it written (nothing left changed).
+    void adoptWritten(std::map<std::string, PrefsValue> values);
 
 private:
     template <typename T>
