@@ -19,6 +19,10 @@ struct AppOptions {
     std::optional<std::string> dataDir;
     std::optional<DateTime> clock;  // local wall clock at start
     std::optional<std::uint32_t> seed;
+    // The whole save written to, or read from, a save text file instead of a game.
+    std::optional<std::string> exportPath;
+    std::optional<std::string> importPath;
+    bool assumeYes = false;  // import without asking
 };
 
 }  // namespace slime

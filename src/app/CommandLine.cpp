@@ -53,11 +53,18 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
     if (option == "--clock") {
         return parseClock(value, options);
     }
+    if (option == "--export") {
+        return parsePath(option, value, options.exportPath);
+    }
+    if (option == "--import") {
+        return parsePath(option, value, options.importPath);
+    }
     return parseSeed(value, options);
 }
 
 bool takesValue(std::string_view option) {
-    return option == "--store" || option == "--data" || option == "--clock" || option == "--seed";
+    return option == "--store" || option == "--data" || option == "--clock" || option == "--seed" ||
+           option == "--export" || option == "--import";
 }
 
 bool setFlag(std::string_view option, AppOptions& options) {
@@ -69,6 +76,8 @@ bool setFlag(std::string_view option, AppOptions& options) {
         options.skipTitle = true;
     } else if (option == "--validate-data") {
         options.validateData = true;
+    } else if (option == "--yes") {
+        options.assumeYes = true;
     } else {
         return false;
     }
@@ -98,6 +107,12 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
             return *error;
         }
     }
+    if (options.exportPath && options.importPath) {
+        return Error{"--export and --import cannot be given together", true};
+    }
+    if (options.assumeYes && !options.importPath) {
+        return Error{"--yes goes with --import", true};
+    }
     return options;
 }
 
@@ -106,6 +121,8 @@ std::string CommandLine::usage() {
            "             [--seed N] [--skip-title] [--screenshot FILE [--after SECONDS]]\n"
            "             [--script FILE]\n"
            "       slime --validate-data [--data DIR]\n"
+           "       slime --export FILE [--store FILE]\n"
+           "       slime --import FILE [--yes] [--store FILE]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
            "                   one JSON answer per line on stdout\n"
@@ -115,6 +132,11 @@ std::string CommandLine::usage() {
            "  --seed N         seed of every random draw, 0 to 4294967295\n"
            "  --skip-title     start in the battle as a returning player (no tutorial)\n"
            "  --validate-data  check the designer data and exit\n"
+           "  --export FILE    write the whole save as a save text to FILE and exit\n"
+           "  --import FILE    check the save text in FILE, show what it holds, and after\n"
+           "                   a 'y' on stdin (or with --yes) replace the save with it; the\n"
+           "                   replaced save is kept beside the store as\n"
+           "                   <store>.replaced-<time>.txt\n"
            "  --help           show this text\n";
 }
 

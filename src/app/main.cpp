@@ -7,6 +7,7 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/HeadlessLauncher.h"
+#include "app/SaveTransfer.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
 
@@ -38,6 +39,12 @@ int main(int argc, char** argv) {
     }
     if (options.validateData) {
         return slime::DataCheck::run(options);
+    }
+    if (options.exportPath) {
+        return slime::SaveTransfer::exportTo(options);
+    }
+    if (options.importPath) {
+        return slime::SaveTransfer::importFrom(options, std::cin, std::cout);
     }
     if (options.headless) {
         return slime::HeadlessLauncher::run(options);

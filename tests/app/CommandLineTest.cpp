@@ -24,6 +24,14 @@ TEST(CommandLineTest, EveryOptionLandsInItsField) {
     EXPECT_EQ(options.seed, 4294967295u);
 }
 
+TEST(CommandLineTest, ExportAndImportTakeTheirFile) {
+    const auto exported = parse({"--export", "save.txt", "--store", "a.db"});
+    EXPECT_EQ(std::get<AppOptions>(exported).exportPath, "save.txt");
+    const auto imported = parse({"--import", "save.txt", "--yes"});
+    EXPECT_EQ(std::get<AppOptions>(imported).importPath, "save.txt");
+    EXPECT_TRUE(std::get<AppOptions>(imported).assumeYes);
+}
+
 TEST(CommandLineTest, NothingGivenMeansEveryDefault) {
     const auto parsed = parse({});
     const auto& options = std::get<AppOptions>(parsed);
@@ -42,6 +50,9 @@ TEST(CommandLineTest, OnlyUnknownWordsAskForTheUsage) {
         {{"--seed"}, true},
         {{"--seed", "1.5"}, false},
         {{"--clock", "2026-12-23"}, false},
+        {{"--export", "a.txt", "--import", "b.txt"}, true},
+        {{"--yes"}, true},
+        {{"--import", ""}, false},
     };
     for (const Case& c : cases) {
         const auto parsed = parse(c.args);

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/json/Json.h"
+#include "support/FileText.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
+
+namespace slime {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Plays `seconds` on the store (or only looks when 0) and answers the game's state.
+std::string stateAfter(const std::string& store, int seconds) {
+    std::vector<std::string> args = headlessOn(store);
+    args.insert(args.end(), {"--seed", "5"});
+    const std::string play = seconds > 0 ? "advance " + std::to_string(seconds) + "\n" : "";
+    const DriverRun run = runSlime(args, play + "state\nquit\n");
+    EXPECT_EQ(run.status, 0) << run.err;
+    std::string line;
+    std::istringstream lines(run.out);
+    while (std::getline(lines, line)) {
+        const auto answer = parseJson(line);
+        if (answer && answer->find("state")) return writeJson(*answer->find("state"));
+    }
+    return "";
+}
+
+class SaveTransferProcessTest : public ::testing::Test {
+protected:
+    TempFolder folder_;
+};
+
+TEST_F(SaveTransferProcessTest, AnExportedPlayedSaveImportsIntoAnotherStoreWithTheSameState) {
+    const std::string played = folder_.file("played.db");
+    const std::string other = folder_.file("other.db");
+    const std::string text = folder_.file("save.txt");
+    const std::string playedState = stateAfter(played, 300);
+    ASSERT_NE(playedState, "");
+    const std::string otherState = stateAfter(other, 5);
+    ASSERT_NE(otherState, playedState);
+
+    DriverRun run = runSlime({"--export", text, "--store", played}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contentOf(text).starts_with("SLIME-SAVE 1\n"));
+
+    // Anything but "y" keeps the store as it was.
+    const std::string untouched = contentOf(other);
+    run = runSlime({"--import", text, "--store", other}, "n\n");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("cancelled"), std::string::npos) << run.err;
+    EXPECT_TRUE(contentOf(other) == untouched);
+
+    run = runSlime({"--import", text, "--store", other}, "y\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_NE(run.out.find("boss "), std::string::npos) << run.out;
+    EXPECT_EQ(stateAfter(other, 0), stateAfter(played, 0));
+
+    // The replaced save was kept as a save text, and brings the old state back.
+    std::vector<std::string> kept;
+    for (const auto& entry : fs::directory_iterator(folder_.path())) {
+        if (entry.path().filename().string().starts_with("other.db.replaced-")) {
+            kept.push_back(entry.path().string());
+        }
+    }
+    ASSERT_EQ(kept.size(), 1u);
+    run = runSlime({"--import", kept[0], "--yes", "--store", other}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(stateAfter(other, 0), otherState);
+}
+
+TEST_F(SaveTransferProcessTest, ADamagedTextIsRefusedWithOneLineAndTheStoreIsLeftByteForByte) {
+    const std::string store = folder_.file("prefs.db");
+    const std::string text = folder_.file("save.txt");
+    stateAfter(store, 60);
+    ASSERT_EQ(runSlime({"--export", text, "--store", store}, "").status, 0);
+    const std::string good = contentOf(text);
+    std::string flipped = good;
+    flipped[good.size() / 2] = flipped[good.size() / 2] == '0' ? '1' : '0';
+    struct Case {
+        std::string name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"one character changed", flipped},
+        {"cut short", good.substr(0, good.size() / 3)},
+        {"newer version", "SLIME-SAVE 9" + good.substr(12)},
+        {"not a save text", "hello\n"},
+    };
+    const std::string before = contentOf(store);
+    for (const Case& c : cases) {
+        std::ofstream(text, std::ios::binary | std::ios::trunc) << c.text;
+        const DriverRun run = runSlime({"--import", text, "--yes", "--store", store}, "");
+        EXPECT_EQ(run.status, 1) << c.name;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_TRUE(contentOf(store) == before) << c.name;
+    }
+}
+
+TEST_F(SaveTransferProcessTest, ExportOfAMissingStoreCreatesNothing) {
+    const DriverRun run =
+        runSlime({"--export", folder_.file("save.txt"), "--store", folder_.file("none.db")}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_NE(run.err.find("there is no preferences store"), std::string::npos) << run.err;
+    EXPECT_FALSE(fs::exists(folder_.file("none.db")));
+    EXPECT_FALSE(fs::exists(folder_.file("save.txt")));
+}
+
+}  // namespace
+}  // namespace slime
