@@ -88,22 +88,22 @@ TEST_F(UnitDetailTest, OneBelowTheCostLocksBothButtonsInRedOneMoreUnlocksThemInB
 TEST_F(UnitDetailTest, ALevelUpMovesOnlyItsOwnCaptionAndRaisesBothCosts) {
     const struct {
         const char* name;
-        void (UnitDetail::*click)();
+        void (*click)(UnitDetail&);
         int exp;
         int expLeft;
         std::int32_t lv1;
         std::int32_t lv2;
         const char* colour;
     } cases[] = {
-        {"attack", &UnitDetail::click1, 1000, 988, 2, 1, "black"},
-        {"survival", &UnitDetail::click2, 12, 0, 1, 2, "red"},
+        {"attack", [](UnitDetail& d) { d.click1(); }, 1000, 988, 2, 1, "black"},
+        {"survival", [](UnitDetail& d) { d.click2(); }, 12, 0, 1, 2, "red"},
     };
     for (const auto& c : cases) {
         UnitDataRuntime& shown = bindRecord();
         DataManager::Exp = c.exp;
         detail.ShowDetail(card);
 
-        (detail.*c.click)();
+        c.click(detail);
 
         EXPECT_EQ(DataManager::Exp, BigInteger(c.expLeft)) << c.name;
         EXPECT_EQ(shown.lv1, c.lv1) << c.name;
