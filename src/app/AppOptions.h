@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -13,6 +14,8 @@ struct AppOptions {
     bool help = false;
     bool headless = false;
     bool validateData = false;
+    bool listBackups = false;
+    std::optional<std::size_t> restoreBackup;  // 1 = the newest
     // Straight into the battle, as a returning player's start would go (no tutorial).
     bool skipTitle = false;
     std::optional<std::string> storePath;

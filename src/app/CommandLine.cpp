@@ -32,6 +32,18 @@ std::optional<Error> parseClock(std::string_view text, AppOptions& options) {
     return std::nullopt;
 }
 
+std::optional<Error> parseBackupNumber(std::string_view text, AppOptions& options) {
+    std::size_t value = 0;
+    const char* end = text.data() + text.size();
+    auto [rest, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || rest != end || value < 1 || value > 1000) {
+        return Error{"--restore-backup needs a backup number from 1 (the newest), got '" +
+                     std::string(text) + "'"};
+    }
+    options.restoreBackup = value;
+    return std::nullopt;
+}
+
 std::optional<Error> parsePath(std::string_view option, std::string_view text,
                                std::optional<std::string>& into) {
     if (text.empty()) {
@@ -59,12 +71,15 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
     if (option == "--import") {
         return parsePath(option, value, options.importPath);
     }
+    if (option == "--restore-backup") {
+        return parseBackupNumber(value, options);
+    }
     return parseSeed(value, options);
 }
 
 bool takesValue(std::string_view option) {
     return option == "--store" || option == "--data" || option == "--clock" || option == "--seed" ||
-           option == "--export" || option == "--import";
+           option == "--export" || option == "--import" || option == "--restore-backup";
 }
 
 bool setFlag(std::string_view option, AppOptions& options) {
@@ -78,6 +93,8 @@ bool setFlag(std::string_view option, AppOptions& options) {
         options.validateData = true;
     } else if (option == "--yes") {
         options.assumeYes = true;
+    } else if (option == "--list-backups") {
+        options.listBackups = true;
     } else {
         return false;
     }
@@ -123,6 +140,8 @@ std::string CommandLine::usage() {
            "       slime --validate-data [--data DIR]\n"
            "       slime --export FILE [--store FILE]\n"
            "       slime --import FILE [--yes] [--store FILE]\n"
+           "       slime --list-backups [--store FILE]\n"
+           "       slime --restore-backup N [--store FILE]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
            "                   one JSON answer per line on stdout\n"
@@ -137,6 +156,8 @@ std::string CommandLine::usage() {
            "                   a 'y' on stdin (or with --yes) replace the save with it; the\n"
            "                   replaced save is kept beside the store as\n"
            "                   <store>.replaced-<time>.txt\n"
+           "  --list-backups   list the store's backups, newest first, and exit\n"
+           "  --restore-backup N  put backup N in place of the store (the game must not run)\n"
            "  --help           show this text\n";
 }
 

@@ -3,6 +3,7 @@
 #include <exception>
 #include <iostream>
 
+#include "app/BackupCommands.h"
 #include "app/DataCheck.h"
 #include "platform/ads/AdNetwork.h"
 #include "platform/driver/DriverActions.h"
@@ -49,12 +50,15 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     }
     std::string error;
     SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
-    store_ =
-        SqlitePrefsStore::open(options.storePath.value_or(defaultStorePath()), &error, &failure);
+    const std::string storePath = options.storePath.value_or(defaultStorePath());
+    store_ = SqlitePrefsStore::open(storePath, &error, &failure);
     if (!store_) {
         storeInUse_ = failure == SqlitePrefsStore::OpenFailure::InUse;
-        return error;
+        return storeInUse_ ? error : error + BackupCommands::hintFor(storePath);
     }
+    // Backups follow the real clock: a fast-forward of game days writes a generation a real
+    // minute at most, and the list shows when each was really made.
+    store_->keepBackups([] { return localNowReal().seconds; });
     if (!store_->openNotice().empty()) {
         std::cerr << "slime: " << store_->openNotice() << '\n';
     }

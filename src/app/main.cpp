@@ -4,12 +4,14 @@
 #include <variant>
 #include <vector>
 
+#include "app/BackupCommands.h"
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/HeadlessLauncher.h"
 #include "app/SaveTransfer.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
+#include "platform/store/SqlitePrefsStore.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -45,6 +47,13 @@ int main(int argc, char** argv) {
     }
     if (options.importPath) {
         return slime::SaveTransfer::importFrom(options, std::cin, std::cout);
+    }
+    const std::string store = options.storePath.value_or(slime::defaultStorePath());
+    if (options.listBackups) {
+        return slime::BackupCommands::list(store);
+    }
+    if (options.restoreBackup) {
+        return slime::BackupCommands::restore(store, *options.restoreBackup);
     }
     if (options.headless) {
         return slime::HeadlessLauncher::run(options);

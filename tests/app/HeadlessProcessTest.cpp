@@ -11,7 +11,9 @@
 #include <thread>
 
 #include "platform/json/Json.h"
+#include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "platform/store/StoreBackups.h"
 #include "support/ChildProcess.h"
 
 namespace slime::test {
@@ -272,6 +274,50 @@ TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
     EXPECT_FALSE(bannerShown());
     child.send("quit");
     EXPECT_EQ(child.wait(), 0);
+}
+
+TEST_F(HeadlessProcessTest, ADamagedStoreIsRestoredFromABackup) {
+    const fs::path store = dir_ / "prefs.db";
+    {
+        ChildProcess play(headless(store));
+        play.send("advance 130 0.5");
+        ASSERT_TRUE(ok(answer(play)));
+        play.send("quit");
+        ASSERT_EQ(play.wait(), 0);
+    }
+    // The newest backup is the flush of minute two.
+    std::string reason;
+    const auto backups = StoreBackups::list(store.string());
+    ASSERT_GE(backups.size(), 2u);
+    const auto kept = PrefsFileReader::read(backups.front().path, reason);
+    ASSERT_TRUE(kept) << reason;
+    const std::string keptExp = std::get<std::string>(kept->at("Exp"));
+
+    fs::resize_file(store, 1000);  // damaged: cut short
+    ChildProcess refused(headless(store));
+    EXPECT_EQ(refused.wait(), 1);
+    EXPECT_NE(refused.errorOutput().find("slime --restore-backup 1"), std::string::npos)
+        << refused.errorOutput();
+
+    ChildProcess restore({SLIME_BINARY, "--restore-backup", "1", "--store", store.string()});
+    EXPECT_EQ(restore.wait(), 0) << restore.errorOutput();
+    ChildProcess again(headless(store));
+    again.send("get Exp");
+    EXPECT_EQ(*answer(again).find("value")->asString(), keptExp);
+    again.send("quit");
+    EXPECT_EQ(again.wait(), 0);
+}
+
+TEST_F(HeadlessProcessTest, ABackupIsNotRestoredUnderARunningGame) {
+    const fs::path store = dir_ / "prefs.db";
+    ChildProcess play(headless(store));
+    play.send("advance 70 0.5");
+    ASSERT_TRUE(ok(answer(play)));
+    ChildProcess restore({SLIME_BINARY, "--restore-backup", "1", "--store", store.string()});
+    EXPECT_EQ(restore.wait(), 1);
+    EXPECT_NE(restore.errorOutput().find("in use"), std::string::npos) << restore.errorOutput();
+    play.send("quit");
+    EXPECT_EQ(play.wait(), 0);
 }
 
 }  // namespace

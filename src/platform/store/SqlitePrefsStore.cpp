@@ -1,5 +1,6 @@
 #include "platform/store/SqlitePrefsStore.h"
 
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -224,15 +225,23 @@ bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std:
 
 bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error,
                                 Others others) {
-    sqlite3* db = connection_.db.get();
-    sqlite3_stmt* insert = connection_.insert.get();
+    if (!insertAll(connection_, path_, changes, error, others)) return false;
+    if (backups_) backups_->afterFlush(everyValue());
+    return true;
+}
+
+bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string& path,
+                                 std::span<const Change> changes, std::string& error,
+                                 Others others) {
+    sqlite3* db = connection.db.get();
+    sqlite3_stmt* insert = connection.insert.get();
     if (db == nullptr || insert == nullptr) {
-        error = "preferences store " + oneLineQuoted(path_) + " is not open";
+        error = "preferences store " + oneLineQuoted(path) + " is not open";
         return false;
     }
     auto fail = [&] {
         // The message first: reset and rollback replace it.
-        error = "preferences store " + oneLineQuoted(path_) + " cannot be written (" +
+        error = "preferences store " + oneLineQuoted(path) + " cannot be written (" +
                 sqlite3_errmsg(db) + ")";
         sqlite3_reset(insert);
         if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
@@ -256,6 +265,37 @@ bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& er
     if (!run(db, "COMMIT")) return fail();
     checkpoint(db);
     return true;
+}
+
+bool SqlitePrefsStore::writeSnapshot(const std::string& path, std::span<const Change> values,
+                                     std::string& error) {
+    // A file nobody else sees until it is complete and renamed into place: no journal, and one
+    // sync of the finished file instead of the store's log and checkpoints.
+    sqlite3* raw = nullptr;
+    const int rc =
+        sqlite3_open_v2(sqliteFileUri(path).c_str(), &raw,
+                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    Connection connection{SqliteConnection(raw), nullptr};
+    sqlite3_stmt* insert = nullptr;
+    if (rc != SQLITE_OK || !run(raw, "PRAGMA journal_mode=OFF") ||
+        !run(raw, "PRAGMA synchronous=OFF") || !run(raw, kCreateTable) ||
+        sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
+        error = "preferences store " + oneLineQuoted(path) + " cannot be made (" +
+                (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")";
+        return false;
+    }
+    connection.insert.reset(insert);
+    if (!insertAll(connection, path, values, error, Others::Kept)) return false;
+    connection = Connection{};
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
+    if (fd >= 0) ::close(fd);
+    if (!synced) error = "preferences store " + oneLineQuoted(path) + " cannot be synced";
+    return synced;
+}
+
+void SqlitePrefsStore::keepBackups(std::function<std::int64_t()> wallClock) {
+    backups_.emplace(path_, std::move(wallClock));
 }
 
 std::string defaultStorePath() {

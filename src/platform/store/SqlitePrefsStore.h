@@ -2,12 +2,15 @@
 
 #include <sys/types.h>
 
+#include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <string>
 
 #include "platform/store/SqliteHandles.h"
+#include "platform/store/StoreBackups.h"
 #include "platform/store/StoreLock.h"
 #include "platform/store/WorkingCopyPrefsStore.h"
 
@@ -42,6 +45,13 @@ public:
     // The whole content becomes `values` in one transaction: every other key is removed. On
     // failure the file and the working copy keep what they had and `error` says why.
     bool replaceAll(std::map<std::string, PrefsValue> values, std::string& error);
+    // From now on every good flush may also write a backup generation (see StoreBackups),
+    // dated by `wallClock` (local seconds).
+    void keepBackups(std::function<std::int64_t()> wallClock);
+
+    // Writes `values` as a store file of its own at `path` (absent before), for backups.
+    static bool writeSnapshot(const std::string& path, std::span<const Change> values,
+                              std::string& error);
 
 protected:
     bool writeChanges(std::span<const Change> changes, std::string& error) override;
@@ -64,6 +74,8 @@ private:
     enum class Others { Kept, Removed };
     bool writeAll(std::span<const Change> changes, std::string& error,
                   Others others = Others::Kept);
+    static bool insertAll(const Connection& connection, const std::string& path,
+                          std::span<const Change> changes, std::string& error, Others others);
     bool recreate(std::string& error);
 
     std::string path_;
@@ -71,6 +83,7 @@ private:
     Connection connection_;
     FileId id_;
     std::string notice_;
+    std::optional<StoreBackups> backups_;
 };
 
 // $XDG_DATA_HOME/slime-idle/prefs.db, or ~/.local/share/slime-idle/prefs.db when

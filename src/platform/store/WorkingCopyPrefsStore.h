@@ -31,10 +31,7 @@ public:
     std::size_t dirtyCount() const override { return dirty_.size(); }
 
 protected:
-    struct Change {
-        const std::string& key;
-        const PrefsValue& value;
-    };
+    using Change = PrefsEntry;
 
     explicit WorkingCopyPrefsStore(std::map<std::string, PrefsValue> values = {});
 

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/store/PrefsValue.h"
+
+namespace slime {
+
+// Good generations of the save in "<store>.backups/" beside the store: the newest few, at
+// least a minute apart, and one a day for the last week. Each is written from the game's
+// working copy into a file of its own (then renamed into place), so damage to the store file
+// never reaches a backup, and a cut-short write leaves no half backup.
+class StoreBackups {
+public:
+    static constexpr int recentKept = 5;
+    static constexpr std::int64_t recentSpacingSeconds = 60;
+    static constexpr int dailyKept = 7;
+
+    struct Backup {
+        std::string path;
+        std::int64_t time = 0;  // local seconds of the flush it holds
+        bool daily = false;
+    };
+
+    StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock);
+
+    // After a good flush of `values`: writes what is due and drops what is no longer kept.
+    // A backup that cannot be written is skipped (said once on stderr); saving goes on.
+    void afterFlush(std::span<const PrefsEntry> values);
+
+    static std::string folderOf(const std::string& storePath);
+    // Every backup of the store, newest first; number N of the command line is index N - 1.
+    static std::vector<Backup> list(const std::string& storePath);
+
+private:
+    void write(const std::string& name, std::span<const PrefsEntry> values);
+    void prune() const;
+
+    std::string storePath_;
+    std::function<std::int64_t()> wallClock_;
+    std::optional<std::int64_t> lastRecent_;
+    bool warned_ = false;
+};
+
+}  // namespace slime
