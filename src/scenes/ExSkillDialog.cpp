@@ -3,6 +3,7 @@
 #include <string>
 
 #include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
 #include "scenes/UiNodes.h"
 #include "skills/ExSkill.h"
 
@@ -13,7 +14,6 @@ namespace {
 constexpr Vec2 box{940, 1100};
 constexpr Vec2 wideButton{420, 120};
 constexpr Vec2 offerButton{760, 140};
-constexpr Color coverTint{0, 0, 0, 150};
 constexpr Color offerTint{200, 225, 250, 255};
 constexpr float textSize = 32;
 
@@ -65,13 +65,7 @@ void drawView(GameObject& frame, ExSkill& dialog) {
 }  // namespace
 
 ExSkill& ExSkillDialog::build(GameObject& canvas) {
-    GameObject& cover = UiNodes::image(canvas, "ExSkillDialog", {0, 0},
-                                       {BattleLayout::width, BattleLayout::height}, coverTint)
-                            .gameObject();
-    cover.getComponent<Image>()->raycastTarget = true;
-    cover.setActive(false);
-    GameObject& frame =
-        UiNodes::image(cover, "ExSkill", {0, 0}, box, BattleLayout::paper).gameObject();
+    GameObject& frame = ModalLayer::build(canvas, "ExSkillDialog", box);
     ExSkill& dialog = frame.addComponent<ExSkill>();
     UiNodes::label(frame, "Title", {0, -box.y / 2 + 60}, {box.x, 70}, "额外技能", 44,
                    BattleLayout::ink);

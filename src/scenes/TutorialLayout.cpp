@@ -23,6 +23,8 @@ void TutorialLayout::build(GameObject& canvas, const GameContent& content) {
     picture.raycastTarget = true;
     GameObject& overlay = picture.gameObject();
     overlay.setActive(false);
+    // On the overlay layer, after every other popup: nothing covers it.
+    overlay.overlay = true;
     overlay.addComponent<Material>();
     overlay.addComponent<TouchFilter>();
     overlay.addComponent<ReleaseWatcher>();

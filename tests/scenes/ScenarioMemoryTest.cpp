@@ -15,7 +15,7 @@ namespace slime {
 namespace {
 
 constexpr const char* card = "Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll";
-constexpr const char* listPrice = "Canvas/ExSkillDialog/ExSkill/ListShow/Cost";
+constexpr const char* listPrice = "Canvas/ExSkillDialog/box/ListShow/Cost";
 
 // A copy of the shipped data whose bosses fall fast and carry no skill, and whose memories hold
 // one entry of the only kind, "获取技能消耗减少" at 25 % a level, of quality 0.
@@ -94,12 +94,12 @@ TEST(ScenarioMemory, TheDialogSellsADrawAndTheChosenSkillShowsOnTheCard) {
     const std::vector<std::string> args = {
         "--headless", "--skip-title",        "--seed",  "3",
         "--clock",    "2026-12-23T10:00:00", "--store", folder.file("prefs.db")};
-    const auto answers = playAll(
-        args, std::string("tap ") + card +
-                  "\nadvance 0.1\ntap text:获取额外技能\ntap text:抽取技能\n" +
-                  "ui Canvas/ExSkillDialog/ExSkill/skillShow/skill1/Text\n" +
-                  "tap Canvas/ExSkillDialog/ExSkill/skillShow/skill1\nadvance 0.1\nstate\nui " +
-                  card + "\nquit\n");
+    const auto answers =
+        playAll(args, std::string("tap ") + card +
+                          "\nadvance 0.1\ntap text:获取额外技能\ntap text:抽取技能\n" +
+                          "ui Canvas/ExSkillDialog/box/skillShow/skill1/Text\n" +
+                          "tap Canvas/ExSkillDialog/box/skillShow/skill1\nadvance 0.1\nstate\nui " +
+                          card + "\nquit\n");
     const std::string chosen = firstText(answers.at(4));
     ASSERT_FALSE(chosen.empty());
     const JsonValue state = stateOf(answers.at(7));

@@ -94,7 +94,7 @@ TEST(PopupScreensTest, TheMemoriesPanelShowsTheGridTheSelectionAndBothDisplays) 
 
 TEST(PopupScreensTest, TheExtraSkillDialogShowsThreeOffersOverTheDimmedScreen) {
     const std::string card = "Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll";
-    const std::string dialog = "Canvas/ExSkillDialog/ExSkill";
+    const std::string dialog = "Canvas/ExSkillDialog/box";
     const auto opened =
         ScreenNodes::after({"tap " + card, "advance 0.2", "tap text:获取额外技能", "advance 0.1"});
     const ScreenNode& extra =
