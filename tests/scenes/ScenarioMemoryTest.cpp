@@ -7,7 +7,6 @@
 
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
-#include "platform/store/SqlitePrefsStore.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
 
@@ -39,17 +38,6 @@ std::string quickMemoryData(const TempFolder& folder) {
     return dir;
 }
 
-// A returning player after one complete reincarnation.
-std::string reincarnatedStore(const TempFolder& folder) {
-    const std::string path = folder.file("prefs.db");
-    auto store = SqlitePrefsStore::open(path, nullptr);
-    EXPECT_NE(store, nullptr);
-    store->setInt("firstgameAAA", 1);
-    store->setInt("LunhuiTimes", 1);
-    EXPECT_TRUE(store->flush());
-    return path;
-}
-
 std::string firstText(const JsonValue& answer) {
     const JsonValue* nodes = answer.find("nodes");
     if (nodes == nullptr || nodes->size() == 0) return {};
@@ -60,10 +48,16 @@ TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPric
     TempFolder folder;
     const std::vector<std::string> args = {
         "--headless", "--skip-title",         "--seed",  "11",
-        "--clock",    "2026-12-23T10:00:00",  "--store", reincarnatedStore(folder),
+        "--clock",    "2026-12-23T10:00:00",  "--store", folder.file("prefs.db"),
         "--data",     quickMemoryData(folder)};
-    const auto collected = playAll(args, "advance 1800 0.1\nstate\nquit\n");
-    const JsonValue state = stateOf(collected.at(1));
+    // A complete reincarnation from the Other panel, then half an hour of fights.
+    const auto collected =
+        playAll(args,
+                "tap Canvas/BottomBar/btn4\ntap Canvas/Panels/OtherPanel/LunhuiBtn\n"
+                "tap Canvas/LunhuiDialog/box/whole\ntap Canvas/BottomBar/btn0\nadvance 1800 "
+                "0.1\nstate\nquit\n");
+    const JsonValue state = stateOf(collected.at(5));
+    ASSERT_EQ(numberAt(state, "LunhuiTimes"), 1);
     const JsonValue* memories = state.find("memories");
     ASSERT_TRUE(memories != nullptr && memories->size() > 0) << writeJson(state);
     const JsonValue& memory = memories->items()[0];
