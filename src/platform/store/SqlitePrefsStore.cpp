@@ -226,7 +226,7 @@ bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std:
 bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error,
                                 Others others) {
     if (!insertAll(connection_, path_, changes, error, others)) return false;
-    if (backups_) backups_->afterFlush(everyValue());
+    if (backups_ && backups_->due()) backups_->afterFlush(everyValue());
     return true;
 }
 

@@ -53,9 +53,8 @@ std::optional<StoreBackups::Backup> backupOf(const fs::path& file) {
 StoreBackups::StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock)
     : storePath_(std::move(storePath)), wallClock_(std::move(wallClock)) {
     for (const Backup& backup : list(storePath_)) {
-        if (!backup.daily) {
-            lastRecent_ = std::max(lastRecent_.value_or(backup.time), backup.time);
-        }
+        std::optional<std::int64_t>& last = backup.daily ? lastDaily_ : lastRecent_;
+        last = std::max(last.value_or(backup.time), backup.time);
     }
 }
 
@@ -73,18 +72,29 @@ std::vector<StoreBackups::Backup> StoreBackups::list(const std::string& storePat
     return found;
 }
 
+bool StoreBackups::recentDue(std::int64_t now) const {
+    return !lastRecent_ || now - *lastRecent_ >= recentSpacingSeconds || now < *lastRecent_;
+}
+
+bool StoreBackups::dailyDue(std::int64_t now) const {
+    return !lastDaily_ || stamp(*lastDaily_).substr(0, 10) != stamp(now).substr(0, 10);
+}
+
+bool StoreBackups::due() const {
+    const std::int64_t now = wallClock_();
+    return recentDue(now) || dailyDue(now);
+}
+
 void StoreBackups::afterFlush(std::span<const PrefsEntry> values) {
     const std::int64_t now = wallClock_();
-    if (!lastRecent_ || now - *lastRecent_ >= recentSpacingSeconds || now < *lastRecent_) {
+    if (recentDue(now)) {
         write(std::string(kRecent) + stamp(now) + std::string(kSuffix), values);
         lastRecent_ = now;
     }
-    const std::string today = stamp(now).substr(0, 10);
-    const std::vector<Backup> all = list(storePath_);
-    const bool hasToday = std::any_of(all.begin(), all.end(), [&](const Backup& b) {
-        return b.daily && stamp(b.time).starts_with(today);
-    });
-    if (!hasToday) write(std::string(kDaily) + stamp(now) + std::string(kSuffix), values);
+    if (dailyDue(now)) {
+        write(std::string(kDaily) + stamp(now) + std::string(kSuffix), values);
+        lastDaily_ = now;
+    }
     prune();
 }
 

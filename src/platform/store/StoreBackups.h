@@ -29,6 +29,8 @@ public:
 
     StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock);
 
+    // Whether a flush now has a generation to write; the caller gathers the values only then.
+    bool due() const;
     // After a good flush of `values`: writes what is due and drops what is no longer kept.
     // A backup that cannot be written is skipped (said once on stderr); saving goes on.
     void afterFlush(std::span<const PrefsEntry> values);
@@ -40,10 +42,13 @@ public:
 private:
     void write(const std::string& name, std::span<const PrefsEntry> values);
     void prune() const;
+    bool recentDue(std::int64_t now) const;
+    bool dailyDue(std::int64_t now) const;
 
     std::string storePath_;
     std::function<std::int64_t()> wallClock_;
     std::optional<std::int64_t> lastRecent_;
+    std::optional<std::int64_t> lastDaily_;
     bool warned_ = false;
 };
 
