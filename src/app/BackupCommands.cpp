@@ -2,12 +2,13 @@
 
 #include <filesystem>
 #include <iostream>
+#include <memory>
 #include <optional>
 
-#include "platform/json/JsonReader.h"
-#include "platform/json/JsonWriter.h"
-#include "platform/numbers/BigInteger.h"
 #include "platform/store/PrefsFileReader.h"
+#include "platform/store/SaveHistory.h"
+#include "platform/store/SaveProgress.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
 #include "platform/store/StoreLock.h"
 #include "platform/text/OneLineText.h"
@@ -19,26 +20,51 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// "boss 3, Exp 12,345" from a backup's values; what cannot be read is left out.
+std::int64_t realNow() { return localNowReal().seconds; }
+
+// "boss 3, Exp 12,345, saved ..." from a backup's values; what cannot be read is left out.
 std::string progressOf(const std::string& path) {
     std::string reason;
     const auto values = PrefsFileReader::read(path, reason);
     if (!values) return "unreadable: " + reason;
-    std::string boss = "?";
-    std::string exp = "0";
-    if (const auto found = values->find("bossdata"); found != values->end()) {
-        if (const auto* text = std::get_if<std::string>(&found->second)) {
-            if (const auto json = parseJson(*text); json && json->isObject()) {
-                if (const JsonValue* id = json->find("bossid")) boss = writeJson(*id);
-            }
-        }
+    return SaveProgress::of(*values).describe();
+}
+
+const char* kindNote(StoreBackups::Kind kind) {
+    switch (kind) {
+        case StoreBackups::Kind::Recent:
+            return "  ";
+        case StoreBackups::Kind::Daily:
+            return "  (daily)  ";
+        case StoreBackups::Kind::Replaced:
+            break;
     }
-    if (const auto found = values->find("Exp"); found != values->end()) {
-        if (const auto* text = std::get_if<std::string>(&found->second)) {
-            if (const auto value = BigInteger::parse(*text)) exp = value->toGrouped();
-        }
+    return "  (replaced)  ";
+}
+
+int fail(const std::string& why) {
+    std::cerr << "slime: " << why << '\n';
+    return 1;
+}
+
+// A store that cannot be opened as one: its bytes are kept aside, then the backup's file takes
+// its place. The store must be locked by the caller.
+int putInPlace(const std::string& storePath, const StoreBackups::Backup& chosen) {
+    std::error_code ec;
+    std::string error;
+    if (fs::file_size(storePath, ec) > 0 && !ec &&
+        !StoreBackups::keepUnreadable(storePath, realNow(), error)) {
+        return fail(error + "; nothing changed");
     }
-    return "boss " + boss + ", Exp " + exp;
+    const std::string partial = storePath + ".restoring";
+    fs::copy_file(chosen.path, partial, fs::copy_options::overwrite_existing, ec);
+    if (ec) return fail("backup cannot be copied (" + ec.message() + "); nothing changed");
+    // A log of the old file would be replayed into the restored one.
+    fs::remove(storePath + "-wal", ec);
+    fs::remove(storePath + "-shm", ec);
+    fs::rename(partial, storePath, ec);
+    if (ec) return fail("backup cannot be put in place (" + ec.message() + ")");
+    return 0;
 }
 
 }  // namespace
@@ -50,19 +76,14 @@ int BackupCommands::list(const std::string& storePath) {
         return 0;
     }
     for (std::size_t i = 0; i < backups.size(); ++i) {
-        std::cout << i + 1 << "  " << toText(DateTime{backups[i].time})
-                  << (backups[i].daily ? "  (daily)  " : "  ") << progressOf(backups[i].path)
-                  << '\n';
+        std::cout << i + 1 << "  " << toText(DateTime{backups[i].time}) << kindNote(backups[i].kind)
+                  << progressOf(backups[i].path) << '\n';
     }
     return 0;
 }
 
 int BackupCommands::restore(const std::string& storePath, std::size_t number) {
     const auto backups = StoreBackups::list(storePath);
-    auto fail = [](const std::string& why) {
-        std::cerr << "slime: " << why << '\n';
-        return 1;
-    };
     if (number < 1 || number > backups.size()) {
         return fail("there is no backup " + std::to_string(number) + " of " +
                     oneLineQuoted(storePath) + " (" + std::to_string(backups.size()) +
@@ -70,37 +91,27 @@ int BackupCommands::restore(const std::string& storePath, std::size_t number) {
     }
     const StoreBackups::Backup& chosen = backups[number - 1];
     std::string reason;
-    if (!PrefsFileReader::read(chosen.path, reason)) {
+    auto values = PrefsFileReader::read(chosen.path, reason);
+    if (!values) {
         return fail("backup " + oneLineQuoted(chosen.path) + " " + reason +
                     "; the store was left unchanged");
     }
-    std::optional<StoreLock> lock;
-    if (StoreLock::take(storePath, lock, reason) != StoreLock::Outcome::Taken) {
-        return fail("preferences store " + oneLineQuoted(storePath) + " " + reason +
-                    "; it was left unchanged");
-    }
-    std::error_code ec;
-    const fs::path folder = StoreBackups::folderOf(storePath);
-    const std::string now = toText(localNowReal());
-    fs::path replaced = folder / ("replaced-" + now.substr(0, 10) + "_" + now.substr(11, 2) + "-" +
-                                  now.substr(14, 2) + "-" + now.substr(17, 2) + ".db");
-    if (fs::file_size(storePath, ec) > 0 && !ec) {
-        fs::copy_file(storePath, replaced, fs::copy_options::overwrite_existing, ec);
-        if (!ec && fs::exists(storePath + "-wal")) {
-            fs::copy_file(storePath + "-wal", replaced.string() + "-wal",
-                          fs::copy_options::overwrite_existing, ec);
+    std::string error;
+    SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
+    if (auto store = SqlitePrefsStore::open(storePath, &error, &failure)) {
+        // A store that opens is replaced like an import: its save becomes a backup first.
+        SaveHistory history(*store, realNow);
+        if (!history.replaceWith(std::move(*values), error)) return fail(error);
+    } else if (failure == SqlitePrefsStore::OpenFailure::InUse) {
+        return fail(error);
+    } else {
+        std::optional<StoreLock> lock;
+        if (StoreLock::take(storePath, lock, reason) != StoreLock::Outcome::Taken) {
+            return fail("preferences store " + oneLineQuoted(storePath) + " " + reason +
+                        "; it was left unchanged");
         }
-        if (ec)
-            return fail("the store cannot be kept aside (" + ec.message() + "); nothing changed");
+        if (const int status = putInPlace(storePath, chosen); status != 0) return status;
     }
-    const std::string partial = storePath + ".restoring";
-    fs::copy_file(chosen.path, partial, fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail("backup cannot be copied (" + ec.message() + "); nothing changed");
-    // A log of the old file would be replayed into the restored one.
-    fs::remove(storePath + "-wal", ec);
-    fs::remove(storePath + "-shm", ec);
-    fs::rename(partial, storePath, ec);
-    if (ec) return fail("backup cannot be put in place (" + ec.message() + ")");
     std::cout << "restored backup " << number << " of " << toText(DateTime{chosen.time}) << " ("
               << progressOf(storePath) << ") into " << oneLineQuoted(storePath) << '\n';
     return 0;

@@ -154,8 +154,7 @@ std::string CommandLine::usage() {
            "  --export FILE    write the whole save as a save text to FILE and exit\n"
            "  --import FILE    check the save text in FILE, show what it holds, and after\n"
            "                   a 'y' on stdin (or with --yes) replace the save with it; the\n"
-           "                   replaced save is kept beside the store as\n"
-           "                   <store>.replaced-<time>.txt\n"
+           "                   replaced save becomes one of the store's backups\n"
            "  --list-backups   list the store's backups, newest first, and exit\n"
            "  --restore-backup N  put backup N in place of the store (the game must not run)\n"
            "  --help           show this text\n";

@@ -9,6 +9,9 @@
 #include <string>
 #include <variant>
 
+#include "platform/store/PrefsContent.h"
+#include "platform/store/SaveHistory.h"
+#include "platform/store/SaveProgress.h"
 #include "platform/store/SaveText.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/text/OneLineText.h"
@@ -38,24 +41,6 @@ std::unique_ptr<SqlitePrefsStore> openExisting(const std::string& path, std::str
         return nullptr;
     }
     return SqlitePrefsStore::open(path, &error);
-}
-
-SaveText::Values valuesOf(const PrefsStore& store) {
-    SaveText::Values values;
-    for (const std::string& key : store.keys()) {
-        switch (*store.kindOf(key)) {
-            case PrefsKind::Int:
-                values.emplace(key, store.getInt(key));
-                break;
-            case PrefsKind::Float:
-                values.emplace(key, store.getFloat(key));
-                break;
-            case PrefsKind::Text:
-                values.emplace(key, store.getString(key));
-                break;
-        }
-    }
-    return values;
 }
 
 // Written beside `path` and renamed into place, so a cut-short write never leaves half a text
@@ -103,24 +88,6 @@ std::optional<std::string> readWhole(const std::string& path, std::string& error
     return text;
 }
 
-std::string shown(const SaveText::Values& values, const std::string& key) {
-    const auto found = values.find(key);
-    if (found == values.end()) return "-";
-    if (const int* whole = std::get_if<int>(&found->second)) return std::to_string(*whole);
-    if (const float* real = std::get_if<float>(&found->second)) return std::to_string(*real);
-    return oneLineQuoted(std::get<std::string>(found->second));
-}
-
-// "<store>.replaced-2026-12-24_09-30-00.txt"
-std::string keptPathOf(const std::string& storePath) {
-    std::string stamp = toText(localNowReal());
-    for (char& c : stamp) {
-        if (c == ' ') c = '_';
-        if (c == ':') c = '-';
-    }
-    return storePath + ".replaced-" + stamp + ".txt";
-}
-
 bool confirmed(std::istream& in, std::ostream& out) {
     out << "Replace the save with it? Type y to go on: " << std::flush;
     std::string answer;
@@ -134,7 +101,7 @@ int SaveTransfer::exportTo(const AppOptions& options) {
     std::string error;
     auto store = openExisting(storePathOf(options), error);
     if (!store) return refuse(error);
-    if (!writeWhole(*options.exportPath, SaveText::write(valuesOf(*store)), error)) {
+    if (!writeWhole(*options.exportPath, SaveText::write(contentOf(*store)), error)) {
         return refuse(error);
     }
     return 0;
@@ -151,21 +118,23 @@ int SaveTransfer::importFrom(const AppOptions& options, std::istream& in, std::o
                       "; nothing changed");
     }
     auto& values = std::get<SaveText::Values>(read);
-    out << "The save text holds " << values.size() << " keys: boss " << shown(values, "bossdata")
-        << ", Exp " << shown(values, "Exp") << ", saved " << shown(values, "systemtime") << '\n';
+    out << "The save text holds " << values.size()
+        << " keys: " << SaveProgress::of(values).describe() << '\n';
     if (!options.assumeYes && !confirmed(in, out)) {
         return refuse("import cancelled; nothing changed");
     }
     // Opened only now: even a look at the store writes to it (its trial write).
-    const std::string storePath = storePathOf(options);
-    auto store = SqlitePrefsStore::open(storePath, &error);
+    auto store = SqlitePrefsStore::open(storePathOf(options), &error);
     if (!store) return refuse(error);
-    const std::string kept = keptPathOf(storePath);
-    if (!writeWhole(kept, SaveText::write(valuesOf(*store)), error)) {
-        return refuse(error + "; the save was not replaced");
+    SaveHistory history(*store, [] { return localNowReal().seconds; });
+    const auto kept = history.replaceWith(std::move(values), error);
+    if (!kept) return refuse(error);
+    out << "Imported";
+    if (!kept->empty()) {
+        out << "; the replaced save is kept as the backup " << oneLineQuoted(*kept)
+            << " (slime --list-backups lists it)";
     }
-    if (!store->replaceAll(std::move(values), error)) return refuse(error);
-    out << "Imported; the replaced save is kept in " << oneLineQuoted(kept) << '\n';
+    out << '\n';
     return 0;
 }
 

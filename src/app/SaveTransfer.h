@@ -12,8 +12,8 @@ class SaveTransfer {
 public:
     static int exportTo(const AppOptions& options);
     // Reads the whole text and checks it before the store is touched; shows what it would
-    // load and asks on `in` unless --yes was given. The replaced content is first written as
-    // a save text beside the store, so an import can be undone with another import.
+    // load and asks on `in` unless --yes was given. The replaced save is first kept as a
+    // backup of the store, so `--restore-backup` undoes an import.
     static int importFrom(const AppOptions& options, std::istream& in, std::ostream& out);
 };
 

@@ -301,6 +301,11 @@ TEST_F(HeadlessProcessTest, ADamagedStoreIsRestoredFromABackup) {
 
     ChildProcess restore({SLIME_BINARY, "--restore-backup", "1", "--store", store.string()});
     EXPECT_EQ(restore.wait(), 0) << restore.errorOutput();
+    // The damaged file is kept as it was, as the newest backup.
+    const auto after = StoreBackups::list(store.string());
+    ASSERT_EQ(after.size(), backups.size() + 1);
+    EXPECT_EQ(after.front().kind, StoreBackups::Kind::Replaced);
+    EXPECT_EQ(fs::file_size(after.front().path), 1000u);
     ChildProcess again(headless(store));
     again.send("get Exp");
     EXPECT_EQ(*answer(again).find("value")->asString(), keptExp);

@@ -61,17 +61,19 @@ TEST_F(SaveTransferProcessTest, AnExportedPlayedSaveImportsIntoAnotherStoreWithT
     EXPECT_NE(run.out.find("boss "), std::string::npos) << run.out;
     EXPECT_EQ(stateAfter(other, 0), stateAfter(played, 0));
 
-    // The replaced save was kept as a save text, and brings the old state back.
-    std::vector<std::string> kept;
-    for (const auto& entry : fs::directory_iterator(folder_.path())) {
-        if (entry.path().filename().string().starts_with("other.db.replaced-")) {
-            kept.push_back(entry.path().string());
-        }
-    }
-    ASSERT_EQ(kept.size(), 1u);
-    run = runSlime({"--import", kept[0], "--yes", "--store", other}, "");
+    // The replaced save was kept as the newest backup, and brings the old state back.
+    run = runSlime({"--list-backups", "--store", other}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(run.out.starts_with("1  ")) << run.out;
+    EXPECT_NE(run.out.substr(0, run.out.find('\n')).find("(replaced)"), std::string::npos)
+        << run.out;
+    run = runSlime({"--restore-backup", "1", "--store", other}, "");
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(stateAfter(other, 0), otherState);
+    // Which in turn kept the imported save: the import can be had again.
+    run = runSlime({"--restore-backup", "1", "--store", other}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(stateAfter(other, 0), stateAfter(played, 0));
 }
 
 TEST_F(SaveTransferProcessTest, ADamagedTextIsRefusedWithOneLineAndTheStoreIsLeftByteForByte) {

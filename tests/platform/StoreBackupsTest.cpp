@@ -43,7 +43,7 @@ TEST_F(StoreBackupsTest, TheNewestFiveAMinuteApartAndOneADayForAWeekAreKept) {
     int daily = 0;
     std::int64_t previous = 0;
     for (const auto& backup : backups) {
-        if (backup.daily) {
+        if (backup.kind == StoreBackups::Kind::Daily) {
             ++daily;
             continue;
         }

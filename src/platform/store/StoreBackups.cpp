@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string_view>
+#include <utility>
 
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/text/OneLineText.h"
@@ -17,7 +19,9 @@ namespace fs = std::filesystem;
 
 constexpr std::string_view kRecent = "recent-";
 constexpr std::string_view kDaily = "daily-";
+constexpr std::string_view kReplaced = "replaced-";
 constexpr std::string_view kSuffix = ".db";
+constexpr std::string_view kLog = "-wal";
 
 // "2026-12-23 10:00:00" as a file name part: "2026-12-23_10-00-00".
 std::string stamp(std::int64_t seconds) {
@@ -41,11 +45,27 @@ std::optional<StoreBackups::Backup> backupOf(const fs::path& file) {
     std::string name = file.filename().string();
     if (!name.ends_with(kSuffix)) return std::nullopt;
     name.resize(name.size() - kSuffix.size());
-    const bool daily = name.starts_with(kDaily);
-    if (!daily && !name.starts_with(kRecent)) return std::nullopt;
-    const auto time = timeOfStamp(name.substr(daily ? kDaily.size() : kRecent.size()));
-    if (!time) return std::nullopt;
-    return StoreBackups::Backup{file.string(), *time, daily};
+    for (const auto& [prefix, kind] : {std::pair{kRecent, StoreBackups::Kind::Recent},
+                                       std::pair{kDaily, StoreBackups::Kind::Daily},
+                                       std::pair{kReplaced, StoreBackups::Kind::Replaced}}) {
+        if (!name.starts_with(prefix)) continue;
+        const auto time = timeOfStamp(name.substr(prefix.size()));
+        if (!time) return std::nullopt;
+        return StoreBackups::Backup{file.string(), *time, kind};
+    }
+    return std::nullopt;
+}
+
+int keptOf(StoreBackups::Kind kind) {
+    switch (kind) {
+        case StoreBackups::Kind::Recent:
+            return StoreBackups::recentKept;
+        case StoreBackups::Kind::Daily:
+            return StoreBackups::dailyKept;
+        case StoreBackups::Kind::Replaced:
+            break;
+    }
+    return StoreBackups::replacedKept;
 }
 
 }  // namespace
@@ -53,7 +73,8 @@ std::optional<StoreBackups::Backup> backupOf(const fs::path& file) {
 StoreBackups::StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock)
     : storePath_(std::move(storePath)), wallClock_(std::move(wallClock)) {
     for (const Backup& backup : list(storePath_)) {
-        std::optional<std::int64_t>& last = backup.daily ? lastDaily_ : lastRecent_;
+        if (backup.kind == Kind::Replaced) continue;
+        std::optional<std::int64_t>& last = backup.kind == Kind::Daily ? lastDaily_ : lastRecent_;
         last = std::max(last.value_or(backup.time), backup.time);
     }
 }
@@ -61,15 +82,29 @@ StoreBackups::StoreBackups(std::string storePath, std::function<std::int64_t()> 
 std::string StoreBackups::folderOf(const std::string& storePath) { return storePath + ".backups"; }
 
 std::vector<StoreBackups::Backup> StoreBackups::list(const std::string& storePath) {
-    std::vector<Backup> found;
+    struct Found {
+        Backup backup;
+        fs::file_time_type written;
+    };
+    std::vector<Found> found;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folderOf(storePath), ec)) {
-        if (auto backup = backupOf(entry.path())) found.push_back(std::move(*backup));
+        if (auto backup = backupOf(entry.path())) {
+            std::error_code unknown;
+            found.push_back({std::move(*backup), entry.last_write_time(unknown)});
+        }
     }
-    std::sort(found.begin(), found.end(), [](const Backup& a, const Backup& b) {
-        return a.time != b.time ? a.time > b.time : a.daily < b.daily;
+    // Within one second, the one written last is the newest (a flush right after a replacement
+    // holds what replaced it).
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.backup.time != b.backup.time) return a.backup.time > b.backup.time;
+        if (a.written != b.written) return a.written > b.written;
+        return a.backup.kind < b.backup.kind;
     });
-    return found;
+    std::vector<Backup> backups;
+    backups.reserve(found.size());
+    for (Found& each : found) backups.push_back(std::move(each.backup));
+    return backups;
 }
 
 bool StoreBackups::recentDue(std::int64_t now) const {
@@ -95,40 +130,97 @@ void StoreBackups::afterFlush(std::span<const PrefsEntry> values) {
         write(std::string(kDaily) + stamp(now) + std::string(kSuffix), values);
         lastDaily_ = now;
     }
-    prune();
+    prune(storePath_);
 }
 
-void StoreBackups::write(const std::string& name, std::span<const PrefsEntry> values) {
-    const fs::path folder = folderOf(storePath_);
+bool StoreBackups::writeFile(const std::string& storePath, const std::string& name,
+                             std::span<const PrefsEntry> values, std::string& error) {
+    const fs::path folder = folderOf(storePath);
     const fs::path target = folder / name;
     const fs::path partial = folder / (name + ".partial");
     std::error_code ec;
     fs::create_directories(folder, ec);
-    fs::remove(partial, ec);
-    std::string error;
-    bool written = !ec && SqlitePrefsStore::writeSnapshot(partial.string(), values, error);
+    if (!ec) fs::remove(partial, ec);
+    if (ec) {
+        error =
+            "backup " + oneLineQuoted(target.string()) + " cannot be made (" + ec.message() + ")";
+        return false;
+    }
+    bool written = SqlitePrefsStore::writeSnapshot(partial.string(), values, error);
     if (written) {
         fs::rename(partial, target, ec);
         written = !ec;
-        if (ec) error = "cannot be renamed into place (" + ec.message() + ")";
-    }
-    if (!written) {
-        fs::remove(partial, ec);
-        if (!warned_) {
-            std::cerr << "slime: backup " << oneLineQuoted(target.string())
-                      << " not written: " << (error.empty() ? ec.message() : error) << '\n';
+        if (ec) {
+            error = "backup " + oneLineQuoted(target.string()) + " cannot be renamed into place (" +
+                    ec.message() + ")";
         }
-        warned_ = true;
+    }
+    if (!written) fs::remove(partial, ec);
+    return written;
+}
+
+void StoreBackups::write(const std::string& name, std::span<const PrefsEntry> values) {
+    std::string error;
+    if (writeFile(storePath_, name, values, error)) return;
+    if (!warned_)
+        std::cerr << "slime: backup " << oneLineQuoted(name) << " not written: " << error << '\n';
+    warned_ = true;
+}
+
+std::string StoreBackups::freeReplacedName(const std::string& storePath, std::int64_t now) {
+    // Later than every kept replacement: a name freed by pruning must not come back as the
+    // oldest, and a second replacement within a second must not overwrite the first.
+    for (const Backup& backup : list(storePath)) {
+        if (backup.kind == Kind::Replaced) now = std::max(now, backup.time + 1);
+    }
+    std::error_code ec;
+    for (;; ++now) {
+        std::string name = std::string(kReplaced) + stamp(now) + std::string(kSuffix);
+        if (!fs::exists(fs::path(folderOf(storePath)) / name, ec)) return name;
     }
 }
 
-void StoreBackups::prune() const {
-    int recent = 0;
-    int daily = 0;
+std::optional<std::string> StoreBackups::keepReplaced(const std::string& storePath,
+                                                      std::span<const PrefsEntry> values,
+                                                      std::int64_t now, std::string& error) {
+    const std::string name = freeReplacedName(storePath, now);
+    if (!writeFile(storePath, name, values, error)) return std::nullopt;
+    prune(storePath);
+    return (fs::path(folderOf(storePath)) / name).string();
+}
+
+std::optional<std::string> StoreBackups::keepUnreadable(const std::string& storePath,
+                                                        std::int64_t now, std::string& error) {
+    const fs::path folder = folderOf(storePath);
+    const fs::path target = folder / freeReplacedName(storePath, now);
+    const fs::path partial = target.string() + ".partial";
     std::error_code ec;
-    for (const Backup& backup : list(storePath_)) {
-        const int kept = backup.daily ? ++daily : ++recent;
-        if (kept > (backup.daily ? dailyKept : recentKept)) fs::remove(backup.path, ec);
+    fs::create_directories(folder, ec);
+    // The log first: once the file has its name, whatever reads it finds its log beside it.
+    if (!ec && fs::exists(storePath + std::string(kLog), ec)) {
+        fs::copy_file(storePath + std::string(kLog), target.string() + std::string(kLog),
+                      fs::copy_options::overwrite_existing, ec);
+    }
+    if (!ec) fs::copy_file(storePath, partial, fs::copy_options::overwrite_existing, ec);
+    if (!ec) fs::rename(partial, target, ec);
+    if (ec) {
+        error = "the store cannot be kept aside in " + oneLineQuoted(target.string()) + " (" +
+                ec.message() + ")";
+        std::error_code ignored;
+        fs::remove(partial, ignored);
+        return std::nullopt;
+    }
+    prune(storePath);
+    return target.string();
+}
+
+void StoreBackups::prune(const std::string& storePath) {
+    std::map<Kind, int> seen;
+    std::error_code ec;
+    for (const Backup& backup : list(storePath)) {
+        if (++seen[backup.kind] <= keptOf(backup.kind)) continue;
+        fs::remove(backup.path, ec);
+        fs::remove(backup.path + std::string(kLog), ec);
     }
 }
 

@@ -12,19 +12,23 @@
 namespace slime {
 
 // Good generations of the save in "<store>.backups/" beside the store: the newest few, at
-// least a minute apart, and one a day for the last week. Each is written from the game's
-// working copy into a file of its own (then renamed into place), so damage to the store file
-// never reaches a backup, and a cut-short write leaves no half backup.
+// least a minute apart, one a day for the last week, and the saves that a restore or an
+// import replaced. Each is written from values into a file of its own (then renamed into
+// place), so damage to the store file never reaches a backup, and a cut-short write leaves no
+// half backup.
 class StoreBackups {
 public:
     static constexpr int recentKept = 5;
     static constexpr std::int64_t recentSpacingSeconds = 60;
     static constexpr int dailyKept = 7;
+    static constexpr int replacedKept = 5;
+
+    enum class Kind { Recent, Daily, Replaced };
 
     struct Backup {
         std::string path;
-        std::int64_t time = 0;  // local seconds of the flush it holds
-        bool daily = false;
+        std::int64_t time = 0;  // local seconds of the flush it holds, or of its replacement
+        Kind kind = Kind::Recent;
     };
 
     StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock);
@@ -35,13 +39,27 @@ public:
     // A backup that cannot be written is skipped (said once on stderr); saving goes on.
     void afterFlush(std::span<const PrefsEntry> values);
 
+    // Keeps `values`, the save about to be replaced at `now`, as a backup of its own; a
+    // replacement in the same second never overwrites an earlier one. The kept file's path,
+    // or nullopt and `error` (one line): the caller must then not replace the save.
+    static std::optional<std::string> keepReplaced(const std::string& storePath,
+                                                   std::span<const PrefsEntry> values,
+                                                   std::int64_t now, std::string& error);
+    // The same for a store file that cannot be read as values: its bytes (and its log) are
+    // copied, so whatever it holds can still be looked into.
+    static std::optional<std::string> keepUnreadable(const std::string& storePath, std::int64_t now,
+                                                     std::string& error);
+
     static std::string folderOf(const std::string& storePath);
     // Every backup of the store, newest first; number N of the command line is index N - 1.
     static std::vector<Backup> list(const std::string& storePath);
 
 private:
     void write(const std::string& name, std::span<const PrefsEntry> values);
-    void prune() const;
+    static bool writeFile(const std::string& storePath, const std::string& name,
+                          std::span<const PrefsEntry> values, std::string& error);
+    static std::string freeReplacedName(const std::string& storePath, std::int64_t now);
+    static void prune(const std::string& storePath);
     bool recentDue(std::int64_t now) const;
     bool dailyDue(std::int64_t now) const;
 

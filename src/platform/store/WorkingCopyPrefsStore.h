@@ -30,16 +30,17 @@ public:
     const std::string& lastError() const override { return lastError_; }
     std::size_t dirtyCount() const override { return dirty_.size(); }
 
-protected:
     using Change = PrefsEntry;
+    // Every key of the working copy with its value, in key order (for a store that must be
+    // written anew, or kept as a backup); valid until the next change.
+    std::vector<Change> everyValue() const;
 
+protected:
     explicit WorkingCopyPrefsStore(std::map<std::string, PrefsValue> values = {});
 
     // Makes every change permanent, or none of them; on failure sets `error` (one line).
     virtual bool writeChanges(std::span<const Change> changes, std::string& error) = 0;
 
-    // Every key of the working copy as a change, for a store that must be written anew.
-    std::vector<Change> everyValue() const;
     // The working copy becomes `values`, all of it written (nothing left changed).
     void adoptWritten(std::map<std::string, PrefsValue> values);
 
