@@ -9,6 +9,7 @@
 #include <variant>
 
 #include "app/AdvanceRequest.h"
+#include "app/ClipboardCommand.h"
 #include "app/DriverAnswer.h"
 #include "app/NodeSelector.h"
 #include "app/UiDump.h"
@@ -92,6 +93,9 @@ JsonValue DriverCommands::run(const DriverCommand& command) {
     }
     if (verb == "ad") {
         return ad(command);
+    }
+    if (verb == "clipboard") {
+        return ClipboardCommand::run(command);
     }
     return DriverAnswer::error("unknown command '" + verb + "'");
 }

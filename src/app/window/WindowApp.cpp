@@ -7,6 +7,7 @@
 #include "app/GameStart.h"
 #include "app/window/GameWindow.h"
 #include "app/window/InputScript.h"
+#include "app/window/SdlClipboard.h"
 #include "app/window/SdlRuntime.h"
 #include "platform/store/ShutdownSignals.h"
 
@@ -61,6 +62,7 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         std::cerr << "slime: " << error << '\n';
         return 1;
     }
+    const SdlClipboard clipboard;
     auto gameWindow = GameWindow::open({game.engine(), game.store(), game.ads()}, window,
                                        std::move(script), error);
     if (!gameWindow) {

@@ -1,0 +1,24 @@
+#include "platform/clipboard/Clipboard.h"
+
+#include "platform/clipboard/MemoryClipboard.h"
+
+namespace slime {
+
+namespace {
+
+Clipboard* installedClipboard = nullptr;
+
+Clipboard& fallbackClipboard() {
+    static MemoryClipboard clipboard;
+    return clipboard;
+}
+
+}  // namespace
+
+Clipboard& Clipboard::current() {
+    return installedClipboard ? *installedClipboard : fallbackClipboard();
+}
+
+void Clipboard::setCurrent(Clipboard* clipboard) { installedClipboard = clipboard; }
+
+}  // namespace slime

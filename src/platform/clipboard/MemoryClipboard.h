@@ -1,0 +1,20 @@
+#pragma once
+
+#include "platform/clipboard/Clipboard.h"
+
+namespace slime {
+
+// A clipboard that lives in the process: what was put there last, or nothing.
+class MemoryClipboard : public Clipboard {
+public:
+    std::optional<std::string> text() const override { return text_; }
+    bool setText(const std::string& text) override {
+        text_ = text;
+        return true;
+    }
+
+private:
+    std::optional<std::string> text_;
+};
+
+}  // namespace slime
