@@ -4,6 +4,8 @@
 #include <stdexcept>
 
 #include "battle/BossDataStatic.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "state/DataManager.h"
 
 namespace slime {
@@ -40,14 +42,16 @@ void BossDataRuntime::loaddown() {
     dataStatic = DataManager::mgr->bossdatas.at(static_cast<std::size_t>(bossid));
 }
 
-JsonValue BossDataRuntime::toJson() const {
-    return JsonValue::object({
-        {"bossid", JsonValue::number(std::int64_t{bossid})},
-        {"life", JsonValue::numberText(life.toString())},
-        {"attack", JsonValue::number(attack)},
-        {"magic", JsonValue::number(magic)},
-    });
+std::string BossDataRuntime::savedText() const {
+    std::string text;
+    JsonText json(text);
+    json.beginObject().name("bossid").integer(bossid).name("life");
+    json.numberText(life.toString());
+    json.name("attack").integer(attack).name("magic").integer(magic).endObject();
+    return text;
 }
+
+JsonValue BossDataRuntime::toJson() const { return *parseJson(savedText()); }
 
 std::optional<BossDataRuntime> BossDataRuntime::fromJson(const JsonValue& json,
                                                          std::string* error) {

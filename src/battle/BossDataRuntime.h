@@ -30,7 +30,9 @@ public:
     // Reattaches the definition from DataManager's boss list; bossid must lie inside it.
     void loaddown();
 
-    // {"bossid","life","attack","magic"}, life as an integer of any length.
+    // The saved form {"bossid","life","attack","magic"}, life as an integer of any length.
+    std::string savedText() const;
+    // The saved form as a tree.
     JsonValue toJson() const;
     // The record from its saved form, or nullopt with the reason in `error` when a member is
     // missing or of the wrong type, the id is negative or the life below zero.

@@ -1,6 +1,7 @@
 #include "progression/DNADataM.h"
 
-#include "platform/json/JsonWriter.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/store/PrefsStore.h"
 #include "state/SavedValues.h"
 #include "state/UnreadableValues.h"
@@ -77,19 +78,22 @@ std::shared_ptr<DNAData> DNADataM::getdata(const std::string& str) {
     return record;
 }
 
-void DNADataM::savedata() { PrefsStore::current().setString(storeKey, writeJson(toJson())); }
+void DNADataM::savedata() { PrefsStore::current().setString(storeKey, savedText()); }
 
-JsonValue DNADataM::toJson() {
-    JsonValue object = JsonValue::object();
+std::string DNADataM::savedText() {
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
     for (const auto& [species, record] : datas) {
-        JsonValue levels = JsonValue::array();
-        for (std::int32_t level : record->intparams) {
-            levels.push_back(JsonValue::number(std::int64_t{level}));
-        }
-        object.set(species, JsonValue::object({{"intparams", std::move(levels)}}));
+        json.name(species).beginObject().name("intparams").beginArray();
+        for (std::int32_t level : record->intparams) json.integer(level);
+        json.endArray().endObject();
     }
-    return object;
+    json.endObject();
+    return text;
 }
+
+JsonValue DNADataM::toJson() { return *parseJson(savedText()); }
 
 void DNADataM::clear() { datas.clear(); }
 

@@ -23,6 +23,8 @@ public:
     static std::shared_ptr<DNAData> getdata(const std::string& str);
     static void savedata();
     // The saved form of every record: {species id: {"intparams": [four levels]}}.
+    static std::string savedText();
+    // The saved form as a tree.
     static JsonValue toJson();
     static void clear();
     static void resetToDefaults();

@@ -1,6 +1,8 @@
 #include "progression/RoomData.h"
 
 #include "battle/BattleManager.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 
@@ -12,9 +14,18 @@ void RoomData::loaddown() {
     if (ScrollControl* const* card = BattleManager::battleunitsdic.find(unitname)) unit = *card;
 }
 
-JsonValue RoomData::toJson() const {
-    return JsonValue::object(
-        {{"unitname", JsonValue::string(unitname)}, {"lv", JsonValue::number(std::int64_t{lv})}});
+std::string RoomData::savedText() const {
+    std::string text;
+    JsonText(text)
+        .beginObject()
+        .name("unitname")
+        .string(unitname)
+        .name("lv")
+        .integer(lv)
+        .endObject();
+    return text;
 }
+
+JsonValue RoomData::toJson() const { return *parseJson(savedText()); }
 
 }  // namespace slime

@@ -24,7 +24,9 @@ public:
     // The card the battle holds under unitname; unchanged when it holds none.
     void loaddown();
 
-    // {"unitname": ..., "lv": ...}, in that order.
+    // The saved form {"unitname": ..., "lv": ...}, in that order.
+    std::string savedText() const;
+    // The saved form as a tree.
     JsonValue toJson() const;
 };
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "platform/json/JsonText.h"
 #include "platform/json/JsonWriter.h"
 #include "state/SavedValues.h"
 #include "state/UnreadableValues.h"
@@ -62,10 +63,13 @@ std::vector<RoomData> RoomRecords::read(std::int32_t lastLevel) {
 
 std::string RoomRecords::write(const std::vector<std::unique_ptr<RoomData>>& rooms,
                                const std::vector<JsonValue>& setAside) {
-    JsonValue list = JsonValue::array();
-    for (const auto& room : rooms) list.push_back(room->toJson());
-    for (const JsonValue& record : setAside) list.push_back(record);
-    return writeJson(list);
+    std::string text;
+    JsonText list(text);
+    list.beginArray();
+    for (const auto& room : rooms) list.raw(room->savedText());
+    for (const JsonValue& record : setAside) list.raw(writeJson(record));
+    list.endArray();
+    return text;
 }
 
 }  // namespace slime

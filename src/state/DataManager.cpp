@@ -7,7 +7,6 @@
 #include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/json/DictionaryJson.h"
-#include "platform/json/JsonWriter.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/DateTime.h"
@@ -55,7 +54,7 @@ constexpr std::int64_t giftJiyi = 100000;
 template <class V>
 void saveDictionary(PrefsStore& store, const std::string& key,
                     const Dictionary<std::string, V>& dictionary) {
-    store.setString(key, writeJson(DictionaryJson::write(dictionary)));
+    store.setString(key, DictionaryJson::text(dictionary));
 }
 
 // The currencies as decimal text, the counters as integers.
@@ -138,7 +137,7 @@ void DataManager::SaveData() {
     const BattleManager* battle = BattleManager::ins;
     if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
         store.setString("BattleTeam", battle->team.logStr());
-        store.setString("bossdata", writeJson(battle->boss->bdr.toJson()));
+        store.setString("bossdata", battle->boss->bdr.savedText());
     }
     SelectRoomPanel::saveRooms(store);
     saveDictionariesAndClock(store);

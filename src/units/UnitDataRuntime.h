@@ -97,9 +97,10 @@ public:
 
     // The saved form: the saved fields in declaration order, then the total level.
     JsonValue toJson() const;
-    // The same form written as text (writeJson(toJson())), appended to `out`. The windows'
-    // text is kept and written again only once they changed (a level-up), since a save runs
-    // every 5 s and the windows are most of a record.
+    // The same form written as text, appended to `out`. A save runs every 5 s and mostly finds
+    // the record as it was: the text of the members before the windows is kept and written
+    // again only when one of them moved, the windows' text (most of a record) only after the
+    // windows changed (a level-up).
     void appendSaved(std::string& out) const;
     // A record from its saved form (the total level is ignored), or nullopt with the reason in
     // `error` when a member is missing, of the wrong type or out of range, or a window does
@@ -107,6 +108,22 @@ public:
     static std::optional<UnitDataRuntime> fromJson(const JsonValue& json, std::string* error);
 
 private:
+    // The members before the windows as last written; their text '{"lv1":…,…,"UnitBaseID":"…"'
+    // and the closing ',"lv":…}', which follows from the levels.
+    struct LeadingInputs {
+        std::int32_t lv1;
+        std::int32_t lv2;
+        std::int64_t Count;
+        std::int64_t attackAbility;
+        std::int64_t liveAbility;
+        std::string UnitBaseID;
+        bool operator==(const LeadingInputs&) const = default;
+    };
+    struct WrittenLeading {
+        LeadingInputs inputs;
+        std::string text;
+        std::string closing;
+    };
     // The windows as last written and their text: ',"levelcost":[…],"atkgrow":[…],"lifegrow":[…]'.
     struct WrittenWindows {
         std::vector<BigInteger> levelcost;
@@ -115,8 +132,8 @@ private:
         std::string text;
     };
 
-    // The saved fields before the windows.
-    JsonValue leadingMembers() const;
+    // Brings the kept texts up to the record's values.
+    void refreshSavedText() const;
 
     // The effective population without any replacement formula.
     static std::int64_t defaultEffectiveCount(std::int64_t cnt, const DNAData& dna,
@@ -124,7 +141,8 @@ private:
     // Extra skill from the extra-skill table and the skill registry.
     void restoreExtraSkill();
 
-    mutable std::optional<WrittenWindows> written_;
+    mutable std::optional<WrittenLeading> leading_;
+    mutable std::optional<WrittenWindows> windows_;
 };
 
 }  // namespace slime

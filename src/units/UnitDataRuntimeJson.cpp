@@ -2,7 +2,8 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/json/JsonWriter.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {
@@ -62,26 +63,6 @@ std::optional<std::int64_t> readInt64(const JsonValue& value) { return value.asI
 
 std::optional<std::int32_t> readInt32(const JsonValue& value) { return value.asInt32(); }
 
-// The members after the leading ones, in saved order.
-constexpr const char* costWindowName = "levelcost";
-constexpr const char* attackWindowName = "atkgrow";
-constexpr const char* lifeWindowName = "lifegrow";
-constexpr const char* levelName = "lv";
-
-JsonValue costWindow(const std::vector<BigInteger>& window) {
-    JsonValue costs = JsonValue::array();
-    costs.reserve(window.size());
-    for (const BigInteger& cost : window) costs.push_back(JsonValue::numberText(cost.toString()));
-    return costs;
-}
-
-JsonValue growWindow(const std::vector<std::int64_t>& window) {
-    JsonValue ups = JsonValue::array();
-    ups.reserve(window.size());
-    for (std::int64_t up : window) ups.push_back(JsonValue::number(up));
-    return ups;
-}
-
 std::optional<std::string> readText(const JsonValue& value) {
     const std::string* text = value.asString();
     return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
@@ -89,49 +70,44 @@ std::optional<std::string> readText(const JsonValue& value) {
 
 }  // namespace
 
-JsonValue UnitDataRuntime::leadingMembers() const {
-    JsonValue record = JsonValue::object();
-    record.set("lv1", JsonValue::number(std::int64_t{lv1}));
-    record.set("lv2", JsonValue::number(std::int64_t{lv2}));
-    record.set("Count", JsonValue::number(Count));
-    record.set("attackAbility", JsonValue::number(attackAbility));
-    record.set("liveAbility", JsonValue::number(liveAbility));
-    record.set("UnitBaseID", JsonValue::string(UnitBaseID));
-    return record;
-}
-
-JsonValue UnitDataRuntime::toJson() const {
-    JsonValue record = leadingMembers();
-    record.set(costWindowName, costWindow(levelcost));
-    record.set(attackWindowName, growWindow(atkgrow));
-    record.set(lifeWindowName, growWindow(lifegrow));
-    record.set(levelName, JsonValue::number(std::int64_t{lv()}));
-    return record;
+void UnitDataRuntime::refreshSavedText() const {
+    const LeadingInputs inputs{lv1, lv2, Count, attackAbility, liveAbility, UnitBaseID};
+    if (!leading_ || leading_->inputs != inputs) {
+        std::string text;
+        JsonText json(text);
+        json.beginObject().name("lv1").integer(lv1).name("lv2").integer(lv2);
+        json.name("Count").integer(Count).name("attackAbility").integer(attackAbility);
+        json.name("liveAbility").integer(liveAbility).name("UnitBaseID").string(UnitBaseID);
+        std::string closing = ",";
+        JsonText(closing).name("lv").integer(lv()).endObject();
+        leading_ = WrittenLeading{inputs, std::move(text), std::move(closing)};
+    }
+    if (!windows_ || windows_->levelcost != levelcost || windows_->atkgrow != atkgrow ||
+        windows_->lifegrow != lifegrow) {
+        std::string text = ",";
+        JsonText json(text);
+        json.name("levelcost").beginArray();
+        for (const BigInteger& cost : levelcost) json.numberText(cost.toString());
+        json.endArray().name("atkgrow").beginArray();
+        for (std::int64_t up : atkgrow) json.integer(up);
+        json.endArray().name("lifegrow").beginArray();
+        for (std::int64_t up : lifegrow) json.integer(up);
+        json.endArray();
+        windows_ = WrittenWindows{levelcost, atkgrow, lifegrow, std::move(text)};
+    }
 }
 
 void UnitDataRuntime::appendSaved(std::string& out) const {
-    if (!written_ || written_->levelcost != levelcost || written_->atkgrow != atkgrow ||
-        written_->lifegrow != lifegrow) {
-        std::string text;
-        for (const auto& [name, window] : {std::pair{costWindowName, costWindow(levelcost)},
-                                           std::pair{attackWindowName, growWindow(atkgrow)},
-                                           std::pair{lifeWindowName, growWindow(lifegrow)}}) {
-            text += ",\"";
-            text += name;
-            text += "\":";
-            text += writeJson(window);
-        }
-        written_ = WrittenWindows{levelcost, atkgrow, lifegrow, std::move(text)};
-    }
-    std::string leading = writeJson(leadingMembers());
-    leading.pop_back();  // the closing brace: the windows and the level follow
-    out += leading;
-    out += written_->text;
-    out += ",\"";
-    out += levelName;
-    out += "\":";
-    out += std::to_string(lv());
-    out += '}';
+    refreshSavedText();
+    out += leading_->text;
+    out += windows_->text;
+    out += leading_->closing;
+}
+
+JsonValue UnitDataRuntime::toJson() const {
+    std::string text;
+    appendSaved(text);
+    return *parseJson(text);
 }
 
 std::optional<UnitDataRuntime> UnitDataRuntime::fromJson(const JsonValue& json,
@@ -150,9 +126,9 @@ std::optional<UnitDataRuntime> UnitDataRuntime::fromJson(const JsonValue& json,
                    error) &&
         readMember(json, "liveAbility", "a 64-bit integer", readInt64, record.liveAbility, error) &&
         readMember(json, "UnitBaseID", "a text", readText, record.UnitBaseID, error) &&
-        readWindow(json, costWindowName, readBigInteger, record.levelcost, error) &&
-        readWindow(json, attackWindowName, readInt64, record.atkgrow, error) &&
-        readWindow(json, lifeWindowName, readInt64, record.lifegrow, error);
+        readWindow(json, "levelcost", readBigInteger, record.levelcost, error) &&
+        readWindow(json, "atkgrow", readInt64, record.atkgrow, error) &&
+        readWindow(json, "lifegrow", readInt64, record.lifegrow, error);
     if (!complete) return std::nullopt;
     // The game never writes these; a record holding them was damaged.
     const std::int64_t total = std::int64_t{record.lv1} + record.lv2 - 1;

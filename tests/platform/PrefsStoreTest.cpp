@@ -123,6 +123,10 @@ TEST_P(PrefsStoreRules, ASetToTheStoredValueAndKindIsNoChange) {
         EXPECT_EQ(store.dirtyCount(), c.dirty) << c.what;
         ASSERT_TRUE(store.flush()) << store.lastError();
     }
+    // A changed text replaces the old one in place; a shorter one leaves nothing behind.
+    store.setString("Exp", "1");
+    EXPECT_EQ(store.getString("Exp"), "1");
+    EXPECT_EQ(store.getString("AdTime"), "3");
 }
 
 TEST_P(PrefsStoreRules, NanIsRefusedAndTheOldValueStays) {

@@ -43,23 +43,52 @@ TEST_F(UnitRecordJsonTest, SavedFieldsInOrderThenTheTotalLevel) {
     EXPECT_NE(text.find("123456789012345678901234567890]"), std::string::npos) << text;
 }
 
-// The saved text keeps the windows' text between saves: after each kind of change it must
-// still be what writing the record afresh gives.
+// The record as the save format lays it out, built from its fields without the record's own
+// writer (which keeps texts between saves).
+std::string writtenAfresh(const UnitDataRuntime& r) {
+    const auto number = [](std::int64_t value) { return JsonValue::number(value); };
+    JsonValue costs = JsonValue::array();
+    for (const BigInteger& cost : r.levelcost)
+        costs.push_back(JsonValue::numberText(cost.toString()));
+    JsonValue attackUps = JsonValue::array();
+    for (std::int64_t up : r.atkgrow) attackUps.push_back(number(up));
+    JsonValue lifeUps = JsonValue::array();
+    for (std::int64_t up : r.lifegrow) lifeUps.push_back(number(up));
+    return writeJson(JsonValue::object({{"lv1", number(r.lv1)},
+                                        {"lv2", number(r.lv2)},
+                                        {"Count", number(r.Count)},
+                                        {"attackAbility", number(r.attackAbility)},
+                                        {"liveAbility", number(r.liveAbility)},
+                                        {"UnitBaseID", JsonValue::string(r.UnitBaseID)},
+                                        {"levelcost", costs},
+                                        {"atkgrow", attackUps},
+                                        {"lifegrow", lifeUps},
+                                        {"lv", number(r.lv())}}));
+}
+
+// The record keeps the texts of its parts between saves: after each kind of change, one at a
+// time, the saved text and the tree must still be what writing the record afresh gives.
 TEST_F(UnitRecordJsonTest, SavedTextFollowsEveryChangeOfTheRecord) {
     const std::vector<std::pair<const char*, std::function<void(UnitDataRuntime&)>>> changes = {
         {"nothing", [](UnitDataRuntime&) {}},
         {"population", [](UnitDataRuntime& r) { r.Count = 99; }},
+        {"attack ability alone", [](UnitDataRuntime& r) { r.attackAbility += 5; }},
+        {"survival ability alone", [](UnitDataRuntime& r) { r.liveAbility += 7; }},
         {"attack level-up", [](UnitDataRuntime& r) { r.levelup(true, 0); }},
         {"survival level-up", [](UnitDataRuntime& r) { r.levelup(false, 0); }},
+        {"a level set directly", [](UnitDataRuntime& r) { r.lv2 = 40; }},
         {"a cost set in place", [](UnitDataRuntime& r) { r.levelcost[5] = 7; }},
-        {"an increase set in place", [](UnitDataRuntime& r) { r.lifegrow.back() = -3; }},
+        {"an attack increase set in place", [](UnitDataRuntime& r) { r.atkgrow[0] = 1; }},
+        {"a survival increase set in place", [](UnitDataRuntime& r) { r.lifegrow.back() = -3; }},
         {"the species id", [](UnitDataRuntime& r) { r.UnitBaseID = "say \"hi\""; }},
+        {"nothing again", [](UnitDataRuntime&) {}},
     };
     for (const auto& [what, change] : changes) {
         change(record);
         std::string saved = "prefix";
         record.appendSaved(saved);
-        EXPECT_EQ(saved, "prefix" + writeJson(record.toJson())) << "after " << what;
+        EXPECT_EQ(saved, "prefix" + writtenAfresh(record)) << "after " << what;
+        EXPECT_EQ(writeJson(record.toJson()), writtenAfresh(record)) << "after " << what;
     }
 }
 

@@ -5,6 +5,8 @@
 #include <string>
 
 #include "platform/json/Dictionary.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/json/JsonValue.h"
 
 namespace slime {
@@ -12,13 +14,25 @@ namespace slime {
 // The saved dictionaries as JSON objects: member names are the keys, in insertion order.
 class DictionaryJson {
 public:
+    // The object as a tree (for reports); the text is the same as text() gives.
     template <class V>
     static JsonValue write(const Dictionary<std::string, V>& dictionary) {
-        JsonValue object = JsonValue::object();
+        return *parseJson(text(dictionary));
+    }
+
+    // The object as compact text, member names the keys in insertion order; no tree is built,
+    // since the saves write it every few seconds.
+    template <class V>
+    static std::string text(const Dictionary<std::string, V>& dictionary) {
+        std::string out;
+        JsonText json(out);
+        json.beginObject();
         for (const auto& [key, value] : dictionary) {
-            object.set(key, toJson(value));
+            json.name(key);
+            put(json, value);
         }
-        return object;
+        json.endObject();
+        return out;
     }
 
     // Fills `out` with every member of `object` whose value has the right type. False when
@@ -40,10 +54,10 @@ public:
     }
 
 private:
-    static JsonValue toJson(double value) { return JsonValue::number(value); }
-    static JsonValue toJson(std::int32_t value) { return JsonValue::number(std::int64_t{value}); }
-    static JsonValue toJson(bool value) { return JsonValue::boolean(value); }
-    static JsonValue toJson(const std::string& value) { return JsonValue::string(value); }
+    static void put(JsonText& json, double value) { json.number(value); }
+    static void put(JsonText& json, std::int32_t value) { json.integer(value); }
+    static void put(JsonText& json, bool value) { json.boolean(value); }
+    static void put(JsonText& json, const std::string& value) { json.string(value); }
 
     static std::optional<double> fromJson(const JsonValue& v, double*) { return v.asDouble(); }
     static std::optional<std::int32_t> fromJson(const JsonValue& v, std::int32_t*) {

@@ -2,13 +2,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <limits>
 #include <numeric>
 #include <stdexcept>
 #include <system_error>
 
 #include "platform/json/JsonNumberSyntax.h"
+#include "platform/json/JsonText.h"
 
 namespace slime {
 
@@ -71,10 +71,9 @@ JsonValue JsonValue::number(std::int64_t value) {
 }
 
 JsonValue JsonValue::number(double value) {
-    if (!std::isfinite(value)) return JsonValue();
-    char buffer[64];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value);
-    return JsonValue(Storage(NumberText{std::string(buffer, result.ptr)}));
+    std::string text;
+    if (!JsonText::appendNumber(text, value)) return JsonValue();
+    return JsonValue(Storage(NumberText{std::move(text)}));
 }
 
 JsonValue JsonValue::numberText(std::string text) {

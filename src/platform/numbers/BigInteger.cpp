@@ -208,10 +208,6 @@ BigInteger& BigInteger::operator*=(const BigInteger& other) {
     return *this;
 }
 
-bool operator==(const BigInteger& left, const BigInteger& right) {
-    return left.value_ == right.value_;
-}
-
 std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right) {
     return fromCompare(left.value_.compare(right.value_));
 }

@@ -62,7 +62,10 @@ public:
     friend BigInteger operator-(const BigInteger& left, const BigInteger& right);
     friend BigInteger operator*(const BigInteger& left, const BigInteger& right);
 
-    friend bool operator==(const BigInteger& left, const BigInteger& right);
+    // Inline: the saves compare whole windows of costs with what they last wrote.
+    friend bool operator==(const BigInteger& left, const BigInteger& right) {
+        return left.value_ == right.value_;
+    }
     friend std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right);
     friend bool operator==(const BigInteger& left, std::int64_t right);
     friend std::strong_ordering operator<=>(const BigInteger& left, std::int64_t right);

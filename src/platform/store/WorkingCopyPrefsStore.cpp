@@ -77,7 +77,18 @@ bool WorkingCopyPrefsStore::setFloat(const std::string& key, float value) {
 }
 
 void WorkingCopyPrefsStore::setString(const std::string& key, const std::string& value) {
-    set(key, value);
+    // Compared before any copy: the saved roster is tens of kilobytes and mostly unchanged, and
+    // a changed text is copied into the storage the old one had.
+    const auto found = values_.find(key);
+    std::string* stored =
+        found == values_.end() ? nullptr : std::get_if<std::string>(&found->second);
+    if (stored == nullptr) {
+        set(key, value);
+        return;
+    }
+    if (*stored == value) return;
+    stored->assign(value);
+    dirty_.insert(key);
 }
 
 std::vector<WorkingCopyPrefsStore::Change> WorkingCopyPrefsStore::everyValue() const {
