@@ -9,6 +9,7 @@
 #include <string>
 #include <variant>
 
+#include "app/WholeFile.h"
 #include "platform/store/PrefsContent.h"
 #include "platform/store/SaveHistory.h"
 #include "platform/store/SaveProgress.h"
@@ -41,31 +42,6 @@ std::unique_ptr<SqlitePrefsStore> openExisting(const std::string& path, std::str
         return nullptr;
     }
     return SqlitePrefsStore::open(path, &error);
-}
-
-// Written beside `path` and renamed into place, so a cut-short write never leaves half a text
-// under the name.
-bool writeWhole(const std::string& path, const std::string& text, std::string& error) {
-    const std::string temporary = path + ".partial";
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            error = "cannot write " + oneLineQuoted(path);
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        error = "cannot write " + oneLineQuoted(path) + " (" + ec.message() + ")";
-        fs::remove(temporary, ec);
-        return false;
-    }
-    return true;
 }
 
 std::optional<std::string> readWhole(const std::string& path, std::string& error) {
@@ -101,7 +77,7 @@ int SaveTransfer::exportTo(const AppOptions& options) {
     std::string error;
     auto store = openExisting(storePathOf(options), error);
     if (!store) return refuse(error);
-    if (!writeWhole(*options.exportPath, SaveText::write(contentOf(*store)), error)) {
+    if (!writeWholeFile(*options.exportPath, SaveText::write(contentOf(*store)), error)) {
         return refuse(error);
     }
     return 0;
