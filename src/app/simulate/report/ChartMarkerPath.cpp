@@ -1,0 +1,24 @@
+#include "app/simulate/report/ChartMarkerPath.h"
+
+#include "app/simulate/report/ReportText.h"
+
+namespace slime {
+
+namespace {
+
+constexpr double kHalfSize = 6;
+
+}  // namespace
+
+std::string chartMarkerPath(ChartMarkerShape shape, double x, double y) {
+    const double s = kHalfSize;
+    if (shape == ChartMarkerShape::Triangle) {
+        return "M" + svgNumber(x) + " " + svgNumber(y - s) + "L" + svgNumber(x + s) + " " +
+               svgNumber(y + s * 0.7) + "H" + svgNumber(x - s) + "Z";
+    }
+    return "M" + svgNumber(x) + " " + svgNumber(y - s) + "L" + svgNumber(x + s) + " " +
+           svgNumber(y) + "L" + svgNumber(x) + " " + svgNumber(y + s) + "L" + svgNumber(x - s) +
+           " " + svgNumber(y) + "Z";
+}
+
+}  // namespace slime

@@ -1,0 +1,250 @@
+#include "app/simulate/report/LineChartSvg.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "app/simulate/report/ChartAxis.h"
+#include "app/simulate/report/ChartLegend.h"
+#include "app/simulate/report/ChartMarkerPath.h"
+#include "app/simulate/report/ReportText.h"
+
+namespace slime {
+
+namespace {
+
+constexpr auto px = svgNumber;
+
+constexpr double kWidth = 960;
+constexpr double kPlotLeft = 100;
+constexpr double kPlotRight = kWidth - 40;
+constexpr double kPlotTop = 76;
+constexpr double kPlotBottom = 456;
+constexpr double kTickLength = 5;
+constexpr double kLegendTop = kPlotBottom + 78;
+constexpr double kMarkerSize = 6;  // as chartMarkerPath draws it
+constexpr const char* kFonts =
+    "'WenQuanYi Micro Hei','Noto Sans CJK SC','Source Han Sans SC',sans-serif";
+
+// Colours told apart also by colour-blind readers; after them the lines repeat dashed.
+constexpr std::array<const char*, 7> kColours{"#0072B2", "#D55E00", "#009E73", "#CC79A7",
+                                              "#E69F00", "#56B4E9", "#000000"};
+constexpr std::array<const char*, 3> kDashes{"", "9 4", "2 3"};
+
+struct Stroke {
+    std::string colour;
+    std::string dash;
+};
+
+Stroke strokeOf(std::size_t line) {
+    return {kColours[line % kColours.size()], kDashes[line / kColours.size() % kDashes.size()]};
+}
+
+std::string dashAttribute(const Stroke& stroke) {
+    return stroke.dash.empty() ? "" : " stroke-dasharray=\"" + stroke.dash + "\"";
+}
+
+// The y range of every point: on a logarithmic chart whole decades, the floor at most 10^0 so
+// that zeros (drawn at the floor) sit below every positive integer.
+ChartAxis valueAxis(const LineChart& chart) {
+    std::optional<double> low;
+    std::optional<double> high;
+    for (const ChartLine& line : chart.lines) {
+        for (const ChartPoint& point : line.points) {
+            if (point.atFloor || !std::isfinite(point.value)) continue;
+            low = std::min(low.value_or(point.value), point.value);
+            high = std::max(high.value_or(point.value), point.value);
+        }
+    }
+    if (chart.logarithmic) {
+        const int floorExponent = std::min(0, static_cast<int>(std::floor(low.value_or(0))));
+        return ChartAxis::decades(floorExponent, static_cast<int>(std::ceil(high.value_or(1))));
+    }
+    return ChartAxis::linear(std::min(0.0, low.value_or(0)), high.value_or(1), chart.wholeNumbers);
+}
+
+ChartAxis timeAxis(const LineChart& chart) {
+    double last = chart.hoursShown;
+    for (const ChartLine& line : chart.lines) {
+        if (!line.points.empty()) last = std::max(last, line.points.back().hours);
+    }
+    return ChartAxis::linear(0, last, false);
+}
+
+class Plot {
+public:
+    Plot(ChartAxis x, ChartAxis y) : x_(std::move(x)), y_(std::move(y)) {}
+
+    double xOf(double hours) const {
+        return kPlotLeft + x_.fraction(hours) * (kPlotRight - kPlotLeft);
+    }
+    double yOf(const ChartPoint& point) const {
+        const double at = point.atFloor ? y_.low() : point.value;
+        return kPlotBottom - y_.fraction(at) * (kPlotBottom - kPlotTop);
+    }
+    const ChartAxis& x() const { return x_; }
+    const ChartAxis& y() const { return y_; }
+
+private:
+    ChartAxis x_;
+    ChartAxis y_;
+};
+
+void appendText(std::string& out, double x, double y, std::string_view anchor,
+                std::string_view extra, std::string_view content) {
+    out += "<text x=\"" + px(x) + "\" y=\"" + px(y) + "\" text-anchor=\"";
+    out += anchor;
+    out += "\"";
+    out += extra;
+    out += ">";
+    out += content;
+    out += "</text>\n";
+}
+
+std::string tickText(const ChartAxis::Tick& tick) {
+    std::string text = xmlEscaped(tick.label);
+    if (!tick.superscript.empty()) {
+        text += "<tspan dy=\"-7\" font-size=\"10\">" + xmlEscaped(tick.superscript) + "</tspan>";
+    }
+    return text;
+}
+
+void appendAxes(std::string& out, const LineChart& chart, const Plot& plot) {
+    out += "<g class=\"grid\" stroke=\"#e3e3e3\" stroke-width=\"1\">\n";
+    for (const ChartAxis::Tick& tick : plot.y().ticks()) {
+        const std::string y = px(plot.yOf({0, tick.at, false}));
+        out += "<line x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
+               "\" y2=\"" + y + "\"/>\n";
+    }
+    for (const ChartAxis::Tick& tick : plot.x().ticks()) {
+        const std::string x = px(plot.xOf(tick.at));
+        out += "<line x1=\"" + x + "\" y1=\"" + px(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
+               px(kPlotBottom) + "\"/>\n";
+    }
+    out += "</g>\n<g class=\"axis y\" font-size=\"13\" fill=\"#333\">\n";
+    for (const ChartAxis::Tick& tick : plot.y().ticks()) {
+        const double y = plot.yOf({0, tick.at, false});
+        out += "<line x1=\"" + px(kPlotLeft - kTickLength) + "\" y1=\"" + px(y) + "\" x2=\"" +
+               px(kPlotLeft) + "\" y2=\"" + px(y) + "\" stroke=\"#333\"/>\n";
+        appendText(out, kPlotLeft - kTickLength - 4, y + 4, "end", " class=\"tick\"",
+                   tickText(tick));
+    }
+    appendText(out, 0, 0, "middle",
+               " font-size=\"15\" transform=\"translate(26 " + px((kPlotTop + kPlotBottom) / 2) +
+                   ") rotate(-90)\" class=\"title\"",
+               xmlEscaped(chart.yTitle));
+    out += "</g>\n<g class=\"axis x\" font-size=\"13\" fill=\"#333\">\n";
+    for (const ChartAxis::Tick& tick : plot.x().ticks()) {
+        const double x = plot.xOf(tick.at);
+        out += "<line x1=\"" + px(x) + "\" y1=\"" + px(kPlotBottom) + "\" x2=\"" + px(x) +
+               "\" y2=\"" + px(kPlotBottom + kTickLength) + "\" stroke=\"#333\"/>\n";
+        appendText(out, x, kPlotBottom + kTickLength + 15, "middle", " class=\"tick\"",
+                   tickText(tick));
+    }
+    appendText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 50, "middle",
+               " font-size=\"15\" class=\"title\"", xmlEscaped(chart.xTitle));
+    out += "</g>\n";
+    out += "<path class=\"frame\" d=\"M" + px(kPlotLeft) + " " + px(kPlotTop) + "V" +
+           px(kPlotBottom) + "H" + px(kPlotRight) + "\" fill=\"none\" stroke=\"#333\"/>\n";
+}
+
+// At most four points per pixel column (its first, lowest, highest and last), so a week of
+// samples draws the same line as all of them with a file a fraction of the size.
+std::string polylinePoints(const ChartLine& line, const Plot& plot) {
+    struct Pixel {
+        double x;
+        double y;
+    };
+    std::vector<Pixel> column;
+    std::string points;
+    const auto flush = [&] {
+        if (column.empty()) return;
+        const auto [lowest, highest] = std::minmax_element(
+            column.begin(), column.end(), [](const Pixel& a, const Pixel& b) { return a.y < b.y; });
+        std::vector<const Pixel*> kept{&column.front(), &*lowest, &*highest, &column.back()};
+        std::sort(kept.begin(), kept.end());
+        kept.erase(std::unique(kept.begin(), kept.end()), kept.end());
+        for (const Pixel* pixel : kept) {
+            if (!points.empty()) points += ' ';
+            points += px(pixel->x) + "," + px(pixel->y);
+        }
+        column.clear();
+    };
+    for (const ChartPoint& point : line.points) {
+        const Pixel pixel{plot.xOf(point.hours), plot.yOf(point)};
+        if (!column.empty() && std::floor(pixel.x) != std::floor(column.front().x)) flush();
+        column.push_back(pixel);
+    }
+    flush();
+    return points;
+}
+
+void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
+    bool anyPoint = false;
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        const ChartLine& line = chart.lines[i];
+        if (line.points.empty()) continue;
+        anyPoint = true;
+        const Stroke stroke = strokeOf(i);
+        out += "<polyline class=\"series\" fill=\"none\" stroke=\"" + stroke.colour +
+               "\" stroke-width=\"2\" stroke-linejoin=\"round\"" + dashAttribute(stroke) +
+               " points=\"" + polylinePoints(line, plot) + "\"/>\n";
+        // A single sample is no line: a dot shows where it is.
+        if (line.points.size() == 1) {
+            out += "<circle cx=\"" + px(plot.xOf(line.points.front().hours)) + "\" cy=\"" +
+                   px(plot.yOf(line.points.front())) + "\" r=\"3\" fill=\"" + stroke.colour +
+                   "\"/>\n";
+        }
+    }
+    if (!anyPoint) {
+        appendText(out, (kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2, "middle",
+                   " font-size=\"18\" fill=\"#888\" class=\"empty\"", "无数据");
+    }
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        for (const ChartMarker& marker : chart.lines[i].markers) {
+            out += "<path class=\"marker\" d=\"" +
+                   chartMarkerPath(marker.shape, plot.xOf(marker.hours),
+                                   kPlotBottom - kMarkerSize - 2) +
+                   "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
+                   "<title>" + xmlEscaped(marker.label) + "</title></path>\n";
+        }
+    }
+}
+
+}  // namespace
+
+std::string lineChartSvg(const LineChart& chart) {
+    const Plot plot(timeAxis(chart), valueAxis(chart));
+    std::vector<LegendEntry> entries;
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        entries.push_back({chart.lines[i].name, strokeOf(i).colour, strokeOf(i).dash, {}});
+    }
+    for (const ChartMarkerKind& kind : chart.markerKinds) {
+        entries.push_back({kind.name, "#555", "", kind.shape});
+    }
+    const ChartLegend legend(entries, kPlotLeft, kPlotRight);
+    const double height = kLegendTop + legend.height() + 16;
+
+    std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+    out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
+           px(height) + "\" viewBox=\"0 0 " + px(kWidth) + " " + px(height) + "\" font-family=\"" +
+           kFonts + "\">\n";
+    out += "<rect width=\"100%\" height=\"100%\" fill=\"#fff\"/>\n";
+    appendText(out, kWidth / 2, 34, "middle",
+               " font-size=\"22\" font-weight=\"bold\" fill=\"#222\" class=\"chart-title\"",
+               xmlEscaped(chart.title));
+    if (!chart.note.empty()) {
+        appendText(out, kWidth / 2, 58, "middle", " font-size=\"13\" fill=\"#666\" class=\"note\"",
+                   xmlEscaped(chart.note));
+    }
+    appendAxes(out, chart, plot);
+    appendLines(out, chart, plot);
+    legend.append(out, kLegendTop);
+    out += "</svg>\n";
+    return out;
+}
+
+}  // namespace slime

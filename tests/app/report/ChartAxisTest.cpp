@@ -1,0 +1,73 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/simulate/report/ChartAxis.h"
+
+namespace slime::test {
+namespace {
+
+std::vector<std::string> labelsOf(const ChartAxis& axis) {
+    std::vector<std::string> labels;
+    for (const ChartAxis::Tick& tick : axis.ticks()) {
+        labels.push_back(tick.label + (tick.superscript.empty() ? "" : "^" + tick.superscript));
+    }
+    return labels;
+}
+
+TEST(ChartAxisTest, LinearTicksAreRoundAndCoverTheRange) {
+    struct Case {
+        double low;
+        double high;
+        bool whole;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0, 10, false, {"0", "2", "4", "6", "8", "10"}},
+        {0, 2.25, false, {"0.0", "0.5", "1.0", "1.5", "2.0", "2.5"}},
+        {0, 0.3, false, {"0.0", "0.1", "0.2", "0.3"}},
+        {0, 3, true, {"0", "1", "2", "3"}},
+        {0, 0, true, {"0", "1"}},  // an empty range still has an axis
+        {0, 1234567, false, {"0", "500,000", "1,000,000", "1,500,000"}},
+        {0, 4.2e9, false, {"0", "1e9", "2e9", "3e9", "4e9", "5e9"}},
+        {-30, 70, false, {"-40", "-20", "0", "20", "40", "60", "80"}},
+    };
+    for (const Case& c : cases) {
+        const ChartAxis axis = ChartAxis::linear(c.low, c.high, c.whole);
+        EXPECT_EQ(labelsOf(axis), c.labels) << c.low << ".." << c.high;
+        EXPECT_LE(axis.low(), c.low);
+        EXPECT_GE(axis.high(), c.high);
+    }
+}
+
+TEST(ChartAxisTest, DecadesTickAtPowersOfTenAndStayFew) {
+    struct Case {
+        int low;
+        int high;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0, 3, {"10^0", "10^1", "10^2", "10^3"}},
+        {0, 0, {"10^0", "10^1"}},
+        {0, 12, {"10^0", "10^2", "10^4", "10^6", "10^8", "10^10", "10^12"}},
+        {0, 1001, {"10^0", "10^200", "10^400", "10^600", "10^800", "10^1000", "10^1200"}},
+        {-3, 5, {"10^-3", "10^-2", "10^-1", "10^0", "10^1", "10^2", "10^3", "10^4", "10^5"}},
+    };
+    for (const Case& c : cases) {
+        const ChartAxis axis = ChartAxis::decades(c.low, c.high);
+        EXPECT_TRUE(axis.logarithmic());
+        EXPECT_EQ(labelsOf(axis), c.labels) << c.low << ".." << c.high;
+        EXPECT_LE(axis.ticks().size(), 10u);
+    }
+}
+
+TEST(ChartAxisTest, FractionIsClampedToTheAxis) {
+    const ChartAxis axis = ChartAxis::linear(0, 10, false);
+    EXPECT_EQ(axis.fraction(5), 0.5);
+    EXPECT_EQ(axis.fraction(-3), 0);
+    EXPECT_EQ(axis.fraction(1e300), 1);
+}
+
+}  // namespace
+}  // namespace slime::test
