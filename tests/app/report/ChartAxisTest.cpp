@@ -41,6 +41,26 @@ TEST(ChartAxisTest, LinearTicksAreRoundAndCoverTheRange) {
     }
 }
 
+TEST(ChartAxisTest, LongRunsTickAtWholeHoursAndDays) {
+    struct Case {
+        double high;
+        std::vector<std::string> labels;
+    };
+    const Case cases[] = {
+        {0.25, {"0.00", "0.05", "0.10", "0.15", "0.20", "0.25"}},
+        {5, {"0", "1", "2", "3", "4", "5"}},
+        {7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {48, {"0", "6", "12", "18", "24", "30", "36", "42", "48"}},
+        {96, {"0", "12", "24", "36", "48", "60", "72", "84", "96"}},
+        {168, {"0", "24", "48", "72", "96", "120", "144", "168"}},
+        {170, {"0", "24", "48", "72", "96", "120", "144", "168", "192"}},
+        {2000, {"0", "336", "672", "1,008", "1,344", "1,680", "2,016"}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(labelsOf(ChartAxis::hours(c.high)), c.labels) << c.high;
+    }
+}
+
 TEST(ChartAxisTest, DecadesTickAtPowersOfTenAndStayFew) {
     struct Case {
         int low;

@@ -17,6 +17,8 @@ constexpr int kWantedIntervals = 5;
 // Above this, tick labels switch to a power of ten so they stay short.
 constexpr double kLargestPlainLabel = 1e7;
 constexpr std::array<double, 3> kNiceMultiples{1, 2, 5};
+constexpr double kLongestPlainHours = 6;
+constexpr std::array<double, 12> kHourSteps{1, 2, 3, 6, 12, 24, 48, 72, 168, 336, 672, 1344};
 
 // The smallest of 1, 2, 5 × 10^k that is at least `rough`.
 double niceStep(double rough) {
@@ -52,8 +54,19 @@ ChartAxis::ChartAxis(bool logarithmic, double low, double high, std::vector<Tick
 ChartAxis ChartAxis::linear(double low, double high, bool wholeNumbers) {
     if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0;
     if (high <= low) high = low + 1;
-    double step = niceStep((high - low) / kWantedIntervals);
-    if (wholeNumbers) step = std::max(step, 1.0);
+    const double step = niceStep((high - low) / kWantedIntervals);
+    return stepped(low, high, wholeNumbers ? std::max(step, 1.0) : step);
+}
+
+ChartAxis ChartAxis::hours(double high) {
+    if (!std::isfinite(high) || high <= kLongestPlainHours) return linear(0, high, false);
+    for (const double step : kHourSteps) {
+        if (high / step <= kMaxTicks - 1) return stepped(0, high, step);
+    }
+    return linear(0, high, true);
+}
+
+ChartAxis ChartAxis::stepped(double low, double high, double step) {
     const double first = std::floor(low / step);
     const double last = std::ceil(high / step - 1e-9);
     std::vector<Tick> ticks;

@@ -19,6 +19,9 @@ public:
     // of them; the top is rounded up to a tick. `wholeNumbers` keeps steps of at least 1 for
     // counts.
     static ChartAxis linear(double low, double high, bool wholeNumbers);
+    // Game hours from 0 to at least `high`: like `linear` up to six hours, above that steps a
+    // clock reader knows (3, 6, 12 hours, one to several days, weeks).
+    static ChartAxis hours(double high);
     // Whole powers of ten from 10^lowExponent to at least 10^highExponent, ticks every one,
     // two, five, ten, … decades so that there are at most ten of them.
     static ChartAxis decades(int lowExponent, int highExponent);
@@ -32,6 +35,7 @@ public:
     double fraction(double at) const;
 
 private:
+    static ChartAxis stepped(double low, double high, double step);
     ChartAxis(bool logarithmic, double low, double high, std::vector<Tick> ticks);
 
     bool logarithmic_;

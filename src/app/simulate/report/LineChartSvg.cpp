@@ -71,7 +71,7 @@ ChartAxis timeAxis(const LineChart& chart) {
     for (const ChartLine& line : chart.lines) {
         if (!line.points.empty()) last = std::max(last, line.points.back().hours);
     }
-    return ChartAxis::linear(0, last, false);
+    return ChartAxis::hours(last);
 }
 
 class Plot {
