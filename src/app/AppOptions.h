@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/time/DateTime.h"
 
@@ -26,6 +27,12 @@ struct AppOptions {
     std::optional<std::string> exportPath;
     std::optional<std::string> importPath;
     bool assumeYes = false;  // import without asking
+    // `simulate`: bots play game hours at full speed, one run per seed.
+    bool simulate = false;
+    std::optional<double> hours;
+    std::vector<std::uint32_t> seeds;  // every --seed value; simulate alone takes several
+    std::optional<std::string> bot;
+    std::optional<double> sampleSeconds;  // game seconds between two samples of a run
 };
 
 }  // namespace slime

@@ -10,16 +10,44 @@ namespace {
 
 using Error = CommandLine::Error;
 
+// About 11 years of game time: far beyond any balance question, still a countable frame total.
+constexpr double maxSimulatedHours = 100000;
+
 std::optional<Error> parseSeed(std::string_view text, AppOptions& options) {
-    std::uint64_t value = 0;
+    // One seed, or (for simulate) several separated by commas: one run each.
+    options.seeds.clear();
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t comma = text.find(',', start);
+        const std::string_view one = text.substr(start, comma - start);
+        std::uint64_t value = 0;
+        const char* end = one.data() + one.size();
+        auto [rest, ec] = std::from_chars(one.data(), end, value);
+        if (one.empty() || ec != std::errc() || rest != end ||
+            value > std::numeric_limits<std::uint32_t>::max()) {
+            return Error{"--seed needs a whole number from 0 to 4294967295, got '" +
+                         std::string(text) + "'"};
+        }
+        options.seeds.push_back(static_cast<std::uint32_t>(value));
+        if (comma == std::string_view::npos) break;
+        start = comma + 1;
+    }
+    options.seed = options.seeds.front();
+    return std::nullopt;
+}
+
+// Game hours or seconds of the simulator: positive, finite and at most `most`.
+std::optional<Error> parseAmount(std::string_view option, std::string_view text, double most,
+                                 std::optional<double>& into) {
+    double value = 0;
     const char* end = text.data() + text.size();
     auto [rest, ec] = std::from_chars(text.data(), end, value);
-    if (text.empty() || ec != std::errc() || rest != end ||
-        value > std::numeric_limits<std::uint32_t>::max()) {
-        return Error{"--seed needs a whole number from 0 to 4294967295, got '" + std::string(text) +
+    if (text.empty() || ec != std::errc() || rest != end || !(value > 0) || value > most) {
+        return Error{std::string(option) + " needs a number above 0 and at most " +
+                     std::to_string(static_cast<long long>(most)) + ", got '" + std::string(text) +
                      "'"};
     }
-    options.seed = static_cast<std::uint32_t>(value);
+    into = value;
     return std::nullopt;
 }
 
@@ -74,12 +102,23 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
     if (option == "--restore-backup") {
         return parseBackupNumber(value, options);
     }
+    if (option == "--hours") {
+        return parseAmount(option, value, maxSimulatedHours, options.hours);
+    }
+    if (option == "--sample") {
+        return parseAmount(option, value, maxSimulatedHours * 3600, options.sampleSeconds);
+    }
+    if (option == "--bot") {
+        return parsePath(option, value, options.bot);
+    }
+
     return parseSeed(value, options);
 }
 
 bool takesValue(std::string_view option) {
     return option == "--store" || option == "--data" || option == "--clock" || option == "--seed" ||
-           option == "--export" || option == "--import" || option == "--restore-backup";
+           option == "--export" || option == "--import" || option == "--restore-backup" ||
+           option == "--hours" || option == "--sample" || option == "--bot";
 }
 
 bool setFlag(std::string_view option, AppOptions& options) {
@@ -95,10 +134,36 @@ bool setFlag(std::string_view option, AppOptions& options) {
         options.assumeYes = true;
     } else if (option == "--list-backups") {
         options.listBackups = true;
+    } else if (option == "simulate") {
+        options.simulate = true;
     } else {
         return false;
     }
     return true;
+}
+
+std::variant<AppOptions, Error> checkSimulate(AppOptions options) {
+    const bool simulateOnly = options.hours || options.bot || options.sampleSeconds;
+    if (!options.simulate) {
+        if (simulateOnly) {
+            return Error{"--hours, --bot and --sample go with simulate", true};
+        }
+        if (options.seeds.size() > 1) {
+            return Error{"several seeds go with simulate only", true};
+        }
+        return options;
+    }
+    if (options.headless || options.validateData || options.exportPath || options.importPath ||
+        options.listBackups || options.restoreBackup || options.skipTitle) {
+        return Error{
+            "simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, "
+            "--store and --sample",
+            true};
+    }
+    if (!options.hours) {
+        return Error{"simulate needs --hours H", true};
+    }
+    return options;
 }
 
 }  // namespace
@@ -130,7 +195,7 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
     if (options.assumeYes && !options.importPath) {
         return Error{"--yes goes with --import", true};
     }
-    return options;
+    return checkSimulate(options);
 }
 
 std::string CommandLine::usage() {
@@ -142,6 +207,8 @@ std::string CommandLine::usage() {
            "       slime --import FILE [--yes] [--store FILE]\n"
            "       slime --list-backups [--store FILE]\n"
            "       slime --restore-backup N [--store FILE]\n"
+           "       slime simulate --hours H [--bot NAME] [--seed N[,N...]] [--clock TIME]\n"
+           "                      [--data DIR] [--store FILE] [--sample S]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
            "                   one JSON answer per line on stdout\n"
@@ -157,6 +224,13 @@ std::string CommandLine::usage() {
            "                   replaced save becomes one of the store's backups\n"
            "  --list-backups   list the store's backups, newest first, and exit\n"
            "  --restore-backup N  put backup N in place of the store (the game must not run)\n"
+           "  simulate         a bot plays H game hours at full speed without a window,\n"
+           "                   one run per seed (default 1), each from a new game or from a\n"
+           "                   copy of --store FILE (the file itself is never changed); the\n"
+           "                   clock defaults to 2026-12-23T10:00:00, so a run repeats\n"
+           "  --hours H        game hours of each run\n"
+           "  --bot NAME       greedy (default), prestige or idle; see README\n"
+           "  --sample S       game seconds between two samples of a run (default 60)\n"
            "  --help           show this text\n";
 }
 

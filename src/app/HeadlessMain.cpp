@@ -9,6 +9,7 @@
 #include "app/CommandLine.h"
 #include "app/DataCheck.h"
 #include "app/HeadlessLauncher.h"
+#include "app/simulate/Simulator.h"
 
 namespace {
 
@@ -16,6 +17,8 @@ constexpr const char* usage =
     "usage: slime-headless [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
     "                      [--skip-title]\n"
     "       slime-headless --validate-data [--data DIR]\n"
+    "       slime-headless simulate --hours H [--bot NAME] [--seed N[,N...]] [--clock TIME]\n"
+    "                      [--data DIR] [--store FILE] [--sample S]\n"
     "The options and commands of slime --headless; --headless itself may be left out.\n";
 
 }  // namespace
@@ -34,5 +37,6 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (options.validateData) return slime::DataCheck::run(options);
+    if (options.simulate) return slime::Simulator::run(options);
     return slime::HeadlessLauncher::run(options);
 }

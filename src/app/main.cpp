@@ -9,6 +9,7 @@
 #include "app/DataCheck.h"
 #include "app/HeadlessLauncher.h"
 #include "app/SaveTransfer.h"
+#include "app/simulate/Simulator.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
 #include "platform/store/SqlitePrefsStore.h"
@@ -34,6 +35,9 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::cout << slime::CommandLine::usage() << slime::WindowArguments::usage();
         return 0;
+    }
+    if (options.simulate) {
+        return slime::Simulator::run(options);
     }
     if (auto error = slime::WindowArguments::check(window.options, options.headless)) {
         std::cerr << "slime: " << *error << '\n';

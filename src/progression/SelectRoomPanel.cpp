@@ -72,23 +72,36 @@ void SelectRoomPanel::frame(float dt) {
     for (FuhuaRoom* room : roomlist) room->Fuhua();
 }
 
-void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
+std::optional<std::int64_t> SelectRoomPanel::buildPrice() const {
     const auto count = static_cast<std::size_t>(roomcount);
-    if (count >= DataManager::coincost.size()) {
+    if (count >= DataManager::coincost.size()) return std::nullopt;
+    return reducedPrice(DataManager::coincost[count]);
+}
+
+std::optional<std::int64_t> SelectRoomPanel::upgradePrice(const FuhuaRoom& room) {
+    if (room.data == nullptr) return std::nullopt;
+    const auto level = static_cast<std::size_t>(room.data->lv);
+    if (level + 1 >= DataManager::Roomlevels.size()) return std::nullopt;
+    return reducedPrice(DataManager::Roomlevels[level].need);
+}
+
+void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
+    const auto price = buildPrice();
+    if (!price) {
         tip("孵化室数量已达上限");
         return;
     }
     cointex->sprite = sp;
-    openDialog(room, "扩建", reducedPrice(DataManager::coincost[count]));
+    openDialog(room, "扩建", *price);
 }
 
 void SelectRoomPanel::selectroom(FuhuaRoom& room) {
-    const auto level = static_cast<std::size_t>(room.data->lv);
-    if (level + 1 >= DataManager::Roomlevels.size()) {
+    const auto price = upgradePrice(room);
+    if (!price) {
         tip("孵化室已达最高等级");
         return;
     }
-    openDialog(room, "升级", reducedPrice(DataManager::Roomlevels[level].need));
+    openDialog(room, "升级", *price);
 }
 
 void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64_t price) {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,10 @@ public:
     // The hatching timer: one pass once more than a period has gathered, at most one per frame.
     void frame(float dt) override;
 
+    // What the dialog asks for the next room, reduced by the memory bonus; none past the table.
+    std::optional<std::int64_t> buildPrice() const;
+    // The same for the next level of a built room; none at the table's last level.
+    static std::optional<std::int64_t> upgradePrice(const FuhuaRoom& room);
     void selectvoid(FuhuaRoom& room);
     void selectroom(FuhuaRoom& room);
     void confirmclick();

@@ -71,7 +71,10 @@ void UnitDetail::showExtraSkill() {
 
 BigInteger UnitDetail::getcost() const {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return {};
-    const UnitDataRuntime& record = *CurUnit->runtimedata;
+    return costOf(*CurUnit->runtimedata);
+}
+
+BigInteger UnitDetail::costOf(const UnitDataRuntime& record) {
     if (record.levelcost.empty()) return {};
     const BigInteger& base = record.levelcost.front();
     const double* reduction = DataManager::LvUpDec.find(record.UnitBaseID);

@@ -14,6 +14,7 @@ namespace slime {
 class ExSkill;
 class GameObject;
 class ScrollControl;
+class UnitDataRuntime;
 
 // The level-up panel shown below a tapped card: the species' skill descriptions and the two
 // level-up buttons with their cost, reduced by the complete-reincarnation bonus.
@@ -38,6 +39,8 @@ public:
     void ShowDetail(ScrollControl& card);
     // The reduced cost of the next level-up of CurUnit.
     BigInteger getcost() const;
+    // The same for any species' record: both level-ups of a species cost the same.
+    static BigInteger costOf(const UnitDataRuntime& record);
     void click1();
     void click2();
     void refreshallui();

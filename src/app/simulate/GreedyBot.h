@@ -1,0 +1,43 @@
+#pragma once
+
+#include <cstddef>
+
+#include "app/simulate/SimulationBot.h"
+
+namespace slime {
+
+class ScrollControl;
+
+// Spends every currency as soon as it can, on the cheapest thing first: experience on
+// breeding the next species or else on the cheapest level-up, gold on rooms, gene points on
+// research. It starts the game from the title and follows the tutorial the way a new player
+// does: by tapping what the overlay lights up.
+class GreedyBot : public SimulationBot {
+public:
+    void decide(BotHands& hands) override;
+
+    // Level-ups only spend while the cheapest costs at most this share of the next breed's
+    // price, so experience gathers for the next species instead of melting into levels.
+    static constexpr double levelShareOfBreed = 0.1;
+    static constexpr int levelUpsPerDecision = 10;
+    static constexpr int researchPerDecision = 3;
+
+protected:
+    // Title and tutorial first; true while one of them took the decision.
+    static bool startGame(BotHands& hands);
+    static bool followTutorial(BotHands& hands);
+    // The main panel of bottom button `index`; false when it cannot be shown now.
+    static bool showPanel(BotHands& hands, std::size_t index);
+
+    static bool breed(BotHands& hands);
+    static bool levelUp(BotHands& hands);
+    static bool buildRooms(BotHands& hands);
+    static bool research(BotHands& hands);
+    // The greedy errands of one decision, in their order.
+    static void spend(BotHands& hands);
+
+private:
+    static bool openDetail(BotHands& hands, ScrollControl& card);
+};
+
+}  // namespace slime

@@ -1,0 +1,19 @@
+#pragma once
+
+namespace slime {
+
+class BotHands;
+
+// A player the simulator runs: it looks at the game and taps, a few times per decision.
+class SimulationBot {
+public:
+    virtual ~SimulationBot() = default;
+
+    // One look at the screen and the taps that follow from it.
+    virtual void decide(BotHands& hands) = 0;
+    // After a decision at `playedSeconds` of the run: how many game seconds the player now
+    // stays away with the game closed (0: it stays open).
+    virtual double awayAfter(double /*playedSeconds*/) { return 0; }
+};
+
+}  // namespace slime
