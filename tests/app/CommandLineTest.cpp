@@ -32,6 +32,20 @@ TEST(CommandLineTest, ExportAndImportTakeTheirFile) {
     EXPECT_TRUE(std::get<AppOptions>(imported).assumeYes);
 }
 
+TEST(CommandLineTest, SimulateTakesItsOptionsAndSeveralSeeds) {
+    const auto parsed = parse({"simulate", "--hours", "2.5", "--seed", "3,1,4294967295", "--bot",
+                               "idle", "--sample", "30", "--store", "late.db"});
+    ASSERT_TRUE(std::holds_alternative<AppOptions>(parsed));
+    const auto& options = std::get<AppOptions>(parsed);
+    EXPECT_TRUE(options.simulate);
+    EXPECT_EQ(options.hours, 2.5);
+    EXPECT_EQ(options.seeds, (std::vector<std::uint32_t>{3, 1, 4294967295u}));
+    EXPECT_EQ(options.seed, 3u);
+    EXPECT_EQ(options.bot, "idle");
+    EXPECT_EQ(options.sampleSeconds, 30);
+    EXPECT_EQ(options.storePath, "late.db");
+}
+
 TEST(CommandLineTest, NothingGivenMeansEveryDefault) {
     const auto parsed = parse({});
     const auto& options = std::get<AppOptions>(parsed);

@@ -147,7 +147,20 @@ TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine) {
         {{"--store", ""}, "slime: --store needs a non-empty path"},
         {{"--headless", "--store"}, "slime: --store needs a value"},
         {{"--bogus"}, "slime: unknown option '--bogus'"},
-        {{"simulate", "--hours", "1"}, "slime: unexpected argument 'simulate'"},
+        {{"simulate", "--bot", "greedy"}, "slime: simulate needs --hours H"},
+        {{"simulate", "--hours", "0"},
+         "slime: --hours needs a number above 0 and at most 100000, got '0'"},
+        {{"simulate", "--hours", "nan"},
+         "slime: --hours needs a number above 0 and at most 100000, got 'nan'"},
+        {{"simulate", "--hours", "1", "--seed", "1,,2"},
+         "slime: --seed needs a whole number from 0 to 4294967295, got '1,,2'"},
+        {{"simulate", "--hours", "1", "--headless"},
+         "slime: simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, --store "
+         "and --sample"},
+        {{"simulate", "--hours", "1", "--bot", "lazy"},
+         "slime: no bot is called 'lazy'; the bots: greedy"},
+        {{"--headless", "--hours", "1"}, "slime: --hours, --bot and --sample go with simulate"},
+        {{"--headless", "--seed", "1,2"}, "slime: several seeds go with simulate only"},
     };
     for (const Case& c : cases) {
         std::vector<std::string> args{SLIME_BINARY};
