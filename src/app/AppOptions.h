@@ -32,6 +32,7 @@ struct AppOptions {
     std::optional<double> hours;
     std::vector<std::uint32_t> seeds;  // every --seed value; simulate alone takes several
     std::optional<std::string> bot;
+    std::optional<std::string> reportDir;
     std::optional<double> sampleSeconds;  // game seconds between two samples of a run
 };
 

@@ -111,6 +111,9 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
     if (option == "--bot") {
         return parsePath(option, value, options.bot);
     }
+    if (option == "--report") {
+        return parsePath(option, value, options.reportDir);
+    }
 
     return parseSeed(value, options);
 }
@@ -118,7 +121,7 @@ std::optional<Error> parseValued(std::string_view option, std::string_view value
 bool takesValue(std::string_view option) {
     return option == "--store" || option == "--data" || option == "--clock" || option == "--seed" ||
            option == "--export" || option == "--import" || option == "--restore-backup" ||
-           option == "--hours" || option == "--sample" || option == "--bot";
+           option == "--hours" || option == "--sample" || option == "--bot" || option == "--report";
 }
 
 bool setFlag(std::string_view option, AppOptions& options) {
@@ -143,10 +146,11 @@ bool setFlag(std::string_view option, AppOptions& options) {
 }
 
 std::variant<AppOptions, Error> checkSimulate(AppOptions options) {
-    const bool simulateOnly = options.hours || options.bot || options.sampleSeconds;
+    const bool simulateOnly =
+        options.hours || options.bot || options.reportDir || options.sampleSeconds;
     if (!options.simulate) {
         if (simulateOnly) {
-            return Error{"--hours, --bot and --sample go with simulate", true};
+            return Error{"--hours, --bot, --report and --sample go with simulate", true};
         }
         if (options.seeds.size() > 1) {
             return Error{"several seeds go with simulate only", true};
@@ -157,7 +161,7 @@ std::variant<AppOptions, Error> checkSimulate(AppOptions options) {
         options.listBackups || options.restoreBackup || options.skipTitle) {
         return Error{
             "simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, "
-            "--store and --sample",
+            "--report, --store and --sample",
             true};
     }
     if (!options.hours) {
@@ -208,7 +212,7 @@ std::string CommandLine::usage() {
            "       slime --list-backups [--store FILE]\n"
            "       slime --restore-backup N [--store FILE]\n"
            "       slime simulate --hours H [--bot NAME] [--seed N[,N...]] [--clock TIME]\n"
-           "                      [--data DIR] [--store FILE] [--sample S]\n"
+           "                      [--data DIR] [--store FILE] [--report DIR] [--sample S]\n"
            "\n"
            "  --headless       play without a window: one command per line on stdin,\n"
            "                   one JSON answer per line on stdout\n"
@@ -230,6 +234,8 @@ std::string CommandLine::usage() {
            "                   clock defaults to 2026-12-23T10:00:00, so a run repeats\n"
            "  --hours H        game hours of each run\n"
            "  --bot NAME       greedy (default), prestige or idle; see README\n"
+           "  --report DIR     write the report of the runs into DIR (summary.md, series.csv,\n"
+           "                   charts as SVG), also when the runs were stopped by Ctrl-C\n"
            "  --sample S       game seconds between two samples of a run (default 60)\n"
            "  --help           show this text\n";
 }

@@ -18,7 +18,7 @@ constexpr const char* usage =
     "                      [--skip-title]\n"
     "       slime-headless --validate-data [--data DIR]\n"
     "       slime-headless simulate --hours H [--bot NAME] [--seed N[,N...]] [--clock TIME]\n"
-    "                      [--data DIR] [--store FILE] [--sample S]\n"
+    "                      [--data DIR] [--store FILE] [--report DIR] [--sample S]\n"
     "The options and commands of slime --headless; --headless itself may be left out.\n";
 
 }  // namespace

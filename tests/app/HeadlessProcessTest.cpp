@@ -155,11 +155,12 @@ TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine) {
         {{"simulate", "--hours", "1", "--seed", "1,,2"},
          "slime: --seed needs a whole number from 0 to 4294967295, got '1,,2'"},
         {{"simulate", "--hours", "1", "--headless"},
-         "slime: simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, --store "
-         "and --sample"},
+         "slime: simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, --report, "
+         "--store and --sample"},
         {{"simulate", "--hours", "1", "--bot", "lazy"},
          "slime: no bot is called 'lazy'; the bots: greedy"},
-        {{"--headless", "--hours", "1"}, "slime: --hours, --bot and --sample go with simulate"},
+        {{"--headless", "--hours", "1"},
+         "slime: --hours, --bot, --report and --sample go with simulate"},
         {{"--headless", "--seed", "1,2"}, "slime: several seeds go with simulate only"},
     };
     for (const Case& c : cases) {

@@ -142,7 +142,7 @@ GameObject* firstReachableButton(BotHands& hands, GameObject& top, const GameObj
 
 }  // namespace
 
-void GreedyBot::decide(BotHands& hands) {
+void GreedyBot::decide(BotHands& hands, double /*playedSeconds*/) {
     if (startGame(hands) || followTutorial(hands)) return;
     spend(hands);
 }

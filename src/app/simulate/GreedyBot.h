@@ -14,7 +14,7 @@ class ScrollControl;
 // does: by tapping what the overlay lights up.
 class GreedyBot : public SimulationBot {
 public:
-    void decide(BotHands& hands) override;
+    void decide(BotHands& hands, double playedSeconds) override;
 
     // Level-ups only spend while the cheapest costs at most this share of the next breed's
     // price, so experience gathers for the next species instead of melting into levels.

@@ -78,7 +78,7 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
         const double opened = played;
         double away = 0;
         while (played < total) {
-            bot.decide(hands);
+            bot.decide(hands, played);
             recorder.observe(played);
             recorder.sampleUpTo(played);
             const double step =

@@ -11,6 +11,7 @@
 #include "app/simulate/ProgressBar.h"
 #include "app/simulate/SimulationBot.h"
 #include "app/simulate/SimulationSession.h"
+#include "app/simulate/report/SimulationReport.h"
 #include "platform/store/ShutdownSignals.h"
 
 namespace slime {
@@ -33,6 +34,7 @@ int Simulator::run(const AppOptions& options) {
     const std::vector<std::uint32_t> seeds =
         options.seeds.empty() ? std::vector<std::uint32_t>{1} : options.seeds;
     ProgressBar progress(std::cerr, isatty(STDERR_FILENO) != 0);
+    std::vector<SimulationRun> runs;
     for (const std::uint32_t seed : seeds) {
         if (shutdownRequested()) break;
         SimulationSession::Setup setup;
@@ -52,6 +54,13 @@ int Simulator::run(const AppOptions& options) {
             return 1;
         }
         std::cout << MilestoneLines::of(*played) << std::flush;
+        runs.push_back(std::move(*played));
+    }
+    // Runs stopped by a signal are reported too, marked as interrupted.
+    std::string error;
+    if (options.reportDir && !writeSimulationReport(runs, *options.reportDir, error)) {
+        std::cerr << "slime: " << error << '\n';
+        return 1;
     }
     return 0;
 }
