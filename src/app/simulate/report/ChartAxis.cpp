@@ -18,6 +18,7 @@ constexpr int kWantedIntervals = 5;
 constexpr double kLargestPlainLabel = 1e7;
 constexpr std::array<double, 3> kNiceMultiples{1, 2, 5};
 constexpr double kLongestPlainHours = 6;
+constexpr double kLargestAxisValue = 1e300;
 constexpr std::array<double, 12> kHourSteps{1, 2, 3, 6, 12, 24, 48, 72, 168, 336, 672, 1344};
 
 // The smallest of 1, 2, 5 × 10^k that is at least `rough`.
@@ -53,7 +54,10 @@ ChartAxis::ChartAxis(bool logarithmic, double low, double high, std::vector<Tick
 
 ChartAxis ChartAxis::linear(double low, double high, bool wholeNumbers) {
     if (!std::isfinite(low) || !std::isfinite(high)) low = high = 0;
-    if (high <= low) high = low + 1;
+    // Ticks and their labels stay finite; a value beyond the range is drawn at its edge.
+    low = std::clamp(low, -kLargestAxisValue, kLargestAxisValue);
+    high = std::clamp(high, -kLargestAxisValue, kLargestAxisValue);
+    if (high <= low) high = low + std::max(1.0, std::fabs(low) * 1e-9);
     const double step = niceStep((high - low) / kWantedIntervals);
     return stepped(low, high, wholeNumbers ? std::max(step, 1.0) : step);
 }
