@@ -54,7 +54,7 @@ std::vector<SimulationRun> twoRuns() {
         {35, "boss", "岩石巨人", ""},
         {1200, "reborn", "", "40"},
         {3000, "lunhui-whole", "", "35"},
-        {4500, "memory", "岩石巨人的记忆", ""},
+        {4500, "memory", "岩石巨人的记忆", "3"},
     };
     return {greedy, prestige};
 }

@@ -20,7 +20,7 @@ constexpr std::array<KindNames, 7> kKinds{{
     {"reborn", "重生", "基因点"},
     {"lunhui", "简单轮回", "记忆碎片"},
     {"lunhui-whole", "完整轮回", "记忆碎片"},
-    {"memory", "获得记忆", ""},
+    {"memory", "获得记忆", "词条"},
 }};
 
 const KindNames* namesOf(std::string_view kind) {
