@@ -25,6 +25,8 @@ public:
 
     // Bonus fraction of research `id`: level × basejc × (1 + memory bonus "基因研究效果提升").
     double getjc(int id, double basejc) const;
+    // The same with the memory bonus the caller already looked up.
+    double getjc(int id, double basejc, double memoryBonus) const;
 };
 
 }  // namespace slime

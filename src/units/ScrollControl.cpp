@@ -46,7 +46,8 @@ void ScrollControl::frame(float dt) {
     if (BattleManager::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
     // The interval factor is computed once a frame; an attack may change the population, so
     // after one the text takes it afresh.
-    timetoattack += dt / getatkcdxs();
+    const float factor = getatkcdxs();
+    timetoattack += dt / factor;
     const float attacktime = runtimedata->unitbase->attacktime;
     if (timetoattack >= attacktime) {
         timetoattack -= attacktime;
@@ -54,7 +55,7 @@ void ScrollControl::frame(float dt) {
         refreshUI();
         return;
     }
-    refreshUI(getatkcdxs());
+    refreshUI(factor);
 }
 
 void ScrollControl::destroyed() {
@@ -63,8 +64,10 @@ void ScrollControl::destroyed() {
 
 float ScrollControl::getatkcdxs() const {
     if (runtimedata == nullptr) return 1;
-    const float g =
-        static_cast<float>(runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01));
+    const double memoryBonus =
+        researchBonus_.get(RemManager::equipAdd, StaticStr::dnaresearchadd, 0.0);
+    const float g = static_cast<float>(
+        runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
     const float population = static_cast<float>(runtimedata->Count - 1);
     const float bend = (g + 1) * static_cast<float>(runtimedata->lv2) + 10;
     if (factorInputs_.changed(population, bend)) factor_ = std::log(population / bend + 1) * 10 + 1;
@@ -88,8 +91,9 @@ void ScrollControl::refreshUI(float atkcdxs) {
     const unitskillBase* extra =
         record.ExtraSkillExist && record.ExtraSkill != nullptr ? record.ExtraSkill : nullptr;
     const float interval = atkcdxs * definition.attacktime;
-    const double bonus = DataManager::LvUpDec.get(record.UnitBaseID, 0.0) *
-                         (1 + RemManager::getAdd(StaticStr::wholerebornadd));
+    const double bonus =
+        reduction_.get(DataManager::LvUpDec, record.UnitBaseID, 0.0) *
+        (1 + reductionBonus_.get(RemManager::equipAdd, StaticStr::wholerebornadd, 0.0));
     const auto text = [&] {
         std::string skills = definition.GetSkillStr();
         if (extra != nullptr) skills += formatText("  [{0}]", {extra->Name});

@@ -9,6 +9,7 @@
 #include "platform/engine/Disposable.h"
 #include "platform/engine/SubtreePart.h"
 #include "platform/json/Dictionary.h"
+#include "platform/json/KeptLookup.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShownInputs.h"
@@ -70,6 +71,10 @@ private:
     // logarithm runs again only when one of them moved.
     mutable ShownInputs<float, float> factorInputs_;
     mutable float factor_ = 1;
+    // The bonus tables this card reads every frame, looked up again only after they changed.
+    mutable KeptLookup<double> researchBonus_;
+    KeptLookup<double> reduction_;
+    KeptLookup<double> reductionBonus_;
 };
 
 }  // namespace slime
