@@ -58,6 +58,10 @@ public:
     void post(std::function<void()> fn);
 
     std::uint64_t frameCount() const { return frameCount_; }
+    // Moves whenever an object is added, removed, renamed, reordered among its siblings,
+    // activated or deactivated, or gains a component: what was found in the tree at one
+    // version is still there while it stays.
+    std::uint64_t treeVersion() const { return treeVersion_; }
 
 private:
     friend class GameObject;

@@ -31,7 +31,10 @@ public:
     GameObject& operator=(const GameObject&) = delete;
 
     const std::string& name() const { return name_; }
-    void setName(std::string name) { name_ = std::move(name); }
+    void setName(std::string name) {
+        name_ = std::move(name);
+        treeChanged();
+    }
 
     // --- tree ---
     GameObject* parent() const { return parent_; }

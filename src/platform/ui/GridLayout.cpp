@@ -1,6 +1,7 @@
 #include "platform/ui/GridLayout.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "platform/engine/GameObject.h"
 
@@ -27,11 +28,21 @@ void GridLayout::apply() {
                                 top + row * (cellSize.y + spacing)};
         ++cell;
     }
+    kept_.record(self, settings());
+}
+
+void GridLayout::applyIfMoved() {
+    if (!kept_.unchanged(gameObject(), settings())) apply();
+}
+
+std::array<float, 6> GridLayout::settings() const {
+    return {cellSize.x, cellSize.y, std::bit_cast<float>(columns),
+            spacing,    padding,    fitHeight ? 1.0F : 0.0F};
 }
 
 void GridLayout::frame(float dt) {
     (void)dt;
-    apply();
+    applyIfMoved();
 }
 
 }  // namespace slime

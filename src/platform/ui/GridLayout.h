@@ -1,17 +1,19 @@
 #pragma once
 
+#include <array>
 #include <memory>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Vec2.h"
+#include "platform/ui/KeptPlacement.h"
 
 namespace slime {
 
 // Places the active children in rows of `columns` cells of `cellSize`, left to right and top
 // down, the first cell `padding` inside the object's top-left corner, `spacing` between cells.
 // Inactive children take no cell. With fitHeight the object's own height becomes what the rows
-// need, padding included (the content of a scrolling grid). Runs every frame; apply() does it
-// now.
+// need, padding included (the content of a scrolling grid). Runs every frame, and places again
+// only when something it reads moved; apply() does it now.
 class GridLayout : public Component {
 public:
     Vec2 cellSize;
@@ -21,11 +23,17 @@ public:
     bool fitHeight = false;
 
     void apply();
+    // apply() unless the last placement still holds.
+    void applyIfMoved();
 
     void frame(float dt) override;
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<GridLayout>(*this);
     }
+
+private:
+    std::array<float, 6> settings() const;
+    KeptPlacement kept_;
 };
 
 }  // namespace slime

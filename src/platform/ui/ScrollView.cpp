@@ -4,6 +4,7 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/VerticalLayout.h"
@@ -21,6 +22,7 @@ void ScrollView::setContent(GameObject& child) {
         throw std::invalid_argument("scroll view content must be a child: " + child.path());
     }
     contentName_ = child.name();
+    resolvedFor_ = nullptr;
     apply();
 }
 
@@ -50,11 +52,24 @@ void ScrollView::scrollBy(float units) {
     setVerticalPosition(position_ - units / range);
 }
 
+void ScrollView::resolve() {
+    const GameObject& self = gameObject();
+    // Outside an engine nothing tells of a change: look every time.
+    if (resolvedFor_ == &self && self.hasEngine() && self.engine().treeVersion() == resolvedTree_)
+        return;
+    content_ = content();
+    stack_ = content_ != nullptr ? content_->getComponent<VerticalLayout>() : nullptr;
+    grid_ = content_ != nullptr ? content_->getComponent<GridLayout>() : nullptr;
+    resolvedFor_ = &self;
+    resolvedTree_ = self.hasEngine() ? self.engine().treeVersion() : 0;
+}
+
 void ScrollView::apply() {
-    GameObject* view = content();
+    resolve();
+    GameObject* view = content_;
     if (!view) return;
-    if (auto* layout = view->getComponent<VerticalLayout>()) layout->apply();
-    if (auto* grid = view->getComponent<GridLayout>()) grid->apply();
+    if (stack_ != nullptr) stack_->applyIfMoved();
+    if (grid_ != nullptr) grid_->applyIfMoved();
     float contentHeight = heightOf(*view);
     float viewportHeight = gameObject().size.y;
     float range = std::max(0.0f, contentHeight - viewportHeight);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -9,6 +10,8 @@
 namespace slime {
 
 class GameObject;
+class GridLayout;
+class VerticalLayout;
 
 // A vertical scroll area. The viewport is this object's rect; the content is one child,
 // which may be taller than the viewport. With V the viewport height, C the content height
@@ -18,7 +21,8 @@ class GameObject;
 // so at p = 1 the content's top edge is on the viewport's top edge and at p = 0 its bottom
 // edge on the viewport's bottom edge; content no taller than the viewport stays top-aligned.
 // The content's x is left alone. Position is re-applied every frame (the content may have
-// grown), after the content's VerticalLayout or GridLayout if it has one.
+// grown), after the content's VerticalLayout or GridLayout if it has one (which places again
+// only when something it reads moved).
 class ScrollView : public Component {
 public:
     // The content must be a child of this object; it is remembered by name, so a copy of a
@@ -50,7 +54,15 @@ public:
     }
 
 private:
+    // The content and its layouts, found again only after the tree changed.
+    void resolve();
+
     std::string contentName_;
+    const GameObject* resolvedFor_ = nullptr;
+    std::uint64_t resolvedTree_ = 0;
+    GameObject* content_ = nullptr;
+    VerticalLayout* stack_ = nullptr;
+    GridLayout* grid_ = nullptr;
     float position_ = 1;
     LifeToken lifeToken_;
 };

@@ -28,11 +28,20 @@ void VerticalLayout::apply() {
         child->localPosition = {0, top + height / 2};
         top += height + spacing;
     }
+    kept_.record(self, settings());
+}
+
+void VerticalLayout::applyIfMoved() {
+    if (!kept_.unchanged(gameObject(), settings())) apply();
+}
+
+std::array<float, 3> VerticalLayout::settings() const {
+    return {spacing, padding, fitHeight ? 1.0F : 0.0F};
 }
 
 void VerticalLayout::frame(float dt) {
     (void)dt;
-    apply();
+    applyIfMoved();
 }
 
 }  // namespace slime

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+#include "platform/engine/Vec2.h"
+
+namespace slime {
+
+class GameObject;
+
+// What a layout last wrote, so that a frame in which nothing it reads moved can leave the
+// children alone: the engine's tree version (no child came, went, moved in the order or
+// changed its activity), the owner's size, the layout's settings, and for each active child
+// its height after scale and the position it was given (nobody else moved it since). Equal
+// means equal bits, so a re-placement could not have written anything else. Outside an engine
+// nothing is kept and every frame places again.
+class KeptPlacement {
+public:
+    KeptPlacement() = default;
+    // A copy (of a layout in a template) starts with nothing kept: its owner is another.
+    KeptPlacement(const KeptPlacement&) {}
+    KeptPlacement& operator=(const KeptPlacement&) {
+        kept_ = false;
+        return *this;
+    }
+    ~KeptPlacement() = default;
+
+    // True when `owner`, its active children and `settings` are as last recorded.
+    bool unchanged(const GameObject& owner, std::span<const float> settings) const;
+    // Records the placement the layout has just written.
+    void record(const GameObject& owner, std::span<const float> settings);
+
+private:
+    struct Child {
+        const GameObject* object;
+        float height;
+        Vec2 position;
+    };
+
+    bool kept_ = false;
+    std::uint64_t treeVersion_ = 0;
+    Vec2 size_;
+    std::vector<float> settings_;
+    std::vector<Child> children_;
+};
+
+}  // namespace slime
