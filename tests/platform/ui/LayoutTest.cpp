@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 #include "UiTree.h"
 #include "platform/engine/Engine.h"
 #include "platform/ui/VerticalLayout.h"
@@ -76,6 +79,59 @@ TEST_F(LayoutTest, EveryFrameFollowsChangedChildren) {
 
     EXPECT_FLOAT_EQ(sceneList.size.y, 40);
     EXPECT_FLOAT_EQ(sceneList.find("b")->localPosition.y, 0);
+}
+
+// A frame may skip placing when nothing moved; after any change it must place exactly as a
+// placement forced now would.
+TEST(KeptLayoutTest, AFrameAfterAnyChangePlacesAsAForcedPlacement) {
+    struct Case {
+        const char* change;
+        std::function<void(GameObject& list)> apply;
+    };
+    const Case cases[] = {
+        {"a child grows", [](GameObject& list) { list.find("b")->size.y = 75; }},
+        {"a child is scaled", [](GameObject& list) { list.find("b")->localScale.y = 0.5F; }},
+        {"a child is moved by someone else",
+         [](GameObject& list) {
+             list.find("c")->localPosition = {3, 4};
+         }},
+        {"a child is hidden", [](GameObject& list) { list.find("a")->setActive(false); }},
+        {"a child is added",
+         [](GameObject& list) {
+             list.addChild("d").size = {10, 10};
+         }},
+        {"a child is destroyed", [](GameObject& list) { list.find("a")->destroy(); }},
+        {"the order changes", [](GameObject& list) { list.find("c")->setSiblingIndex(0); }},
+        {"the spacing changes",
+         [](GameObject& list) { list.getComponent<VerticalLayout>()->spacing = 9; }},
+        {"the list's own height is set", [](GameObject& list) { list.size.y = 5; }},
+    };
+    for (const Case& c : cases) {
+        Engine engine;
+        engine.registerScene("List", [](Scene& scene) {
+            GameObject& list = scene.root().addChild("list");
+            list.size = {400, 0};
+            VerticalLayout& layout = list.addComponent<VerticalLayout>();
+            layout.fitHeight = true;
+            layout.spacing = 5;
+            for (const char* name : {"a", "b", "c"}) list.addChild(name).size = {100, 50};
+        });
+        engine.loadScene("List");
+        GameObject& list = *engine.scene()->root().find("list");
+        engine.runFrame(1.0 / 60);
+        engine.runFrame(1.0 / 60);
+        c.apply(list);
+        engine.runFrame(1.0 / 60);
+
+        std::vector<Vec2> framed;
+        for (const auto& child : list.children()) framed.push_back(child->localPosition);
+        const float framedHeight = list.size.y;
+        list.getComponent<VerticalLayout>()->apply();
+        std::vector<Vec2> forced;
+        for (const auto& child : list.children()) forced.push_back(child->localPosition);
+        EXPECT_EQ(framed, forced) << c.change;
+        EXPECT_EQ(framedHeight, list.size.y) << c.change;
+    }
 }
 
 }  // namespace
