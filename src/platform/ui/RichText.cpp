@@ -75,28 +75,35 @@ public:
     Parser(float baseSize, Color baseColor) : baseSize_(baseSize), baseColor_(baseColor) {}
 
     std::vector<TextRun> run(std::string_view markup) {
-        for (std::size_t i = 0; i < markup.size(); ++i) {
-            char c = markup[i];
+        std::size_t i = 0;
+        while (i < markup.size()) {
+            // Plain text up to the next character that may mean something is taken whole.
+            const std::size_t plain = i;
+            while (i < markup.size() && !special(markup[i])) ++i;
+            pending_.append(markup.substr(plain, i - plain));
+            if (i == markup.size()) break;
+            const char c = markup[i];
             if (c == '<') {
                 if (auto length = tryTag(markup.substr(i))) {
-                    i += *length - 1;
+                    i += *length;
                     continue;
                 }
-            }
-            if (c == '\n') {
+                pending_ += c;
+            } else if (c == '\n') {
                 flush();
                 TextRun lineBreak = styled();
                 lineBreak.lineBreak = true;
                 runs_.push_back(std::move(lineBreak));
-            } else if (c != '\r') {
-                pending_ += c;
             }
+            ++i;
         }
         flush();
         return std::move(runs_);
     }
 
 private:
+    static bool special(char c) { return c == '<' || c == '\n' || c == '\r'; }
+
     // Applies the tag at the start of `text` and returns its length, or nothing when it is
     // not a tag (the '<' is then plain text).
     std::optional<std::size_t> tryTag(std::string_view text) {
