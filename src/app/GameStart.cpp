@@ -26,6 +26,7 @@ GameStart::~GameStart() {
     if (servicesSet_) {
         AdNetwork::setCurrent(nullptr);
         PrefsStore::setCurrent(nullptr);
+        SaveHistory::setCurrent(nullptr);
     }
 }
 
@@ -65,6 +66,8 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     ads_.emplace([this](std::function<void()> fn) { engine_.post(std::move(fn)); }, adSettings,
                  Random(SeedSource::freshSeed()));
     PrefsStore::setCurrent(store_.get());
+    history_.emplace(*store_, [] { return localNowReal().seconds; });
+    SaveHistory::setCurrent(&*history_);
     AdNetwork::setCurrent(&*ads_);
     servicesSet_ = true;
     return std::nullopt;

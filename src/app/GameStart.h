@@ -7,6 +7,7 @@
 #include "app/AppOptions.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/engine/Engine.h"
+#include "platform/store/SaveHistory.h"
 #include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
@@ -40,6 +41,7 @@ private:
     // Declared before the engine so that they outlive it: the game's objects may hold on to
     // them until they are destroyed.
     std::unique_ptr<SqlitePrefsStore> store_;
+    std::optional<SaveHistory> history_;
     std::optional<SimulatedAdNetwork> ads_;
     Engine engine_;
     bool servicesSet_ = false;

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "scenes/BackupListLayout.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 #include "ui/OtherPanel.h"
@@ -13,8 +14,12 @@ namespace slime {
 namespace {
 
 constexpr Vec2 entrySize{720, 120};
-constexpr float entryStep = 150;
-constexpr float firstEntryY = -560;
+constexpr float entryStep = 140;
+constexpr float firstEntryY = -640;
+// The save's three entries share the last row.
+constexpr int saveRow = 9;
+constexpr float saveGap = 12;
+constexpr Vec2 saveEntrySize{(entrySize.x - 2 * saveGap) / 3, entrySize.y};
 constexpr float entryFont = 36;
 constexpr float counterY = -BattleLayout::mainHeight / 2 + 80;
 constexpr Vec2 counterSize{500, 80};
@@ -29,12 +34,25 @@ constexpr Vec2 dialogButton{380, 120};
 constexpr float dialogButtonY = boxSize.y / 2 - 90;
 
 Button& entry(GameObject& panel, int row, const char* name, const char* caption,
-              std::function<void()> action) {
+              std::function<void()> action, float x = 0, Vec2 size = entrySize) {
     Button& button =
-        UiNodes::button(panel, name, {0, firstEntryY + entryStep * static_cast<float>(row)},
-                        entrySize, BattleLayout::buttonFace, caption, entryFont, BattleLayout::ink);
+        UiNodes::button(panel, name, {x, firstEntryY + entryStep * static_cast<float>(row)}, size,
+                        BattleLayout::buttonFace, caption, entryFont, BattleLayout::ink);
     button.addAction(std::move(action));
     return button;
+}
+
+void saveEntries(GameObject& panel, OtherPanel& other) {
+    constexpr float step = saveEntrySize.x + saveGap;
+    entry(
+        panel, saveRow, "BackupsBtn", "存档备份", [&other] { other.showBackups(); }, -step,
+        saveEntrySize);
+    entry(
+        panel, saveRow, "ExportBtn", "导出存档", [&other] { other.exportSave(); }, 0,
+        saveEntrySize);
+    entry(
+        panel, saveRow, "ImportBtn", "导入存档", [&other] { other.importSave(); }, step,
+        saveEntrySize);
 }
 
 }  // namespace
@@ -57,6 +75,7 @@ OtherPanel& OtherPanelLayout::build(GameObject& panel) {
     entry(panel, 7, "LvHisBtn", "历史等级", [&other] { other.showLvHis(); });
     other.WatchAdBtn = &entry(panel, 8, "WatchAdBtn", "支持一下", [&other] { other.showAd(); });
     other.AdCd = &UiNodes::captionOf(*other.WatchAdBtn);
+    saveEntries(panel, other);
     return other;
 }
 
@@ -82,6 +101,7 @@ void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
     other.canceltext = &UiNodes::captionOf(*other.cancel);
     other.Mask = &mask.gameObject();
     other.Mask->setActive(false);
+    other.backupList = &BackupListLayout::build(layer);
 }
 
 }  // namespace slime

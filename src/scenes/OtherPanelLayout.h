@@ -11,7 +11,8 @@ class OtherPanelLayout {
 public:
     // Adds the panel's component and entries to `panel`, one of the main panels.
     static OtherPanel& build(GameObject& panel);
-    // The dialog, hidden, on the overlay layer: it covers the whole screen, tips excepted.
+    // The dialog and the backup list, hidden, on the overlay layer: each covers the whole
+    // screen, tips excepted.
     static void buildDialog(GameObject& layer, OtherPanel& other);
 };
 

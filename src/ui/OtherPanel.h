@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/store/SaveHistory.h"
 #include "platform/time/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
@@ -12,11 +13,13 @@
 
 namespace slime {
 
+class BackupList;
 class LunhuiPanel;
 
 // The "other" main panel: the reborn confirmation, the entry to reincarnation, the explanation
-// and statistics pages, the damage-number switch and the two counters. Every page opens in
-// one shared dialog (Mask) whose texts and confirm action the page sets.
+// and statistics pages, the damage-number switch, the two counters, and the save's backups,
+// export and import. Every page opens in one shared dialog (Mask) whose texts and confirm
+// action the page sets.
 //
 // Designer fields are wired by the scene before creation.
 class OtherPanel : public IPanel {
@@ -73,6 +76,16 @@ public:
     // The ad page: its confirm asks for a video, which earns one ticket when watched to the end.
     void showAd();
 
+    BackupList* backupList = nullptr;
+    void showBackups();
+    // The page that puts `generation` in place of the save once confirmed.
+    void showRestore(const SaveHistory::Generation& generation);
+    // The whole save as a save text on the clipboard.
+    void exportSave();
+    // Reads a save text from the clipboard and checks all of it; a sound one opens the page
+    // that puts it in place of the save once confirmed, anything else only gets a tip.
+    void importSave();
+
     // The watch-ad caption with `remaining` seconds of cool-down left ("支持一下" at 0).
     static std::string adCaption(std::int64_t remaining);
 
@@ -80,6 +93,9 @@ private:
     // The reward of a video watched to the end: a ticket, saved at once, then the cool-down.
     void adRewarded();
     void runAdCooldown();
+    // The save now becomes `values` (the one replaced is kept as a backup), and the battle
+    // scene is built again from it, as a start of the game would. A failure changes nothing.
+    void replaceSave(SaveHistory::Values values, const char* doneTip);
 
     // Seconds left that the caption shows; -1 before the first cool-down.
     std::int64_t shownRemaining_ = -1;

@@ -52,4 +52,17 @@ inline constexpr const char* historyHeader =
 inline constexpr const char* adDes =
     "观看广告可以获得广告券，当拥有广告券时，重生和轮回会自动消耗一张广告券并获取双倍点数奖励";
 
+// The save's backups, export and import.
+inline constexpr const char* restoreDes =
+    "恢复到这份备份（{0}，{1}）：\n\n{2}\n\n当前的进度会先保存为一份备份，可以在存档备份中找回。";
+inline constexpr const char* importDes =
+    "导入剪贴板中的存档：\n\n{0}\n\n当前的进度会先保存为一份备份，可以在存档备份中找回。";
+inline constexpr const char* exported = "存档已复制到剪贴板";
+inline constexpr const char* clipboardRefused = "无法写入剪贴板";
+inline constexpr const char* clipboardEmpty = "剪贴板中没有存档";
+inline constexpr const char* importDamaged = "剪贴板中的存档已损坏，没有做任何改动";
+inline constexpr const char* replaceFailed = "存档无法替换，当前存档没有改动";
+inline constexpr const char* restored = "存档已恢复";
+inline constexpr const char* imported = "存档已导入";
+
 }  // namespace slime::OtherPanelTexts

@@ -1,0 +1,49 @@
+#include "scenes/BackupListLayout.h"
+
+#include <string>
+
+#include "platform/engine/GameObject.h"
+#include "platform/store/StoreBackups.h"
+#include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
+#include "scenes/UiNodes.h"
+#include "ui/BackupList.h"
+
+namespace slime {
+
+namespace {
+
+constexpr Vec2 boxSize{960, 1560};
+constexpr float titleY = -boxSize.y / 2 + 70;
+constexpr int rowCount =
+    StoreBackups::recentKept + StoreBackups::dailyKept + StoreBackups::replacedKept;
+constexpr Vec2 rowSize{900, 62};
+constexpr float rowStep = 70;
+constexpr float firstRowY = titleY + 90;
+constexpr Vec2 closeSize{380, 120};
+constexpr float closeY = boxSize.y / 2 - 90;
+
+}  // namespace
+
+BackupList& BackupListLayout::build(GameObject& layer) {
+    GameObject& box = ModalLayer::build(layer, "BackupList", boxSize);
+    BackupList& list = box.addComponent<BackupList>();
+    UiNodes::label(box, "Title", {0, titleY}, {boxSize.x, 80}, "存档备份", 44, BattleLayout::ink);
+    for (int i = 0; i < rowCount; ++i) {
+        Button& row = UiNodes::button(box, "Row" + std::to_string(i),
+                                      {0, firstRowY + rowStep * static_cast<float>(i)}, rowSize,
+                                      BattleLayout::buttonFace, "", 26, BattleLayout::ink);
+        row.addAction([&list, i] { list.choose(static_cast<std::size_t>(i)); });
+        row.gameObject().setActive(false);
+        list.rows.push_back(&row);
+        list.captions.push_back(&UiNodes::captionOf(row));
+    }
+    list.empty =
+        &UiNodes::label(box, "Empty", {0, 0}, {boxSize.x, 80}, "暂无备份", 36, BattleLayout::ink);
+    UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::buttonFace, "关闭", 36,
+                    BattleLayout::ink)
+        .addAction([&list] { list.close(); });
+    return list;
+}
+
+}  // namespace slime
