@@ -4,9 +4,12 @@
 #include <unistd.h>
 
 #include <csignal>
+#include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "SqliteTestTools.h"
+#include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/TempFolder.h"
 
@@ -120,14 +123,37 @@ TEST_F(StoreSafetyTest, TriggersViewsAndForeignTablesAreRefusedAndLeftByteForByt
     }
 }
 
-TEST_F(StoreSafetyTest, TheLogIsEmptiedAfterEveryFlush) {
+// Flushes stay in the log until it passes 64 KB; then the flush folds it back into the file.
+// Every flush is seen by a reader at once, and a fold leaves it in the file itself.
+TEST_F(StoreSafetyTest, TheLogStaysSmallAndIsFoldedBackIntoTheFile) {
     auto store = openOrFail(path_);
     ASSERT_NE(store, nullptr);
+    std::uintmax_t before = 0;
+    int folds = 0;
     for (int i = 0; i < 20; ++i) {
-        store->setString("BattleTeam", std::string(20000, static_cast<char>('a' + i)));
+        const std::string value(20000, static_cast<char>('a' + i));
+        store->setString("BattleTeam", value);
         ASSERT_TRUE(store->flush()) << store->lastError();
-        EXPECT_EQ(fs::file_size(path_ + "-wal"), 0u) << "after flush " << i;
+        const std::uintmax_t log = fs::file_size(path_ + "-wal");
+        EXPECT_LE(log, 65536u) << "after flush " << i;
+        std::string reason;
+        const auto seen = PrefsFileReader::read(path_, reason);
+        ASSERT_TRUE(seen.has_value()) << reason;
+        EXPECT_EQ(std::get<std::string>(seen->at("BattleTeam")), value) << "after flush " << i;
+        if (log < before) {
+            ++folds;
+            // The file alone, without its log, holds the flush that folded it.
+            const std::string alone = folder_.file("alone.db");
+            fs::copy_file(path_, alone, fs::copy_options::overwrite_existing);
+            const auto file = PrefsFileReader::read(alone, reason);
+            ASSERT_TRUE(file.has_value()) << reason;
+            EXPECT_EQ(std::get<std::string>(file->at("BattleTeam")), value) << "fold " << i;
+        }
+        before = log;
     }
+    // 20 KB a flush: the log passes its limit every few flushes, not at every one.
+    EXPECT_GE(folds, 4);
+    EXPECT_LE(folds, 10);
 }
 
 TEST_F(StoreSafetyTest, AStoreDeletedUnderTheGameIsWrittenAnewWithEverything) {

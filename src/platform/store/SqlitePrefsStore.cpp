@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <utility>
@@ -24,6 +25,9 @@ constexpr const char* kCreateTable =
     "kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL)";
 constexpr const char* kInsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
 constexpr int kBusyTimeoutMs = 2000;
+// Most the write-ahead log holds after a flush. Below it a flush stays in the log, which a crash
+// of the game does not lose; past it the flush folds the log back into the file (two syncs).
+constexpr std::uintmax_t kLogLimitBytes = 65536;
 
 int bindValue(sqlite3_stmt* statement, const PrefsValue& value) {
     if (const int* number = std::get_if<int>(&value))
@@ -69,6 +73,14 @@ void checkpoint(sqlite3* db) {
     sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
 }
 
+// After a flush: the log is folded back only once it has grown past its limit, so a game that
+// flushes every minute syncs the disk every few flushes instead of twice a flush.
+void checkpointPastLimit(sqlite3* db, const std::string& path) {
+    std::error_code ec;
+    const std::uintmax_t size = fs::file_size(path + "-wal", ec);
+    if (ec || size > kLogLimitBytes) checkpoint(db);
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
@@ -111,7 +123,8 @@ std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std:
     // With the write-ahead log, NORMAL syncs at checkpoints only: a flush still survives a crash
     // of the game at any moment, and a power cut can lose the latest flushes but never
     // damages the file.
-    if (!run(raw, "PRAGMA synchronous=NORMAL") || !run(raw, "PRAGMA journal_size_limit=65536") ||
+    const std::string sizeLimit = "PRAGMA journal_size_limit=" + std::to_string(kLogLimitBytes);
+    if (!run(raw, "PRAGMA synchronous=NORMAL") || !run(raw, sizeLimit.c_str()) ||
         !run(raw, kCreateTable)) {
         return fail("cannot be set up");
     }
@@ -226,6 +239,7 @@ bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std:
 bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error,
                                 Others others) {
     if (!insertAll(connection_, path_, changes, error, others)) return false;
+    checkpointPastLimit(connection_.db.get(), path_);
     if (backups_ && backups_->due()) backups_->afterFlush(everyValue());
     return true;
 }
@@ -263,7 +277,6 @@ bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);
     if (!run(db, "COMMIT")) return fail();
-    checkpoint(db);
     return true;
 }
 
