@@ -1,5 +1,7 @@
 #include "progression/DNADataM.h"
 
+#include <algorithm>
+
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/store/PrefsStore.h"
@@ -10,6 +12,8 @@ namespace slime {
 
 Dictionary<std::string, int> DNADataM::strids;
 Dictionary<std::string, std::shared_ptr<DNAData>> DNADataM::datas;
+DNADataM::Levels DNADataM::writtenLevels;
+std::optional<std::string> DNADataM::writtenText;
 
 namespace {
 
@@ -80,17 +84,27 @@ std::shared_ptr<DNAData> DNADataM::getdata(const std::string& str) {
 
 void DNADataM::savedata() { PrefsStore::current().setString(storeKey, savedText()); }
 
-std::string DNADataM::savedText() {
+const std::string& DNADataM::savedText() {
+    const bool unchanged =
+        writtenText && writtenLevels.size() == datas.size() &&
+        std::equal(datas.begin(), datas.end(), writtenLevels.begin(),
+                   [](const auto& now, const auto& then) {
+                       return now.first == then.first && now.second->intparams == then.second;
+                   });
+    if (unchanged) return *writtenText;
     std::string text;
     JsonText json(text);
     json.beginObject();
+    writtenLevels.clear();
     for (const auto& [species, record] : datas) {
         json.name(species).beginObject().name("intparams").beginArray();
         for (std::int32_t level : record->intparams) json.integer(level);
         json.endArray().endObject();
+        writtenLevels.emplace_back(species, record->intparams);
     }
     json.endObject();
-    return text;
+    writtenText = std::move(text);
+    return *writtenText;
 }
 
 JsonValue DNADataM::toJson() { return *parseJson(savedText()); }
@@ -100,6 +114,8 @@ void DNADataM::clear() { datas.clear(); }
 void DNADataM::resetToDefaults() {
     strids.clear();
     datas.clear();
+    writtenLevels.clear();
+    writtenText.reset();
 }
 
 }  // namespace slime

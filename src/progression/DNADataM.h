@@ -1,7 +1,12 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/json/Dictionary.h"
 #include "platform/json/JsonValue.h"
@@ -23,11 +28,19 @@ public:
     static std::shared_ptr<DNAData> getdata(const std::string& str);
     static void savedata();
     // The saved form of every record: {species id: {"intparams": [four levels]}}.
-    static std::string savedText();
+    static const std::string& savedText();
     // The saved form as a tree.
     static JsonValue toJson();
     static void clear();
     static void resetToDefaults();
+
+private:
+    using Levels =
+        std::vector<std::pair<std::string, std::array<std::int32_t, DNAResearch::count>>>;
+    // The levels the saved text was last written from, and that text: a save runs every 5 s and
+    // research levels change only when bought.
+    static Levels writtenLevels;
+    static std::optional<std::string> writtenText;
 };
 
 }  // namespace slime

@@ -6,7 +6,6 @@
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
-#include "platform/json/DictionaryJson.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/time/DateTime.h"
@@ -51,12 +50,6 @@ constexpr double flushPeriodSeconds = 60;
 constexpr std::int64_t giftDna = 1000000;
 constexpr std::int64_t giftJiyi = 100000;
 
-template <class V>
-void saveDictionary(PrefsStore& store, const std::string& key,
-                    const Dictionary<std::string, V>& dictionary) {
-    store.setString(key, DictionaryJson::text(dictionary));
-}
-
 // The currencies as decimal text, the counters as integers.
 void saveCurrenciesAndCounters(PrefsStore& store) {
     store.setString("Exp", DataManager::Exp.toString());
@@ -66,18 +59,6 @@ void saveCurrenciesAndCounters(PrefsStore& store) {
     store.setInt("LunhuiTimes", DataManager::LunhuiTimes);
     store.setInt("AdTime", DataManager::AdTime);
     store.setInt("ExtraSkillGetTimes", DataManager::ExtraSkillGetTimes);
-}
-
-// The shared dictionaries, the time of the save and the offline cap.
-void saveDictionariesAndClock(PrefsStore& store) {
-    saveDictionary(store, "paramdic", DataManager::paramdic);
-    saveDictionary(store, "intdic", DataManager::intdic);
-    store.setString("systemtime", toText(localNow()));
-    saveDictionary(store, "switch", DataManager::switchparamdic);
-    saveDictionary(store, "ExtraSkills", DataManager::ExtraSkillDic);
-    saveDictionary(store, "hislvdic", DataManager::hislvdic);
-    saveDictionary(store, "LvUpDec", DataManager::LvUpDec);
-    store.setInt("maxlixian", DataManager::maxlixian);
 }
 
 }  // namespace
@@ -143,6 +124,17 @@ void DataManager::SaveData() {
     saveDictionariesAndClock(store);
     DNADataM::savedata();
     RemManager::Save();
+}
+
+void DataManager::saveDictionariesAndClock(PrefsStore& store) {
+    store.setString("paramdic", paramdicText_.of(paramdic));
+    store.setString("intdic", intdicText_.of(intdic));
+    store.setString("systemtime", toText(localNow()));
+    store.setString("switch", switchText_.of(switchparamdic));
+    store.setString("ExtraSkills", extraSkillsText_.of(ExtraSkillDic));
+    store.setString("hislvdic", hislvdicText_.of(hislvdic));
+    store.setString("LvUpDec", lvUpDecText_.of(LvUpDec));
+    store.setInt("maxlixian", maxlixian);
 }
 
 void DataManager::loadthisdata() {

@@ -8,6 +8,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/json/Dictionary.h"
+#include "platform/json/DictionaryText.h"
 #include "platform/numbers/BigInteger.h"
 #include "platform/store/FlushRetry.h"
 #include "state/roomleveldata.h"
@@ -16,6 +17,7 @@ namespace slime {
 
 class UnitDataStatic;
 class BossDataStatic;
+class PrefsStore;
 
 // Keeper of the game's global state: currencies, counters, tuning tables and the shared
 // dictionaries that are saved with the game. Everything but the two designer lists is
@@ -107,8 +109,18 @@ public:
     static void resetToDefaults();
 
 private:
+    // The shared dictionaries, the time of the save and the offline cap.
+    void saveDictionariesAndClock(PrefsStore& store);
+
     // The 60-second flush, retried soon after a failure.
     std::optional<FlushRetry> flushRetry_;
+    // The shared dictionaries' saved texts, kept between saves.
+    DictionaryText<double> paramdicText_;
+    DictionaryText<std::int32_t> intdicText_;
+    DictionaryText<bool> switchText_;
+    DictionaryText<std::string> extraSkillsText_;
+    DictionaryText<std::int32_t> hislvdicText_;
+    DictionaryText<double> lvUpDecText_;
 };
 
 }  // namespace slime

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "platform/store/MemoryPrefsStore.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
@@ -69,6 +71,25 @@ TEST_F(GeneStore, SavesCompactJsonAndLoadsItBack) {
     ASSERT_EQ(DNADataM::datas.size(), 2u);
     EXPECT_EQ(DNADataM::getdata("slime01")->intparams, (Levels{2, 0, 5, 1}));
     EXPECT_EQ(DNADataM::getdata("slime02")->intparams, (Levels{0, 7, 0, 0}));
+}
+
+// The saved text is kept between saves: a level bought in a shared record, a new record and a
+// record replaced under the same species must each show in the next save.
+TEST_F(GeneStore, EachSaveHoldsTheLevelsOfThatMoment) {
+    const auto first = DNADataM::getdata("slime01");
+    DNADataM::savedata();
+    EXPECT_EQ(store.getString("DNAUnits"), R"({"slime01":{"intparams":[0,0,0,0]}})");
+    first->intparams[3] = 9;
+    DNADataM::savedata();
+    EXPECT_EQ(store.getString("DNAUnits"), R"({"slime01":{"intparams":[0,0,0,9]}})");
+    DNADataM::getdata("slime02")->intparams[0] = 1;
+    DNADataM::savedata();
+    EXPECT_EQ(store.getString("DNAUnits"),
+              R"({"slime01":{"intparams":[0,0,0,9]},"slime02":{"intparams":[1,0,0,0]}})");
+    DNADataM::datas.set("slime01", std::make_shared<DNAData>());
+    DNADataM::savedata();
+    EXPECT_EQ(store.getString("DNAUnits"),
+              R"({"slime01":{"intparams":[0,0,0,0]},"slime02":{"intparams":[1,0,0,0]}})");
 }
 
 TEST_F(GeneStore, AfterClearTheNextSaveHoldsOnlyTheNewRecords) {
