@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -68,21 +69,37 @@ TEST(ChartAxisTest, DecadesTickAtPowersOfTenAndStayFew) {
     struct Case {
         int low;
         int high;
+        bool withZero;
         std::vector<std::string> labels;
     };
     const Case cases[] = {
-        {0, 3, {"10^0", "10^1", "10^2", "10^3"}},
-        {0, 0, {"10^0", "10^1"}},
-        {0, 12, {"10^0", "10^2", "10^4", "10^6", "10^8", "10^10", "10^12"}},
-        {0, 1001, {"10^0", "10^200", "10^400", "10^600", "10^800", "10^1000", "10^1200"}},
-        {-3, 5, {"10^-3", "10^-2", "10^-1", "10^0", "10^1", "10^2", "10^3", "10^4", "10^5"}},
+        {0, 3, false, {"10^0", "10^1", "10^2", "10^3"}},
+        {0, 0, false, {"10^0", "10^1"}},
+        {0, 12, false, {"10^0", "10^2", "10^4", "10^6", "10^8", "10^10", "10^12"}},
+        {0, 1001, false, {"10^0", "10^200", "10^400", "10^600", "10^800", "10^1000", "10^1200"}},
+        {-3, 5, false, {"10^-3", "10^-2", "10^-1", "10^0", "10^1", "10^2", "10^3", "10^4", "10^5"}},
+        // The zero takes a step of its own below the powers, and counts among the ten.
+        {0, 3, true, {"0", "10^0", "10^1", "10^2", "10^3"}},
+        {501, 999, true, {"0", "10^500", "10^600", "10^700", "10^800", "10^900", "10^1000"}},
+        {0, 9, true, {"0", "10^0", "10^2", "10^4", "10^6", "10^8", "10^10"}},
     };
     for (const Case& c : cases) {
-        const ChartAxis axis = ChartAxis::decades(c.low, c.high);
+        const ChartAxis axis = ChartAxis::decades(c.low, c.high, c.withZero);
         EXPECT_TRUE(axis.logarithmic());
         EXPECT_EQ(labelsOf(axis), c.labels) << c.low << ".." << c.high;
         EXPECT_LE(axis.ticks().size(), 10u);
     }
+}
+
+TEST(ChartAxisTest, ShortDecadeRangesHaveMinorTicksBetweenPowers) {
+    const ChartAxis short_ = ChartAxis::decades(0, 2);
+    ASSERT_EQ(short_.minorTicks().size(), 16u);
+    EXPECT_NEAR(short_.minorTicks()[0], std::log10(2.0), 1e-12);
+    EXPECT_NEAR(short_.minorTicks()[15], 1 + std::log10(9.0), 1e-12);
+    EXPECT_TRUE(ChartAxis::decades(0, 5).minorTicks().empty());
+    // None in the step that holds the zero.
+    EXPECT_EQ(ChartAxis::decades(0, 2, true).minorTicks(), short_.minorTicks());
+    EXPECT_TRUE(ChartAxis::linear(0, 2, false).minorTicks().empty());
 }
 
 TEST(ChartAxisTest, FractionIsClampedToTheAxis) {

@@ -83,17 +83,17 @@ std::vector<std::string> legendNames(const XmlElement& svg) {
     return names;
 }
 
-// The exponents of the y ticks of a logarithmic chart: "10" with a raised exponent each.
-std::vector<int> logTickExponents(const XmlElement& svg) {
-    std::vector<int> exponents;
+// The y tick labels of a chart, a raised exponent written after '^': "10^3".
+std::vector<std::string> yTickLabels(const XmlElement& svg) {
+    std::vector<std::string> labels;
     for (const XmlElement* axis : withClass(svg, "g", "axis y")) {
         for (const XmlElement* tick : withClass(*axis, "text", "tick")) {
-            EXPECT_EQ(tick->text, "10");
-            EXPECT_EQ(tick->children.size(), 1u);
-            if (tick->children.size() == 1) exponents.push_back(std::stoi(tick->children[0].text));
+            std::string label = tick->text;
+            for (const XmlElement& raised : tick->children) label += "^" + raised.text;
+            labels.push_back(label);
         }
     }
-    return exponents;
+    return labels;
 }
 
 // The summary and the CSV are compared with committed files. After a change meant to alter
@@ -133,8 +133,9 @@ TEST(SimulationReportTest, ChartsAreWellFormedWithAxesLegendAndALinePerRun) {
         EXPECT_NE(std::find(names.begin(), names.end(), "prestige · 种子 8"), names.end());
     }
     const XmlElement exp = svgOf(folder.path() / "exp.svg");
-    // 10^0 to 10^18 in steps of two decades: the largest value, 1.2e17, lies under the top.
-    EXPECT_EQ(logTickExponents(exp), (std::vector<int>{0, 2, 4, 6, 8, 10, 12, 14, 16, 18}));
+    // Powers of ten up to above the largest value, 1.2e17, and a step below them for the zeros.
+    EXPECT_EQ(yTickLabels(exp),
+              (std::vector<std::string>{"0", "10^0", "10^5", "10^10", "10^15", "10^20"}));
     EXPECT_EQ(withClass(exp, "g", "axis x")[0]->all("text").back()->text, "游戏时间（小时）");
     // Two reborns and a complete reincarnation, with their shapes in the legend.
     EXPECT_EQ(withClass(exp, "path", "marker").size(), 3u);
@@ -198,11 +199,9 @@ TEST(SimulationReportTest, ThousandDigitValuesKeepTheChartInRange) {
     std::string error;
     ASSERT_TRUE(writeSimulationReport({run}, folder.path(), error)) << error;
     const XmlElement exp = svgOf(folder.path() / "exp.svg");
-    const std::vector<int> exponents = logTickExponents(exp);
-    ASSERT_FALSE(exponents.empty());
-    EXPECT_EQ(exponents.front(), 0);
-    EXPECT_GE(exponents.back(), 1000);
-    EXPECT_LE(exponents.size(), 10u);
+    // From the smallest positive value to above the largest, the zero of the start below.
+    EXPECT_EQ(yTickLabels(exp), (std::vector<std::string>{"0", "10^500", "10^600", "10^700",
+                                                          "10^800", "10^900", "10^1000"}));
     // Every point lies inside the drawing: no overflow turned into inf or nan.
     for (const std::string& chart : kCharts) {
         const std::string text = contentOf(folder.file(chart));

@@ -19,6 +19,7 @@ constexpr double kLargestPlainLabel = 1e7;
 constexpr std::array<double, 3> kNiceMultiples{1, 2, 5};
 constexpr double kLongestPlainHours = 6;
 constexpr double kLargestAxisValue = 1e300;
+constexpr int kMostDecadesWithMinorTicks = 4;
 constexpr std::array<double, 12> kHourSteps{1, 2, 3, 6, 12, 24, 48, 72, 168, 336, 672, 1344};
 
 // The smallest of 1, 2, 5 × 10^k that is at least `rough`.
@@ -81,24 +82,38 @@ ChartAxis ChartAxis::stepped(double low, double high, double step) {
     return ChartAxis(false, first * step, last * step, std::move(ticks));
 }
 
-ChartAxis ChartAxis::decades(int lowExponent, int highExponent) {
+ChartAxis ChartAxis::decades(int lowExponent, int highExponent, bool withZero) {
     if (highExponent <= lowExponent) highExponent = lowExponent + 1;
     // Ticks on multiples of the step, the range widened to them: 1, 2, 5, 10, 20, … decades
     // until they are few enough.
+    const int wanted = withZero ? kMaxTicks - 1 : kMaxTicks;
     int step = 1;
     int first = lowExponent;
     int last = highExponent;
     for (int round = 1;; ++round) {
         first = static_cast<int>(std::floor(static_cast<double>(lowExponent) / step)) * step;
         last = static_cast<int>(std::ceil(static_cast<double>(highExponent) / step)) * step;
-        if ((last - first) / step + 1 <= kMaxTicks) break;
+        if ((last - first) / step + 1 <= wanted) break;
         step = static_cast<int>(kNiceMultiples[round % 3] * std::pow(10.0, round / 3));
     }
+    const int lowestPower = first;
     std::vector<Tick> ticks;
-    for (int exponent = first; exponent <= last; exponent += step) {
+    if (withZero) {
+        first -= step;
+        ticks.push_back({static_cast<double>(first), "0", ""});
+    }
+    for (int exponent = lowestPower; exponent <= last; exponent += step) {
         ticks.push_back({static_cast<double>(exponent), "10", std::to_string(exponent)});
     }
-    return ChartAxis(true, first, last, std::move(ticks));
+    ChartAxis axis(true, first, last, std::move(ticks));
+    if (last - lowestPower <= kMostDecadesWithMinorTicks) {
+        for (int exponent = lowestPower; exponent < last; ++exponent) {
+            for (int multiple = 2; multiple <= 9; ++multiple) {
+                axis.minorTicks_.push_back(exponent + std::log10(multiple));
+            }
+        }
+    }
+    return axis;
 }
 
 double ChartAxis::fraction(double at) const {

@@ -23,13 +23,17 @@ public:
     // clock reader knows (3, 6, 12 hours, one to several days, weeks).
     static ChartAxis hours(double high);
     // Whole powers of ten from 10^lowExponent to at least 10^highExponent, ticks every one,
-    // two, five, ten, … decades so that there are at most ten of them.
-    static ChartAxis decades(int lowExponent, int highExponent);
+    // two, five, ten, … decades so that there are at most ten of them. `withZero` adds one step
+    // below them whose tick reads "0": where values without a logarithm are drawn.
+    static ChartAxis decades(int lowExponent, int highExponent, bool withZero = false);
 
     bool logarithmic() const { return logarithmic_; }
     double low() const { return low_; }
     double high() const { return high_; }
     const std::vector<Tick>& ticks() const { return ticks_; }
+    // Unlabelled positions between ticks: 2 to 9 times each power of ten on a logarithmic axis
+    // of at most four decades, so a short range still reads; none otherwise.
+    const std::vector<double>& minorTicks() const { return minorTicks_; }
 
     // Where `at` (in axis units) lies between low (0) and high (1), clamped to the axis.
     double fraction(double at) const;
@@ -42,6 +46,7 @@ private:
     double low_;
     double high_;
     std::vector<Tick> ticks_;
+    std::vector<double> minorTicks_;
 };
 
 }  // namespace slime

@@ -47,21 +47,23 @@ std::string dashAttribute(const Stroke& stroke) {
     return stroke.dash.empty() ? "" : " stroke-dasharray=\"" + stroke.dash + "\"";
 }
 
-// The y range of every point: on a logarithmic chart whole decades, the floor at most 10^0 so
-// that zeros (drawn at the floor) sit below every positive integer.
+// The y range of every point: on a logarithmic chart whole decades from the smallest positive
+// value, and a step below them marked 0 when some value is 0 (it has no logarithm).
 ChartAxis valueAxis(const LineChart& chart) {
     std::optional<double> low;
     std::optional<double> high;
+    bool anyAtFloor = false;
     for (const ChartLine& line : chart.lines) {
         for (const ChartPoint& point : line.points) {
+            anyAtFloor = anyAtFloor || point.atFloor;
             if (point.atFloor || !std::isfinite(point.value)) continue;
             low = std::min(low.value_or(point.value), point.value);
             high = std::max(high.value_or(point.value), point.value);
         }
     }
     if (chart.logarithmic) {
-        const int floorExponent = std::min(0, static_cast<int>(std::floor(low.value_or(0))));
-        return ChartAxis::decades(floorExponent, static_cast<int>(std::ceil(high.value_or(1))));
+        return ChartAxis::decades(static_cast<int>(std::floor(low.value_or(0))),
+                                  static_cast<int>(std::ceil(high.value_or(1))), anyAtFloor);
     }
     return ChartAxis::linear(std::min(0.0, low.value_or(0)), high.value_or(1), chart.wholeNumbers);
 }
@@ -112,23 +114,38 @@ std::string tickText(const ChartAxis::Tick& tick) {
     return text;
 }
 
-void appendAxes(std::string& out, const LineChart& chart, const Plot& plot) {
+std::string lineElement(double x1, double y1, double x2, double y2, std::string_view extra) {
+    std::string line = "<line x1=\"" + px(x1) + "\" y1=\"" + px(y1) + "\" x2=\"" + px(x2) +
+                       "\" y2=\"" + px(y2) + "\"";
+    line += extra;
+    return line + "/>\n";
+}
+
+double yOfTick(const Plot& plot, double at) { return plot.yOf({0, at, false}); }
+
+void appendGrid(std::string& out, const Plot& plot) {
     out += "<g class=\"grid\" stroke=\"#e3e3e3\" stroke-width=\"1\">\n";
+    for (const double minor : plot.y().minorTicks()) {
+        const double y = yOfTick(plot, minor);
+        out += lineElement(kPlotLeft, y, kPlotRight, y, " class=\"minor\" stroke=\"#f2f2f2\"");
+    }
     for (const ChartAxis::Tick& tick : plot.y().ticks()) {
-        const std::string y = px(plot.yOf({0, tick.at, false}));
-        out += "<line x1=\"" + px(kPlotLeft) + "\" y1=\"" + y + "\" x2=\"" + px(kPlotRight) +
-               "\" y2=\"" + y + "\"/>\n";
+        const double y = yOfTick(plot, tick.at);
+        out += lineElement(kPlotLeft, y, kPlotRight, y, "");
     }
     for (const ChartAxis::Tick& tick : plot.x().ticks()) {
-        const std::string x = px(plot.xOf(tick.at));
-        out += "<line x1=\"" + x + "\" y1=\"" + px(kPlotTop) + "\" x2=\"" + x + "\" y2=\"" +
-               px(kPlotBottom) + "\"/>\n";
+        const double x = plot.xOf(tick.at);
+        out += lineElement(x, kPlotTop, x, kPlotBottom, "");
     }
-    out += "</g>\n<g class=\"axis y\" font-size=\"13\" fill=\"#333\">\n";
+    out += "</g>\n";
+}
+
+void appendAxes(std::string& out, const LineChart& chart, const Plot& plot) {
+    constexpr std::string_view kTickStroke = " stroke=\"#333\"";
+    out += "<g class=\"axis y\" font-size=\"13\" fill=\"#333\">\n";
     for (const ChartAxis::Tick& tick : plot.y().ticks()) {
-        const double y = plot.yOf({0, tick.at, false});
-        out += "<line x1=\"" + px(kPlotLeft - kTickLength) + "\" y1=\"" + px(y) + "\" x2=\"" +
-               px(kPlotLeft) + "\" y2=\"" + px(y) + "\" stroke=\"#333\"/>\n";
+        const double y = yOfTick(plot, tick.at);
+        out += lineElement(kPlotLeft - kTickLength, y, kPlotLeft, y, kTickStroke);
         appendText(out, kPlotLeft - kTickLength - 4, y + 4, "end", " class=\"tick\"",
                    tickText(tick));
     }
@@ -139,8 +156,7 @@ void appendAxes(std::string& out, const LineChart& chart, const Plot& plot) {
     out += "</g>\n<g class=\"axis x\" font-size=\"13\" fill=\"#333\">\n";
     for (const ChartAxis::Tick& tick : plot.x().ticks()) {
         const double x = plot.xOf(tick.at);
-        out += "<line x1=\"" + px(x) + "\" y1=\"" + px(kPlotBottom) + "\" x2=\"" + px(x) +
-               "\" y2=\"" + px(kPlotBottom + kTickLength) + "\" stroke=\"#333\"/>\n";
+        out += lineElement(x, kPlotBottom, x, kPlotBottom + kTickLength, kTickStroke);
         appendText(out, x, kPlotBottom + kTickLength + 15, "middle", " class=\"tick\"",
                    tickText(tick));
     }
@@ -240,6 +256,7 @@ std::string lineChartSvg(const LineChart& chart) {
         appendText(out, kWidth / 2, 58, "middle", " font-size=\"13\" fill=\"#666\" class=\"note\"",
                    xmlEscaped(chart.note));
     }
+    appendGrid(out, plot);
     appendAxes(out, chart, plot);
     appendLines(out, chart, plot);
     legend.append(out, kLegendTop);

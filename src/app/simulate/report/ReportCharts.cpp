@@ -117,7 +117,8 @@ LineChart chartOf(const ChartKind& kind, const std::vector<SimulationRun>& runs)
     if (chart.logarithmic) unit += std::string(unit.empty() ? "" : "，") + "对数刻度";
     chart.yTitle = kind.title + (unit.empty() ? "" : "（" + unit + "）");
     chart.xTitle = "游戏时间（小时）";
-    if (chart.logarithmic) chart.note = "对数刻度：刻度为10的整数次幂，值为0时画在坐标轴底部";
+    if (chart.logarithmic)
+        chart.note = "对数刻度：刻度为10的整数次幂，值为0的点画在最下面标着0的刻度上";
     const std::vector<std::string> labels = runLabels(runs);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         chart.hoursShown = std::max(chart.hoursShown, runs[i].hoursAsked);
