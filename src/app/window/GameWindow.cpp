@@ -10,6 +10,7 @@
 #include "app/window/FontLocator.h"
 #include "app/window/Screenshot.h"
 #include "app/window/Viewport.h"
+#include "app/window/WindowRenderer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
@@ -62,21 +63,19 @@ std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOpti
         return nullptr;
     }
     SDL_SetWindowMinimumSize(window.get(), smallestWidth, smallestHeight);
-    RendererHandle renderer(SDL_CreateRenderer(window.get(), -1, 0));
-    if (!renderer) {
-        renderer.reset(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-    }
-    if (!renderer) {
-        error = std::string("the window cannot draw: ") + SDL_GetError();
+    WindowRenderer::Made made = WindowRenderer::make(*window);
+    if (!made.renderer) {
+        error = made.error;
         return nullptr;
     }
     return std::unique_ptr<GameWindow>(new GameWindow(services, options, std::move(script),
-                                                      std::move(window), std::move(renderer)));
+                                                      std::move(window), std::move(made.renderer),
+                                                      made.keepsPixels));
 }
 
 GameWindow::GameWindow(Services services, const WindowOptions& options,
                        std::optional<InputScript> script, WindowHandle window,
-                       RendererHandle renderer)
+                       RendererHandle renderer, bool keepsPixels)
     : services_(services),
       options_(options),
       window_(std::move(window)),
@@ -87,7 +86,8 @@ GameWindow::GameWindow(Services services, const WindowOptions& options,
       painter_(sprites_, labels_),
       gamePointer_(services.engine),
       adScreen_(services.ads),
-      pacer_(secondsNow()) {
+      pacer_(secondsNow()),
+      screen_(*renderer_, keepsPixels) {
     if (script) {
         script_.emplace(std::move(*script), services_.engine);
     }
@@ -158,12 +158,15 @@ bool GameWindow::frame() {
     }
     view = viewport();
     collect(view);
-    const bool unchanged = !stale_ && frame_ == onScreen_ && labels_.drawnCount() == labelsDrawn_;
-    if (unchanged && shots.empty() && !finalShot) {
-        labels_.endFrame();
+    // A renderer that does not keep its pixels has nothing to read a screenshot from once
+    // the last frame was presented.
+    const bool shooting = !shots.empty() || finalShot;
+    const bool drew = screen_.draw(frame_, stale_ || (shooting && !screen_.keepsPixels()));
+    stale_ = false;
+    if (!drew && !shooting) {
+        endFrame();
         return true;
     }
-    play(view);
     for (const std::string& path : shots) {
         if (!writeShot(path)) {
             return false;
@@ -173,12 +176,16 @@ bool GameWindow::frame() {
         writeShot(*options_.screenshotPath);
         return false;
     }
-    SDL_RenderPresent(renderer_.get());
-    std::swap(frame_, onScreen_);
-    labelsDrawn_ = labels_.drawnCount();
-    stale_ = false;
-    labels_.endFrame();
+    if (drew) {
+        screen_.present(*window_);
+    }
+    endFrame();
     return true;
+}
+
+void GameWindow::endFrame() {
+    labels_.endFrame();
+    screen_.endFrame();
 }
 
 bool GameWindow::writeShot(const std::string& path) {
@@ -245,23 +252,21 @@ bool GameWindow::waitForNextFrame() {
 
 void GameWindow::collect(const Viewport& viewport) {
     frame_.clear();
+    // The bars and the canvas's ground open the list: a part of the screen drawn alone starts
+    // from them like the whole.
+    SDL_Rect output{0, 0, 0, 0};
+    SDL_GetRendererOutputSize(renderer_.get(), &output.w, &output.h);
+    const Rect canvas = viewport.canvasPixels();
+    frame_.add({nullptr,
+                {0, 0, static_cast<float>(output.w), static_cast<float>(output.h)},
+                barColor,
+                output});
+    frame_.add({nullptr, {canvas.x, canvas.y, canvas.w, canvas.h}, canvasColor, output});
     painter_.draw(OverlayLayer::treesOf(services_.engine), viewport, frame_);
     // The placeholder video covers the whole game, popups included.
     if (adScreen_.showing()) {
         painter_.draw(adScreen_.root(), viewport, frame_);
     }
-}
-
-void GameWindow::play(const Viewport& viewport) {
-    SDL_Renderer* renderer = renderer_.get();
-    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(renderer, barColor.r, barColor.g, barColor.b, barColor.a);
-    SDL_RenderClear(renderer);
-    const Rect canvas = viewport.canvasPixels();
-    const SDL_FRect area{canvas.x, canvas.y, canvas.w, canvas.h};
-    SDL_SetRenderDrawColor(renderer, canvasColor.r, canvasColor.g, canvasColor.b, canvasColor.a);
-    SDL_RenderFillRectF(renderer, &area);
-    frame_.play(*renderer);
 }
 
 int GameWindow::finish(bool save) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -16,6 +15,7 @@
 #include "app/window/SpriteTextures.h"
 #include "app/window/UiPainter.h"
 #include "app/window/WindowOptions.h"
+#include "app/window/WindowScreen.h"
 #include "platform/ui/Pointer.h"
 
 namespace slime {
@@ -29,7 +29,8 @@ class Viewport;
 // letterboxed, every frame drawing whatever scene the engine has, with the persistent objects
 // and the ad screen on top; mouse and touch go through the core's pointer. Real time feeds
 // the engine (FramePacer); a frame that would show exactly what is on screen already is not
-// drawn again, so an idle screen costs next to nothing. While a screenshot is being made frames are
+// drawn again, and a changed one only where it changed (WindowScreen), so an idle screen costs
+// next to nothing. While a screenshot is being made frames are
 // a fixed 1/60 s played as fast as they draw, so a screenshot after S seconds shows the same game
 // whatever the machine. Every way out (closing, SIGINT, SIGTERM, the screenshot written)
 // saves the game and flushes the store.
@@ -52,7 +53,7 @@ public:
 
 private:
     GameWindow(Services services, const WindowOptions& options, std::optional<InputScript> script,
-               WindowHandle window, RendererHandle renderer);
+               WindowHandle window, RendererHandle renderer, bool keepsPixels);
 
     // One frame; false when the window is to close.
     bool frame();
@@ -61,9 +62,10 @@ private:
     bool pumpEvents();
     // Handles events as they come until the next frame is due.
     bool waitForNextFrame();
-    // Collects what the trees show into frame_.
+    // Collects what the trees show into frame_, over the bars and the canvas's ground.
     void collect(const Viewport& viewport);
-    void play(const Viewport& viewport);
+    // Frees what this frame's drawing no longer needs.
+    void endFrame();
     bool writeShot(const std::string& path);
     void keepWallClock(double lostSeconds);
     Viewport viewport() const;
@@ -84,9 +86,8 @@ private:
     AdScreen adScreen_;
     std::optional<ScriptRunner> script_;
     FramePacer pacer_;
+    WindowScreen screen_;
     DrawList frame_;
-    DrawList onScreen_;
-    std::uint64_t labelsDrawn_ = 0;
     bool stale_ = true;  // the screen needs drawing whatever the lists say
     double lostWallSeconds_ = 0;
     bool failed_ = false;

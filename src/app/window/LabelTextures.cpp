@@ -44,9 +44,9 @@ LabelImage LabelTextures::get(const Label& label, float scale, Vec2 box) {
         entry.horizontal = label.horizontal;
         render(label, entry);
         entry.drawn = true;
-        ++drawn_;
+        entry.stamp = ++drawn_;
     }
-    return {entry.texture.get(), entry.width, entry.height};
+    return {entry.texture.get(), entry.width, entry.height, entry.stamp};
 }
 
 void LabelTextures::render(const Label& label, Entry& entry) {

@@ -17,6 +17,7 @@ struct LabelImage {
     SDL_Texture* texture = nullptr;  // null when there is nothing to draw
     int width = 0;                   // pixels at the scale it was drawn for
     int height = 0;
+    std::uint64_t stamp = 0;  // differs for every drawing of any label
 };
 
 // Texts are drawn once and kept while their label shows them: a label is drawn again only
@@ -46,6 +47,7 @@ private:
         TextureHandle texture;
         int width = 0;
         int height = 0;
+        std::uint64_t stamp = 0;
         bool used = false;
         bool drawn = false;
     };

@@ -118,7 +118,7 @@ void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip
 }
 
 void UiPainter::fill(const SDL_FRect& area, SDL_Color color, Look look, const SDL_Rect& clip) {
-    copy(nullptr, area, color, look, clip);
+    copy(nullptr, 0, area, color, look, clip);
 }
 
 void UiPainter::fillAround(const SDL_FRect& area, const Vec4& hole, SDL_Color color, Look look,
@@ -138,12 +138,12 @@ void UiPainter::fillAround(const SDL_FRect& area, const Vec4& hole, SDL_Color co
     fill({cutRight, cutTop, right - cutRight, cutBottom - cutTop}, color, look, clip);
 }
 
-void UiPainter::copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
-                     const SDL_Rect& clip) {
+void UiPainter::copy(SDL_Texture* texture, std::uint64_t stamp, const SDL_FRect& to,
+                     SDL_Color color, Look look, const SDL_Rect& clip) {
     const SDL_Color modulated{times(color.r, look.r), times(color.g, look.g),
                               times(color.b, look.b), times(color.a, look.a)};
     if (modulated.a > 0) {
-        out_->add({texture, to, modulated, clip});
+        out_->add({texture, to, modulated, clip, stamp});
     }
 }
 
@@ -174,7 +174,8 @@ void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look,
         to.x = area.x + (area.w - to.w) / 2;
         to.y = area.y + (area.h - to.h) / 2;
     }
-    copy(sprite.texture, to, {tint.r, tint.g, tint.b, tint.a}, look, clip);
+    // A sprite is loaded once and kept: its texture alone tells what it holds.
+    copy(sprite.texture, 0, to, {tint.r, tint.g, tint.b, tint.a}, look, clip);
 }
 
 void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
@@ -201,7 +202,7 @@ void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
                  static_cast<float>(image.height) * stretchY};
     to.x = area.x + (area.w - to.w) * share(label.horizontal);
     to.y = area.y + (area.h - to.h) * share(label.vertical);
-    copy(image.texture, to, {255, 255, 255, 255}, look, clip);
+    copy(image.texture, image.stamp, to, {255, 255, 255, 255}, look, clip);
 }
 
 void UiPainter::drawSlider(const Slider& slider, const SDL_FRect& area, bool hasTrack, Look look,

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <span>
 
 #include "app/window/DrawList.h"
@@ -48,8 +49,8 @@ private:
     // The area filled except for the hole of a hole-shader picture.
     void fillAround(const SDL_FRect& area, const Vec4& hole, SDL_Color color, Look look,
                     const SDL_Rect& clip);
-    void copy(SDL_Texture* texture, const SDL_FRect& to, SDL_Color color, Look look,
-              const SDL_Rect& clip);
+    void copy(SDL_Texture* texture, std::uint64_t stamp, const SDL_FRect& to, SDL_Color color,
+              Look look, const SDL_Rect& clip);
 
     SpriteTextures& sprites_;
     LabelTextures& labels_;
