@@ -1,14 +1,16 @@
 #include "app/simulate/BotChoice.h"
 
 #include "app/simulate/GreedyBot.h"
+#include "app/simulate/PrestigeBot.h"
 
 namespace slime {
 
 std::unique_ptr<SimulationBot> BotChoice::make(std::string_view name) {
     if (name == "greedy") return std::make_unique<GreedyBot>();
+    if (name == "prestige") return std::make_unique<PrestigeBot>();
     return nullptr;
 }
 
-std::string BotChoice::names() { return "greedy"; }
+std::string BotChoice::names() { return "greedy, prestige"; }
 
 }  // namespace slime

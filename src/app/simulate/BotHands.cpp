@@ -85,6 +85,14 @@ bool BotHands::advance(double seconds) {
 
 GameObject* BotHands::find(std::string_view path) const { return UiTree(engine_).find(path); }
 
+GameObject* BotHands::named(GameObject& top, std::string_view name) {
+    if (top.name() == name) return &top;
+    for (const auto& child : top.children()) {
+        if (GameObject* found = named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
 bool BotHands::run(const std::string& line) {
     if (recording_) log_.push_back(line);
     return DriverAnswer::isOk(commands_.execute(line).answer);

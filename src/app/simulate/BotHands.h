@@ -34,6 +34,8 @@ public:
 
     // The node at a driver path, or null.
     GameObject* find(std::string_view path) const;
+    // The first node called `name` in the subtree of `top` (top included), or null.
+    static GameObject* named(GameObject& top, std::string_view name);
 
     // Every command given so far, in driver syntax (when recording was asked for).
     void record(bool on) { recording_ = on; }

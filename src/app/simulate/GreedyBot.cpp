@@ -189,10 +189,16 @@ bool GreedyBot::openDetail(BotHands& hands, ScrollControl& card) {
     UnitDetail& detail = *BattleManager::ins->DetailPanel;
     GameObject* frame = detail.detailFrame();
     if (frame == nullptr) return false;
-    if (frame->active && detail.CurUnit == &card) return true;
-    // An open panel of another card closes with a tap on that card first.
-    if (frame->active && detail.CurUnit != nullptr && !hands.reach(detail.CurUnit->gameObject())) {
-        return false;
+    if (frame->active) {
+        if (detail.CurUnit == &card) return true;
+        // A tap on any card closes the open panel (the list cannot scroll while it is open):
+        // on this card when it is in reach, else on one that is.
+        GameObject* closer = hands.reachable(card.gameObject()) ? &card.gameObject() : nullptr;
+        for (ScrollControl* other : BattleManager::ins->BattleUnits) {
+            if (closer != nullptr) break;
+            if (hands.reachable(other->gameObject())) closer = &other->gameObject();
+        }
+        if (closer == nullptr || !hands.tap(*closer) || frame->active) return false;
     }
     return hands.reach(card.gameObject()) && frame->active && detail.CurUnit == &card;
 }

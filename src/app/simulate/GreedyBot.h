@@ -35,8 +35,7 @@ protected:
     static bool research(BotHands& hands);
     // The greedy errands of one decision, in their order.
     static void spend(BotHands& hands);
-
-private:
+    // The level-up panel of `card`, closing another card's first.
     static bool openDetail(BotHands& hands, ScrollControl& card);
 };
 
