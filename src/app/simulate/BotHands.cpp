@@ -39,8 +39,9 @@ BotHands::BotHands(Engine& engine, DriverCommands& commands)
     : engine_(engine), commands_(commands), pointer_(engine) {}
 
 bool BotHands::reachable(const GameObject& node) {
-    if (!node.activeInHierarchy() || !UiTree::visible(node)) return false;
-    LayoutPass::settle(engine_);
+    if (!node.activeInHierarchy()) return false;
+    settle();
+    if (!UiTree::visible(node)) return false;
     return within(pointer_.elementAt(node.worldRect().centre()), node);
 }
 
@@ -51,9 +52,8 @@ bool BotHands::tap(const GameObject& node) {
 
 bool BotHands::reveal(const GameObject& node) {
     for (int i = 0; i < mostDragsPerReveal; ++i) {
-        if (!node.activeInHierarchy()) return false;
-        LayoutPass::settle(engine_);
         if (reachable(node)) return true;
+        if (!node.activeInHierarchy()) return false;
         // The outermost list whose view does not hold the node's centre is dragged.
         const Vec2 centre = node.worldRect().centre();
         const ScrollView* list = nullptr;
@@ -93,7 +93,14 @@ GameObject* BotHands::named(GameObject& top, std::string_view name) {
     return nullptr;
 }
 
+void BotHands::settle() {
+    if (!moved_) return;
+    LayoutPass::settle(engine_);
+    moved_ = false;
+}
+
 bool BotHands::run(const std::string& line) {
+    moved_ = true;
     if (recording_) log_.push_back(line);
     return DriverAnswer::isOk(commands_.execute(line).answer);
 }

@@ -43,10 +43,13 @@ public:
 
 private:
     bool run(const std::string& line);
+    // Lays the trees out once after the game moved (a command ran), not at every look.
+    void settle();
 
     Engine& engine_;
     DriverCommands& commands_;
     PointerInput pointer_;  // only looks: hit-tests, never touches
+    bool moved_ = true;
     bool recording_ = false;
     std::vector<std::string> log_;
 };
