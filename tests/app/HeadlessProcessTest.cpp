@@ -158,7 +158,7 @@ TEST_F(HeadlessProcessTest, BadOptionsExitWithStatusTwoAndOneClearLine) {
          "slime: simulate runs alone: it takes --hours, --seed, --clock, --data, --bot, --report, "
          "--store and --sample"},
         {{"simulate", "--hours", "1", "--bot", "lazy"},
-         "slime: no bot is called 'lazy'; the bots: greedy"},
+         "slime: no bot is called 'lazy'; the bots: greedy, prestige, idle"},
         {{"--headless", "--hours", "1"},
          "slime: --hours, --bot, --report and --sample go with simulate"},
         {{"--headless", "--seed", "1,2"}, "slime: several seeds go with simulate only"},

@@ -19,7 +19,10 @@
 #include "progression/SelectFuhuaObect.h"
 #include "progression/SelectRoomPanel.h"
 #include "progression/SelectfhUnitPanel.h"
+#include "skills/ExSkill.h"
 #include "state/DataManager.h"
+#include "ui/LunhuiPanel.h"
+#include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
@@ -143,8 +146,40 @@ GameObject* firstReachableButton(BotHands& hands, GameObject& top, const GameObj
 }  // namespace
 
 void GreedyBot::decide(BotHands& hands, double /*playedSeconds*/) {
-    if (startGame(hands) || followTutorial(hands)) return;
+    if (startGame(hands) || followTutorial(hands) || dismissDialogs(hands)) return;
     spend(hands);
+}
+
+bool GreedyBot::dismissDialogs(BotHands& hands) {
+    const BattleManager* battle = BattleManager::ins;
+    if (battle == nullptr) return false;
+    GameObject* report =
+        battle->offlinetext != nullptr ? battle->offlinetext->gameObject().parent() : nullptr;
+    if (report != nullptr && report->activeInHierarchy()) {
+        GameObject* close = BotHands::named(*report, "Close");
+        return close != nullptr && hands.tap(*close);
+    }
+    const OtherPanel* other = OtherPanel::ins;
+    if (other != nullptr && other->Mask != nullptr && other->Mask->activeInHierarchy() &&
+        other->cancel != nullptr) {
+        return hands.tap(other->cancel->gameObject());
+    }
+    const SelectRoomPanel* rooms = SelectRoomPanel::ins;
+    if (rooms != nullptr && rooms->confirmpanel != nullptr &&
+        rooms->confirmpanel->activeInHierarchy() && rooms->cancelbtn != nullptr) {
+        return hands.tap(rooms->cancelbtn->gameObject());
+    }
+    for (GameObject* dialog :
+         {battle->DetailPanel != nullptr && battle->DetailPanel->skillget != nullptr
+              ? &battle->DetailPanel->skillget->gameObject()
+              : nullptr,
+          other != nullptr && other->lunhuiP != nullptr ? &other->lunhuiP->gameObject()
+                                                        : nullptr}) {
+        if (dialog == nullptr || !dialog->activeInHierarchy()) continue;
+        GameObject* cancel = BotHands::named(*dialog, "cancel");
+        return cancel != nullptr && hands.tap(*cancel);
+    }
+    return false;
 }
 
 void GreedyBot::spend(BotHands& hands) {

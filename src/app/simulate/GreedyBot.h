@@ -10,8 +10,8 @@ class ScrollControl;
 
 // Spends every currency as soon as it can, on the cheapest thing first: experience on
 // breeding the next species or else on the cheapest level-up, gold on rooms, gene points on
-// research. It starts the game from the title and follows the tutorial the way a new player
-// does: by tapping what the overlay lights up.
+// research. It starts the game from the title, follows the tutorial the way a new player does
+// (by tapping what the overlay lights up) and closes the offline gains report.
 class GreedyBot : public SimulationBot {
 public:
     void decide(BotHands& hands, double playedSeconds) override;
@@ -26,6 +26,9 @@ protected:
     // Title and tutorial first; true while one of them took the decision.
     static bool startGame(BotHands& hands);
     static bool followTutorial(BotHands& hands);
+    // Closes the offline gains report and any dialog an earlier decision left open, as a
+    // player taps them away; true when one was closed.
+    static bool dismissDialogs(BotHands& hands);
     // The main panel of bottom button `index`; false when it cannot be shown now.
     static bool showPanel(BotHands& hands, std::size_t index);
 

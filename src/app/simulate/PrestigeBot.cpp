@@ -63,7 +63,7 @@ bool tapNamed(BotHands& hands, GameObject& top, std::string_view name) {
 }  // namespace
 
 void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
-    if (startGame(hands) || followTutorial(hands)) return;
+    if (startGame(hands) || followTutorial(hands) || dismissDialogs(hands)) return;
     if (BattleManager::ins == nullptr || BattleManager::ins->boss == nullptr ||
         PanelControl::ins == nullptr) {
         return;

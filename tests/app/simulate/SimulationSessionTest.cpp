@@ -1,0 +1,177 @@
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <thread>
+
+#include "app/simulate/BotChoice.h"
+#include "app/simulate/SimulationBot.h"
+#include "app/simulate/SimulationSession.h"
+#include "app/simulate/report/SimulationReport.h"
+#include "platform/json/JsonValue.h"
+#include "support/ChildProcess.h"
+#include "support/DriverAnswers.h"
+#include "support/FileText.h"
+#include "support/SlimeRun.h"
+#include "support/TempFolder.h"
+
+namespace slime {
+namespace {
+
+constexpr const char* startClock = "2026-12-23T10:00:00";
+
+SimulationSession::Setup greedyFor(double minutes) {
+    SimulationSession::Setup setup;
+    setup.botName = "greedy";
+    setup.seed = 1;
+    setup.clock = *parseDateTime(startClock);
+    setup.hours = minutes / 60;
+    return setup;
+}
+
+SimulationRun play(SimulationSession& session, const std::string& botName = "greedy") {
+    const auto bot = BotChoice::make(botName);
+    std::string error;
+    auto run = session.play(*bot, nullptr, error);
+    EXPECT_TRUE(run.has_value()) << error;
+    return run.value_or(SimulationRun{});
+}
+
+double firstOf(const SimulationRun& run, const std::string& kind) {
+    for (const SimulationMilestone& milestone : run.milestones) {
+        if (milestone.kind == kind) return milestone.gameSeconds;
+    }
+    return -1;
+}
+
+// The report's files by name, with their bytes.
+std::map<std::string, std::string> reportOf(const SimulationRun& run) {
+    TempFolder folder;
+    std::string error;
+    EXPECT_TRUE(writeSimulationReport({run}, folder.path(), error)) << error;
+    std::map<std::string, std::string> files;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        files[entry.path().filename().string()] = contentOf(entry.path().string());
+    }
+    return files;
+}
+
+TEST(SimulationSession, TwoRunsOfOneSeedAndClockWriteTheSameReportByteForByte) {
+    SimulationSession first(greedyFor(20));
+    SimulationSession second(greedyFor(20));
+    const auto once = reportOf(play(first));
+    const auto again = reportOf(play(second));
+    EXPECT_EQ(once.size(), 7u);
+    EXPECT_EQ(once, again);
+}
+
+TEST(SimulationSession, SamplesComeEveryIntervalFromZeroAndMilestonesInTimeOrder) {
+    SimulationSession::Setup setup = greedyFor(10);
+    setup.sampleSeconds = 90;
+    SimulationSession session(setup);
+    const SimulationRun run = play(session);
+    ASSERT_EQ(run.samples.size(), 7u);  // 0, 90, ... 540 of 600 s
+    for (std::size_t i = 0; i < run.samples.size(); ++i) {
+        EXPECT_DOUBLE_EQ(run.samples[i].gameSeconds, 90.0 * static_cast<double>(i));
+    }
+    EXPECT_EQ(run.samples.front().species, 1);  // the first tap opens the battle
+    EXPECT_GE(run.samples.back().species, 1);
+    EXPECT_DOUBLE_EQ(run.gameSecondsPlayed, 600);
+    EXPECT_FALSE(run.interrupted);
+    for (std::size_t i = 1; i < run.milestones.size(); ++i) {
+        EXPECT_LE(run.milestones[i - 1].gameSeconds, run.milestones[i].gameSeconds);
+    }
+}
+
+// The opening a new player should see on the shipped data: a boss down within the first
+// minute and a second species within ten. A data change that slows either fails here.
+TEST(SimulationSession, OnTheShippedDataTheGreedyBotKillsABossInAMinuteAndBreedsInTen) {
+    SimulationSession session(greedyFor(10));
+    const SimulationRun run = play(session);
+    const double boss = firstOf(run, "boss");
+    const double breed = firstOf(run, "breed");
+    EXPECT_GE(boss, 0) << "no boss killed in 10 minutes";
+    EXPECT_LE(boss, 60);
+    EXPECT_GE(breed, 0) << "no species bred in 10 minutes";
+    EXPECT_LE(breed, 600);
+}
+
+// The bot only taps and advances through the driver's commands: the same commands given to the
+// headless program end in the same game.
+TEST(SimulationSession, TheBotsCommandsReplayedThroughTheDriverEndInTheSameState) {
+    SimulationSession session(greedyFor(8));
+    session.record(true);
+    const SimulationRun run = play(session);
+    ASSERT_FALSE(session.commands().empty());
+    std::string script;
+    for (const std::string& command : session.commands()) script += command + '\n';
+    script += "state\n";
+    TempFolder folder;
+    const DriverRun replay = runSlime(
+        {"--headless", "--store", folder.file("prefs.db"), "--seed", "1", "--clock", startClock},
+        script);
+    ASSERT_EQ(replay.status, 0) << replay.err;
+    const auto answers = answersOf(replay.out);
+    ASSERT_EQ(answers.size(), session.commands().size() + 1);
+    const JsonValue state = stateOf(answers.back());
+    const SimulationSample& last = run.samples.back();
+    ASSERT_DOUBLE_EQ(last.gameSeconds, 480);
+    EXPECT_EQ(textAt(state, "Exp"), last.exp);
+    EXPECT_EQ(std::to_string(numberAt(state, "coin")), last.coin);
+    EXPECT_EQ(std::to_string(numberAt(state, "dna")), last.dna);
+    EXPECT_EQ(std::to_string(numberAt(state, "jiyi")), last.jiyi);
+    const JsonValue* boss = state.find("boss");
+    ASSERT_NE(boss, nullptr);
+    EXPECT_EQ(numberAt(*boss, "bossid"), last.bossid);
+    const JsonValue* roster = state.find("roster");
+    const JsonValue* rooms = state.find("rooms");
+    ASSERT_TRUE(roster != nullptr && rooms != nullptr);
+    EXPECT_EQ(roster->size(), static_cast<std::size_t>(last.species));
+    EXPECT_EQ(rooms->size(), static_cast<std::size_t>(last.rooms));
+}
+
+TEST(SimulationSession, AStartStoreIsCopiedAndNeverChanged) {
+    TempFolder folder;
+    const std::string store = folder.file("late.db");
+    ASSERT_EQ(runProgram({SLIME_LATE_STORE, store}, "").status, 0);
+    const std::string before = contentOf(store);
+    SimulationSession::Setup setup = greedyFor(2);
+    setup.startStore = store;
+    SimulationSession session(setup);
+    const SimulationRun run = play(session);
+    EXPECT_EQ(contentOf(store), before);
+    // The late game's whole roster is there from the first sample of the battle on.
+    ASSERT_GE(run.samples.size(), 2u);
+    EXPECT_GT(run.samples[1].species, 5);
+}
+
+TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
+    SimulationSession::Setup setup = greedyFor(1);
+    setup.startStore = "/nonexistent/prefs.db";
+    SimulationSession session(setup);
+    const auto bot = BotChoice::make("greedy");
+    std::string error;
+    EXPECT_FALSE(session.play(*bot, nullptr, error));
+    EXPECT_NE(error.find("/nonexistent/prefs.db"), std::string::npos) << error;
+}
+
+TEST(SimulationProgram, CtrlCStopsTheRunsAndStillWritesTheReportMarkedInterrupted) {
+    TempFolder folder;
+    const std::string report = folder.file("report");
+    test::ChildProcess child({SLIME_HEADLESS_BINARY, "simulate", "--hours", "1000", "--seed", "1,2",
+                              "--report", report});
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    child.signal(SIGINT);
+    ASSERT_EQ(child.wait(30), 0) << child.errorOutput();
+    const std::string first = child.readLine().value_or("");
+    EXPECT_TRUE(first.starts_with("run: bot greedy, seed 1,")) << first;
+    EXPECT_TRUE(first.ends_with("(interrupted)")) << first;
+    const std::string summary = contentOf(report + "/summary.md");
+    EXPECT_NE(summary.find("| greedy · 种子 1 | greedy | 1 |"), std::string::npos) << summary;
+    EXPECT_EQ(summary.find("种子 2"), std::string::npos);
+    EXPECT_NE(summary.find("| 是（中途停止） |"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace slime
