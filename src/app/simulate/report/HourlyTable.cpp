@@ -4,7 +4,6 @@
 #include <cmath>
 #include <vector>
 
-#include "app/simulate/report/DecimalText.h"
 #include "app/simulate/report/MarkdownTable.h"
 #include "app/simulate/report/ReportText.h"
 #include "app/simulate/report/SampleColumns.h"
@@ -19,22 +18,9 @@ constexpr double kOnTheHour = 1e-6;
 
 std::string rowOf(const std::string& time, const SimulationSample& sample) {
     std::vector<std::string> cells{time};
-    for (const SampleColumn& column : sampleColumns()) {
-        if (column.inSummary)
-            cells.push_back(markdownEscaped(readableDecimal(column.text(sample))));
-    }
+    const std::vector<std::string> values = shownCells(sample);
+    cells.insert(cells.end(), values.begin(), values.end());
     return markdownRow(cells);
-}
-
-// The samples with a usable time, in time order.
-std::vector<const SimulationSample*> timedSamples(const SimulationRun& run) {
-    std::vector<const SimulationSample*> timed;
-    for (const SimulationSample& sample : run.samples) {
-        if (std::isfinite(sample.gameSeconds) && sample.gameSeconds >= 0) timed.push_back(&sample);
-    }
-    std::stable_sort(timed.begin(), timed.end(),
-                     [](const auto* a, const auto* b) { return a->gameSeconds < b->gameSeconds; });
-    return timed;
 }
 
 }  // namespace
@@ -43,9 +29,8 @@ std::string hourlyTable(const SimulationRun& run) {
     const std::vector<const SimulationSample*> samples = timedSamples(run);
     if (samples.empty()) return "没有样本。\n";
     std::vector<std::string> header{"游戏时间（小时）"};
-    for (const SampleColumn& column : sampleColumns()) {
-        if (column.inSummary) header.emplace_back(column.shownName);
-    }
+    const std::vector<std::string> names = shownColumnNames();
+    header.insert(header.end(), names.begin(), names.end());
     std::string table = markdownHeader(header);
     const double lastSeconds = samples.back()->gameSeconds;
     double shownUntil = -1;

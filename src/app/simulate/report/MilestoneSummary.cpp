@@ -1,6 +1,7 @@
 #include "app/simulate/report/MilestoneSummary.h"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
 
 #include "app/simulate/report/DecimalText.h"
@@ -77,11 +78,35 @@ std::optional<SimulationMilestone> firstMilestone(const SimulationRun& run, std:
     return first;
 }
 
+std::optional<QuietStretch> longestQuietStretch(const SimulationRun& run) {
+    std::vector<double> times{0};
+    for (const SimulationMilestone& milestone : run.milestones) {
+        if (std::isfinite(milestone.gameSeconds)) times.push_back(milestone.gameSeconds);
+    }
+    if (std::isfinite(run.gameSecondsPlayed)) times.push_back(run.gameSecondsPlayed);
+    std::sort(times.begin(), times.end());
+    if (times.back() <= 0 && run.milestones.empty()) return std::nullopt;
+    QuietStretch longest;
+    for (std::size_t i = 1; i < times.size(); ++i) {
+        if (times[i] - times[i - 1] > longest.to - longest.from) longest = {times[i - 1], times[i]};
+    }
+    return longest;
+}
+
+std::string quietStretchText(const std::optional<QuietStretch>& stretch) {
+    if (!stretch) return kNotReached;
+    return gameTimeText(stretch->to - stretch->from) + "（" + gameTimeText(stretch->from) + " 至 " +
+           gameTimeText(stretch->to) + "）";
+}
+
 std::string milestoneSections(const SimulationRun& run) {
     const std::vector<SimulationMilestone> milestones = inTimeOrder(run);
     std::string out = "### 首次里程碑\n\n" + firstTable(run) + "\n### 全部里程碑\n\n";
-    if (milestones.empty()) return out + "没有里程碑。\n";
-    out += "共 " + std::to_string(milestones.size()) + " 个：" + countsLine(milestones) + "。\n\n";
+    const std::string quiet =
+        "最长的无里程碑时段：" + quietStretchText(longestQuietStretch(run)) + "。\n";
+    if (milestones.empty()) return out + "没有里程碑。\n\n" + quiet;
+    out += "共 " + std::to_string(milestones.size()) + " 个：" + countsLine(milestones) + "。\n\n" +
+           quiet + "\n";
     out += markdownHeader({"游戏时间", "事件", "内容", "数值"});
     for (const SimulationMilestone& milestone : milestones) {
         out += markdownRow({gameTimeText(milestone.gameSeconds),

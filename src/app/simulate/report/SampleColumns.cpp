@@ -1,7 +1,11 @@
 #include "app/simulate/report/SampleColumns.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
+
+#include "app/simulate/report/DecimalText.h"
+#include "app/simulate/report/ReportText.h"
 
 namespace slime {
 
@@ -31,6 +35,33 @@ const SampleColumn& sampleColumn(std::string_view csvHeader) {
     if (found == columns.end())
         throw std::logic_error("no sample column " + std::string(csvHeader));
     return *found;
+}
+
+std::vector<std::string> shownColumnNames() {
+    std::vector<std::string> names;
+    for (const SampleColumn& column : sampleColumns()) {
+        if (column.inSummary) names.emplace_back(column.shownName);
+    }
+    return names;
+}
+
+std::vector<std::string> shownCells(const SimulationSample& sample) {
+    std::vector<std::string> cells;
+    for (const SampleColumn& column : sampleColumns()) {
+        if (column.inSummary)
+            cells.push_back(markdownEscaped(readableDecimal(column.text(sample))));
+    }
+    return cells;
+}
+
+std::vector<const SimulationSample*> timedSamples(const SimulationRun& run) {
+    std::vector<const SimulationSample*> timed;
+    for (const SimulationSample& sample : run.samples) {
+        if (std::isfinite(sample.gameSeconds) && sample.gameSeconds >= 0) timed.push_back(&sample);
+    }
+    std::stable_sort(timed.begin(), timed.end(),
+                     [](const auto* a, const auto* b) { return a->gameSeconds < b->gameSeconds; });
+    return timed;
 }
 
 }  // namespace slime

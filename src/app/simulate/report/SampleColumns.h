@@ -22,4 +22,11 @@ const std::vector<SampleColumn>& sampleColumns();
 // The column of that CSV name; every name used by the report exists.
 const SampleColumn& sampleColumn(std::string_view csvHeader);
 
+// The names of the columns the summary shows, and the cells of one sample under them.
+std::vector<std::string> shownColumnNames();
+std::vector<std::string> shownCells(const SimulationSample& sample);
+
+// The samples with a usable time (finite, not negative), in time order.
+std::vector<const SimulationSample*> timedSamples(const SimulationRun& run);
+
 }  // namespace slime

@@ -5,6 +5,7 @@
 #include "app/simulate/report/MilestoneSummary.h"
 #include "app/simulate/report/ReportText.h"
 #include "app/simulate/report/RunFacts.h"
+#include "app/simulate/report/SampleColumns.h"
 
 namespace slime {
 
@@ -45,6 +46,28 @@ std::string comparisonTable(const std::vector<SimulationRun>& runs,
         }
         table += markdownRow(row);
     }
+    std::vector<std::string> quiet{"最长的无里程碑时段"};
+    for (const SimulationRun& run : runs)
+        quiet.push_back(quietStretchText(longestQuietStretch(run)));
+    return table + markdownRow(quiet);
+}
+
+// The last sample of each run side by side.
+std::string endTable(const std::vector<SimulationRun>& runs,
+                     const std::vector<std::string>& labels) {
+    std::vector<std::string> header{"运行", "游戏时间"};
+    const std::vector<std::string> names = shownColumnNames();
+    header.insert(header.end(), names.begin(), names.end());
+    std::string table = markdownHeader(header);
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        const auto samples = timedSamples(runs[i]);
+        if (samples.empty()) continue;
+        std::vector<std::string> row{markdownEscaped(labels[i]),
+                                     gameTimeText(samples.back()->gameSeconds)};
+        const std::vector<std::string> cells = shownCells(*samples.back());
+        row.insert(row.end(), cells.begin(), cells.end());
+        table += markdownRow(row);
+    }
     return table;
 }
 
@@ -57,7 +80,10 @@ std::string summaryMarkdown(const std::vector<SimulationRun>& runs,
     if (runs.empty()) return out + "没有运行。\n";
     out += "游戏时间写作 时:分:秒。\n\n" + runsTable(runs, labels) + "\n## 图表\n\n" +
            chartLinks(charts);
-    if (runs.size() > 1) out += "## 首次里程碑对比\n\n" + comparisonTable(runs, labels) + "\n";
+    if (runs.size() > 1) {
+        out += "## 首次里程碑对比\n\n" + comparisonTable(runs, labels) + "\n## 结束时的数值\n\n" +
+               endTable(runs, labels) + "\n";
+    }
     for (std::size_t i = 0; i < runs.size(); ++i) {
         out += "## " + markdownEscaped(labels[i]) + "\n\n" + milestoneSections(runs[i]) +
                "\n### 每个游戏小时的数值\n\n" + hourlyTable(runs[i]);
