@@ -33,5 +33,13 @@ TEST(GoldenRun, TwoHoursOfTheFixedScriptEndInTheCommittedState) {
     EXPECT_EQ(actualNames, names);
 }
 
+// Half an hour of the greedy bot from a new game: the milestones and hourly figures of its
+// report change only with the game, the bot or the report.
+TEST(GoldenRun, HalfAnHourOfTheGreedyBotGivesTheCommittedSummary) {
+    const DriverRun run = runProgram({golden + "/simulate", SLIME_BINARY}, "", 300);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out, contentOf(golden + "/half-hour.summary.md"));
+}
+
 }  // namespace
 }  // namespace slime

@@ -69,9 +69,10 @@ void RunRecorder::observe(double playedSeconds) {
 }
 
 void RunRecorder::compare(const Seen& before, const Seen& now, double at) {
-    if (now.bossid == before.bossid + 1) {
+    // A strong roster may take more than one boss within a step; a lower id is a reset.
+    for (std::int32_t id = before.bossid; id < now.bossid; ++id) {
         ++kills_;
-        if (killed_.insert(before.bossid).second) note(at, "boss", bossName(before.bossid));
+        if (killed_.insert(id).second) note(at, "boss", bossName(id));
     }
     // A reset pays its currency: only reborn pays gene points, only reincarnation fragments.
     if (now.lunhuiTimes > before.lunhuiTimes) {
