@@ -242,17 +242,21 @@ bool GreedyBot::levelUp(BotHands& hands) {
     const DNAUnit* next = nextToBreed();
     const double cap =
         next != nullptr ? static_cast<double>(next->uds->buycost) * levelShareOfBreed : -1;
+    BigInteger cost;
+    ScrollControl* card = cheapestLevelUp(cost);
+    auto affordable = [&] {
+        return DataManager::Exp >= cost && (cap < 0 || cost.toDouble() <= cap);
+    };
+    if (card == nullptr || !affordable()) return false;
+    // The panel of the cheapest species stays open for a few level-ups in a row, as a
+    // player's would; the next decision looks for the cheapest again.
+    if (!showPanel(hands, battlePanel) || !openDetail(hands, *card)) return false;
+    UnitDetail& detail = *BattleManager::ins->DetailPanel;
     bool done = false;
-    for (int i = 0; i < levelUpsPerDecision; ++i) {
-        BigInteger cost;
-        ScrollControl* card = cheapestLevelUp(cost);
-        if (card == nullptr || DataManager::Exp < cost || (cap >= 0 && cost.toDouble() > cap)) {
-            break;
-        }
-        if (!showPanel(hands, battlePanel) || !openDetail(hands, *card)) break;
-        UnitDetail& detail = *BattleManager::ins->DetailPanel;
+    for (int i = 0; i < levelUpsPerDecision && affordable(); ++i) {
         Button* button = raisesAttack(*card->runtimedata) ? detail.btn1 : detail.btn2;
         if (button == nullptr || !hands.reach(button->gameObject())) break;
+        cost = UnitDetail::costOf(*card->runtimedata);
         done = true;
     }
     return done;

@@ -9,7 +9,8 @@ namespace slime {
 class ScrollControl;
 
 // Spends every currency as soon as it can, on the cheapest thing first: experience on
-// breeding the next species or else on the cheapest level-up, gold on rooms, gene points on
+// breeding the next species or else on level-ups of the species whose level-up is cheapest
+// (a few in a row on its open panel), gold on rooms, gene points on
 // research. It starts the game from the title, follows the tutorial the way a new player does
 // (by tapping what the overlay lights up) and closes the offline gains report.
 class GreedyBot : public SimulationBot {

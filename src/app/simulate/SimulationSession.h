@@ -14,7 +14,7 @@ class ProgressBar;
 class SimulationBot;
 
 // One run: a fresh process state and a store of its own (new, or a copy of a given save),
-// the game started from its title, and the bot deciding once a game second between advances
+// the game started from its title, and the bot deciding every few game seconds between advances
 // of the driver's own frames.
 class SimulationSession {
 public:
@@ -29,7 +29,7 @@ public:
     };
 
     // Game seconds between two decisions of the bot.
-    static constexpr double decisionSeconds = 1;
+    static constexpr double decisionSeconds = 10;
 
     explicit SimulationSession(Setup setup);
 
