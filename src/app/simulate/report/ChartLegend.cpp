@@ -56,8 +56,7 @@ void ChartLegend::append(std::string& out, double top) const {
         } else {
             out += "<line x1=\"" + svgNumber(placed.x) + "\" y1=\"" + svgNumber(y) + "\" x2=\"" +
                    svgNumber(placed.x + kSwatchWidth) + "\" y2=\"" + svgNumber(y) + "\" stroke=\"" +
-                   entry.colour + "\" stroke-width=\"3\"" +
-                   (entry.dash.empty() ? "" : " stroke-dasharray=\"" + entry.dash + "\"") + "/>";
+                   entry.colour + "\" stroke-width=\"3\"" + svgDashAttribute(entry.dash) + "/>";
         }
         out += "<text x=\"" + svgNumber(placed.x + kSwatchWidth + kSwatchGap) + "\" y=\"" +
                svgNumber(y + 5) + "\">" + xmlEscaped(entry.name) + "</text></g>\n";

@@ -4,14 +4,8 @@
 
 namespace slime {
 
-namespace {
-
-constexpr double kHalfSize = 6;
-
-}  // namespace
-
 std::string chartMarkerPath(ChartMarkerShape shape, double x, double y) {
-    const double s = kHalfSize;
+    const double s = kChartMarkerHalfSize;
     if (shape == ChartMarkerShape::Triangle) {
         return "M" + svgNumber(x) + " " + svgNumber(y - s) + "L" + svgNumber(x + s) + " " +
                svgNumber(y + s * 0.7) + "H" + svgNumber(x - s) + "Z";

@@ -6,7 +6,10 @@
 
 namespace slime {
 
-// SVG path data of a marker centred on (x, y), about 12 px across.
+// Half the width and height of a marker.
+constexpr double kChartMarkerHalfSize = 6;
+
+// SVG path data of a marker centred on (x, y).
 std::string chartMarkerPath(ChartMarkerShape shape, double x, double y);
 
 }  // namespace slime

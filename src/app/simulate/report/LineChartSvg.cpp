@@ -25,7 +25,6 @@ constexpr double kPlotTop = 76;
 constexpr double kPlotBottom = 456;
 constexpr double kTickLength = 5;
 constexpr double kLegendTop = kPlotBottom + 78;
-constexpr double kMarkerSize = 6;  // as chartMarkerPath draws it
 constexpr const char* kFonts =
     "'WenQuanYi Micro Hei','Noto Sans CJK SC','Source Han Sans SC',sans-serif";
 
@@ -41,10 +40,6 @@ struct Stroke {
 
 Stroke strokeOf(std::size_t line) {
     return {kColours[line % kColours.size()], kDashes[line / kColours.size() % kDashes.size()]};
-}
-
-std::string dashAttribute(const Stroke& stroke) {
-    return stroke.dash.empty() ? "" : " stroke-dasharray=\"" + stroke.dash + "\"";
 }
 
 // The y range of every point: on a logarithmic chart whole decades from the smallest positive
@@ -206,7 +201,7 @@ void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
         anyPoint = true;
         const Stroke stroke = strokeOf(i);
         out += "<polyline class=\"series\" fill=\"none\" stroke=\"" + stroke.colour +
-               "\" stroke-width=\"2\" stroke-linejoin=\"round\"" + dashAttribute(stroke) +
+               "\" stroke-width=\"2\" stroke-linejoin=\"round\"" + svgDashAttribute(stroke.dash) +
                " points=\"" + polylinePoints(line, plot) + "\"/>\n";
         // A single sample is no line: a dot shows where it is.
         if (line.points.size() == 1) {
@@ -223,7 +218,7 @@ void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
         for (const ChartMarker& marker : chart.lines[i].markers) {
             out += "<path class=\"marker\" d=\"" +
                    chartMarkerPath(marker.shape, plot.xOf(marker.hours),
-                                   kPlotBottom - kMarkerSize - 2) +
+                                   kPlotBottom - kChartMarkerHalfSize - 2) +
                    "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
                    "<title>" + xmlEscaped(marker.label) + "</title></path>\n";
         }

@@ -47,6 +47,10 @@ std::string fixedText(double value, int decimals) { return laidOut(value, decima
 
 std::string svgNumber(double value) { return fixedText(value, 1); }
 
+std::string svgDashAttribute(const std::string& dash) {
+    return dash.empty() ? "" : " stroke-dasharray=\"" + dash + "\"";
+}
+
 std::string trimmedText(double value, int decimals) { return laidOut(value, 0, decimals); }
 
 std::string gameTimeText(double seconds) {

@@ -15,6 +15,9 @@ std::string fixedText(double value, int decimals);
 // A coordinate or length of a drawing, to a tenth.
 std::string svgNumber(double value);
 
+// ` stroke-dasharray="…"` for a dash pattern, nothing for a solid line.
+std::string svgDashAttribute(const std::string& dash);
+
 // `value` with at most `decimals` digits after the point, trailing zeros dropped ("2.5", "4").
 std::string trimmedText(double value, int decimals);
 
