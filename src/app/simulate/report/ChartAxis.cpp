@@ -64,7 +64,8 @@ ChartAxis ChartAxis::linear(double low, double high, bool wholeNumbers) {
 }
 
 ChartAxis ChartAxis::hours(double high) {
-    if (!std::isfinite(high) || high <= kLongestPlainHours) return linear(0, high, false);
+    if (!std::isfinite(high) || high <= 0) return linear(0, high, false);
+    if (high <= kLongestPlainHours) return stepped(0, high, niceStep(high / (kMaxTicks - 1)));
     for (const double step : kHourSteps) {
         if (high / step <= kMaxTicks - 1) return stepped(0, high, step);
     }

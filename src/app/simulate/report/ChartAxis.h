@@ -19,8 +19,9 @@ public:
     // of them; the top is rounded up to a tick. `wholeNumbers` keeps steps of at least 1 for
     // counts.
     static ChartAxis linear(double low, double high, bool wholeNumbers);
-    // Game hours from 0 to at least `high`: like `linear` up to six hours, above that steps a
-    // clock reader knows (3, 6, 12 hours, one to several days, weeks).
+    // Game hours from 0 to at least `high` in at most nine steps: up to six hours 1, 2 or 5
+    // times a power of ten, above that steps a clock reader knows (3, 6, 12 hours, one to
+    // several days, weeks).
     static ChartAxis hours(double high);
     // Whole powers of ten from 10^lowExponent to at least 10^highExponent, ticks every one,
     // two, five, ten, … decades so that there are at most ten of them. `withZero` adds one step

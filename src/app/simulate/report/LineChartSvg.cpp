@@ -193,6 +193,31 @@ std::string polylinePoints(const ChartLine& line, const Plot& plot) {
     return points;
 }
 
+// Markers sit on the time axis; one that would cover another (a reset of another run, or two
+// resets of one step) is raised above it.
+void appendMarkers(std::string& out, const LineChart& chart, const Plot& plot) {
+    constexpr double kCloser = 1.5 * kChartMarkerHalfSize;
+    constexpr double kRaise = 2 * kChartMarkerHalfSize + 2;
+    std::vector<std::pair<double, double>> placed;  // x and y of every marker drawn
+    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
+        for (const ChartMarker& marker : chart.lines[i].markers) {
+            const double x = plot.xOf(marker.hours);
+            double y = kPlotBottom - kChartMarkerHalfSize - 2;
+            // Up to the top of the plot; past it markers may overlap.
+            while (y - kRaise > kPlotTop &&
+                   std::any_of(placed.begin(), placed.end(), [&](const auto& other) {
+                       return std::fabs(other.first - x) < kCloser && other.second == y;
+                   })) {
+                y -= kRaise;
+            }
+            placed.emplace_back(x, y);
+            out += "<path class=\"marker\" d=\"" + chartMarkerPath(marker.shape, x, y) +
+                   "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
+                   "<title>" + xmlEscaped(marker.label) + "</title></path>\n";
+        }
+    }
+}
+
 void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
     bool anyPoint = false;
     for (std::size_t i = 0; i < chart.lines.size(); ++i) {
@@ -214,15 +239,7 @@ void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
         appendText(out, (kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2, "middle",
                    " font-size=\"18\" fill=\"#888\" class=\"empty\"", "无数据");
     }
-    for (std::size_t i = 0; i < chart.lines.size(); ++i) {
-        for (const ChartMarker& marker : chart.lines[i].markers) {
-            out += "<path class=\"marker\" d=\"" +
-                   chartMarkerPath(marker.shape, plot.xOf(marker.hours),
-                                   kPlotBottom - kChartMarkerHalfSize - 2) +
-                   "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
-                   "<title>" + xmlEscaped(marker.label) + "</title></path>\n";
-        }
-    }
+    appendMarkers(out, chart, plot);
 }
 
 }  // namespace
