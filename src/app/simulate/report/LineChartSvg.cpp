@@ -21,8 +21,11 @@ constexpr auto px = svgNumber;
 constexpr double kWidth = 960;
 constexpr double kPlotLeft = 100;
 constexpr double kPlotRight = kWidth - 40;
-constexpr double kPlotTop = 76;
-constexpr double kPlotBottom = 456;
+// Between the note and the plot, a strip for the markers of resets.
+constexpr double kMarkerStrip = 94;
+constexpr int kMarkerLevels = 3;
+constexpr double kPlotTop = 104;
+constexpr double kPlotBottom = 484;
 constexpr double kTickLength = 5;
 constexpr double kLegendTop = kPlotBottom + 78;
 constexpr const char* kFonts =
@@ -193,8 +196,8 @@ std::string polylinePoints(const ChartLine& line, const Plot& plot) {
     return points;
 }
 
-// Markers sit on the time axis; one that would cover another (a reset of another run, or two
-// resets of one step) is raised above it.
+// Markers sit in a strip above the plot, so no line hides them; one that would cover another
+// (a reset of another run, or two resets of one step) is raised above it, up to three levels.
 void appendMarkers(std::string& out, const LineChart& chart, const Plot& plot) {
     constexpr double kCloser = 1.5 * kChartMarkerHalfSize;
     constexpr double kRaise = 2 * kChartMarkerHalfSize + 2;
@@ -202,14 +205,13 @@ void appendMarkers(std::string& out, const LineChart& chart, const Plot& plot) {
     for (std::size_t i = 0; i < chart.lines.size(); ++i) {
         for (const ChartMarker& marker : chart.lines[i].markers) {
             const double x = plot.xOf(marker.hours);
-            double y = kPlotBottom - kChartMarkerHalfSize - 2;
-            // Up to the top of the plot; past it markers may overlap.
-            while (y - kRaise > kPlotTop &&
-                   std::any_of(placed.begin(), placed.end(), [&](const auto& other) {
-                       return std::fabs(other.first - x) < kCloser && other.second == y;
-                   })) {
-                y -= kRaise;
-            }
+            const auto covered = [&](double y) {
+                return std::any_of(placed.begin(), placed.end(), [&](const auto& other) {
+                    return std::fabs(other.first - x) < kCloser && other.second == y;
+                });
+            };
+            double y = kMarkerStrip;
+            for (int level = 1; level < kMarkerLevels && covered(y); ++level) y -= kRaise;
             placed.emplace_back(x, y);
             out += "<path class=\"marker\" d=\"" + chartMarkerPath(marker.shape, x, y) +
                    "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
