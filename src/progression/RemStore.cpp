@@ -2,8 +2,10 @@
 
 #include <charconv>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "platform/json/JsonText.h"
 #include "platform/random/SeedSource.h"
 #include "platform/store/PrefsStore.h"
 #include "progression/RemDataJson.h"
@@ -75,14 +77,21 @@ RemStore::Loaded RemStore::load() {
 }
 
 void RemStore::save(std::int32_t equipId, const Memories& memories) {
-    // The object of id -> memory, put together from each memory's own text: ids are plain
-    // digits, which need no escaping.
-    std::string text = "{";
+    // The object of id -> memory, put together from each memory's own text in one buffer: a
+    // collection of hundreds is a few hundred kilobytes, saved every 5 s.
+    std::size_t length = 2;
+    for (const auto& entry : memories) length += entry.second->savedText().size() + 16;
+    std::string text;
+    text.reserve(length);
+    JsonText json(text);
+    json.beginObject();
     for (const auto& [id, memory] : memories) {
-        if (text.size() > 1) text += ',';
-        text += '"' + std::to_string(id) + "\":" + memory->savedText();
+        char digits[16];
+        const char* end = std::to_chars(digits, digits + sizeof digits, id).ptr;
+        json.name(std::string_view(digits, static_cast<std::size_t>(end - digits)));
+        json.raw(memory->savedText());
     }
-    text += '}';
+    json.endObject();
     PrefsStore& store = PrefsStore::current();
     store.setInt(equipKey, equipId);
     store.setString(memoriesKey, text);
