@@ -64,8 +64,7 @@ void ScrollControl::destroyed() {
 
 float ScrollControl::getatkcdxs() const {
     if (runtimedata == nullptr) return 1;
-    const double memoryBonus =
-        researchBonus_.get(RemManager::equipAdd, StaticStr::dnaresearchadd, 0.0);
+    const double memoryBonus = researchBonus_.get(RemManager::equipAdd, 0.0);
     const float g = static_cast<float>(
         runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
     const float population = static_cast<float>(runtimedata->Count - 1);
@@ -91,9 +90,8 @@ void ScrollControl::refreshUI(float atkcdxs) {
     const unitskillBase* extra =
         record.ExtraSkillExist && record.ExtraSkill != nullptr ? record.ExtraSkill : nullptr;
     const float interval = atkcdxs * definition.attacktime;
-    const double bonus =
-        reduction_.get(DataManager::LvUpDec, record.UnitBaseID, 0.0) *
-        (1 + reductionBonus_.get(RemManager::equipAdd, StaticStr::wholerebornadd, 0.0));
+    const double bonus = reduction_.get(DataManager::LvUpDec, record.UnitBaseID, 0.0) *
+                         (1 + reductionBonus_.get(RemManager::equipAdd, 0.0));
     const auto text = [&] {
         std::string skills = definition.GetSkillStr();
         if (extra != nullptr) skills += formatText("  [{0}]", {extra->Name});

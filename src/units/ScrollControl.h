@@ -13,6 +13,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShownInputs.h"
+#include "progression/StaticStr.h"
 
 namespace slime {
 
@@ -72,9 +73,9 @@ private:
     mutable ShownInputs<float, float> factorInputs_;
     mutable float factor_ = 1;
     // The bonus tables this card reads every frame, looked up again only after they changed.
-    mutable KeptLookup<double> researchBonus_;
+    mutable KeptLookup<double> researchBonus_{StaticStr::dnaresearchadd};
     KeptLookup<double> reduction_;
-    KeptLookup<double> reductionBonus_;
+    KeptLookup<double> reductionBonus_{StaticStr::wholerebornadd};
 };
 
 }  // namespace slime
