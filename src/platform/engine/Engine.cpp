@@ -196,11 +196,13 @@ void Engine::runFrames(float dt) {
     if (steppingVersion_ != treeVersion_) gatherStepping();
     const std::uint64_t version = treeVersion_;
     bool foundStepless = false;
+    ++stepCount_;  // the last step of the previous frame is not next to the first of this one
     // The list does not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
     for (Component* c : stepping_) {
         if (!c->setUpDone_) continue;
         if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;
+        ++stepCount_;
         c->frame(dt);
         foundStepless = foundStepless || c->stepless_;
     }

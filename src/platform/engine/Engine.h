@@ -62,6 +62,10 @@ public:
     // activated or deactivated, or gains a component: what was found in the tree at one
     // version is still there while it stays.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // Counts the frame steps of components (one before each component's frame()) and the
+    // starts of frame phases: two steps of one frame phase with nothing run between them are
+    // one apart.
+    std::uint64_t stepCount() const { return stepCount_; }
 
 private:
     friend class GameObject;
@@ -93,6 +97,7 @@ private:
     // What frames step, valid while steppingVersion_ is treeVersion_; rebuilt after a change.
     std::vector<Component*> stepping_;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t stepCount_ = 0;
     std::uint64_t steppingVersion_ = ~std::uint64_t{0};
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;

@@ -42,7 +42,7 @@ std::array<float, 6> GridLayout::settings() const {
 
 void GridLayout::frame(float dt) {
     (void)dt;
-    applyIfMoved();
+    if (!kept_.vouched(gameObject())) applyIfMoved();
 }
 
 }  // namespace slime

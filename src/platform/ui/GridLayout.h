@@ -25,6 +25,9 @@ public:
     void apply();
     // apply() unless the last placement still holds.
     void applyIfMoved();
+    // For the owner's scroll view, which has just called applyIfMoved() as the last thing in
+    // its frame step: this layout's own step, when it comes next, skips the same check.
+    void checkedForNextStep() { kept_.vouchForNextStep(gameObject()); }
 
     void frame(float dt) override;
     std::unique_ptr<Component> clone() const override {

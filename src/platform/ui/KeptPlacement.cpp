@@ -1,7 +1,7 @@
 #include "platform/ui/KeptPlacement.h"
 
-#include <algorithm>
 #include <bit>
+#include <stdexcept>
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
@@ -22,15 +22,19 @@ float heightOf(const GameObject& child) { return child.size.y * child.localScale
 
 bool KeptPlacement::unchanged(const GameObject& owner, std::span<const float> settings) const {
     if (!kept_ || !owner.hasEngine() || owner.engine().treeVersion() != treeVersion_ ||
-        !same(owner.size, size_) ||
-        !std::equal(settings.begin(), settings.end(), settings_.begin(), settings_.end(),
-                    [](float a, float b) { return same(a, b); })) {
+        !same(owner.size, size_) || settings.size() != settingCount_) {
         return false;
     }
-    return std::all_of(children_.begin(), children_.end(), [](const Child& child) {
-        return same(heightOf(*child.object), child.height) &&
-               same(child.object->localPosition, child.position);
-    });
+    for (std::size_t i = 0; i < settingCount_; ++i) {
+        if (std::bit_cast<std::uint32_t>(settings[i]) != settings_[i]) return false;
+    }
+    for (const Child& child : children_) {
+        if (!same(heightOf(*child.object), child.height) ||
+            !same(child.object->localPosition, child.position)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void KeptPlacement::record(const GameObject& owner, std::span<const float> settings) {
@@ -38,12 +42,23 @@ void KeptPlacement::record(const GameObject& owner, std::span<const float> setti
     if (!kept_) return;
     treeVersion_ = owner.engine().treeVersion();
     size_ = owner.size;
-    settings_.assign(settings.begin(), settings.end());
+    if (settings.size() > maxSettings) throw std::logic_error("a layout with too many settings");
+    settingCount_ = settings.size();
+    for (std::size_t i = 0; i < settingCount_; ++i)
+        settings_[i] = std::bit_cast<std::uint32_t>(settings[i]);
     children_.clear();
     for (const auto& child : owner.children()) {
         if (child->active)
             children_.push_back({child.get(), heightOf(*child), child->localPosition});
     }
+}
+
+void KeptPlacement::vouchForNextStep(const GameObject& owner) {
+    if (owner.hasEngine()) vouchedStep_ = owner.engine().stepCount();
+}
+
+bool KeptPlacement::vouched(const GameObject& owner) const {
+    return vouchedStep_ != 0 && owner.hasEngine() && owner.engine().stepCount() == vouchedStep_ + 1;
 }
 
 }  // namespace slime

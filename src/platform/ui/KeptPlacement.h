@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -23,6 +25,7 @@ public:
     KeptPlacement(const KeptPlacement&) {}
     KeptPlacement& operator=(const KeptPlacement&) {
         kept_ = false;
+        vouchedStep_ = 0;
         return *this;
     }
     ~KeptPlacement() = default;
@@ -31,6 +34,11 @@ public:
     bool unchanged(const GameObject& owner, std::span<const float> settings) const;
     // Records the placement the layout has just written.
     void record(const GameObject& owner, std::span<const float> settings);
+    // The placement was checked or written at the very end of the engine's current step: if
+    // the owner's own step comes next, nothing can have moved in between.
+    void vouchForNextStep(const GameObject& owner);
+    // True in the step right after a vouching one.
+    bool vouched(const GameObject& owner) const;
 
 private:
     struct Child {
@@ -39,10 +47,15 @@ private:
         Vec2 position;
     };
 
+    // Settings as bits; no layout has more.
+    static constexpr std::size_t maxSettings = 8;
+
     bool kept_ = false;
     std::uint64_t treeVersion_ = 0;
+    std::uint64_t vouchedStep_ = 0;
     Vec2 size_;
-    std::vector<float> settings_;
+    std::array<std::uint32_t, maxSettings> settings_{};
+    std::size_t settingCount_ = 0;
     std::vector<Child> children_;
 };
 

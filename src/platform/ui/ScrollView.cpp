@@ -79,6 +79,10 @@ void ScrollView::apply() {
 void ScrollView::frame(float dt) {
     (void)dt;
     apply();
+    // Placing the content moved only the content itself, which its layouts do not read: their
+    // own steps, usually right after this one, need not look again.
+    if (stack_ != nullptr) stack_->checkedForNextStep();
+    if (grid_ != nullptr) grid_->checkedForNextStep();
 }
 
 }  // namespace slime

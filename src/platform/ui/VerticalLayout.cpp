@@ -41,7 +41,7 @@ std::array<float, 3> VerticalLayout::settings() const {
 
 void VerticalLayout::frame(float dt) {
     (void)dt;
-    applyIfMoved();
+    if (!kept_.vouched(gameObject())) applyIfMoved();
 }
 
 }  // namespace slime
