@@ -33,8 +33,16 @@ void Label::setColor(Color color) {
 }
 
 void Label::relayout() {
-    parsed_ = RichText::parse(text_, fontSize_, color_);
+    stale_ = true;
     ++version_;
+}
+
+const RichText& Label::parsed() const {
+    if (stale_) {
+        parsed_ = RichText::parse(text_, fontSize_, color_);
+        stale_ = false;
+    }
+    return parsed_;
 }
 
 }  // namespace slime

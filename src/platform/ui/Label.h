@@ -13,8 +13,9 @@
 namespace slime {
 
 // A text in the game's rich-text markup, drawn inside its object's rect. The runs are
-// always those of the current text, size and colour: every change re-parses at once, so
-// code that reads them back (or measures them) right after setText sees the new text.
+// always those of the current text, size and colour: code that reads them back (or measures
+// them) right after setText sees the new text. They are parsed when first read after a
+// change, so a text rewritten many times between two draws (a fast-forward) is parsed once.
 // version() grows with every change of the runs, so a renderer can cache what it built.
 class Label : public Component {
 public:
@@ -39,11 +40,11 @@ public:
     void setColor(Color color);
     Color color() const { return color_; }
 
-    // Recomputes the runs now, for a caller that must see the layout of this frame.
+    // The runs are to be computed again from the current text, size and colour.
     void relayout();
 
-    const std::vector<TextRun>& runs() const { return parsed_.runs(); }
-    std::string plainText() const { return parsed_.plainText(); }
+    const std::vector<TextRun>& runs() const { return parsed().runs(); }
+    std::string plainText() const { return parsed().plainText(); }
     std::uint64_t version() const { return version_; }
 
     HorizontalAlign horizontal = HorizontalAlign::centre;
@@ -57,7 +58,11 @@ private:
     std::string text_;
     float fontSize_;
     Color color_;
-    RichText parsed_;
+    const RichText& parsed() const;
+
+    // The runs of the text as last parsed; stale_ after a change.
+    mutable RichText parsed_;
+    mutable bool stale_ = true;
     std::uint64_t version_ = 0;
 };
 
