@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -211,6 +213,30 @@ TEST(SimulationReportTest, ThousandDigitValuesKeepTheChartInRange) {
     EXPECT_NE(contentOf(folder.file("summary.md")).find("| 7.333e999 |"), std::string::npos);
     EXPECT_NE(contentOf(folder.file("series.csv")).find("7" + std::string(999, '3')),
               std::string::npos);
+}
+
+// Values and times the report cannot read are left out of the charts, which still draw the rest
+// in time order; the CSV keeps every value as it came.
+TEST(SimulationReportTest, UnreadableSamplesAreLeftOutOfTheCharts) {
+    SimulationRun run{"greedy", 1, "2026-12-23T10:00:00", 1, 3600, false, {}, {}};
+    run.samples = {sample(3600, "100", "5", "0", "0", 2, 1, 0),
+                   sample(0, "0", "0", "0", "0", 0, 1, 0),
+                   sample(std::nan(""), "999", "9", "0", "0", 1, 1, 0),
+                   sample(1800, "12;DROP", "x", "0", "0", 1, 1, 0)};
+    run.milestones = {{std::nan(""), "reborn", "", "5"}, {1200, "reborn", "", "7"}};
+    const TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(writeSimulationReport({run}, folder.path(), error)) << error;
+    const XmlElement exp = svgOf(folder.path() / "exp.svg");
+    const auto lines = withClass(exp, "polyline", "series");
+    ASSERT_EQ(lines.size(), 1u);
+    // 0 at the start, then 100 at the end: two points, left to right.
+    const std::string points = lines[0]->attribute("points");
+    EXPECT_EQ(std::count(points.begin(), points.end(), ','), 2) << points;
+    EXPECT_LT(std::stod(points), std::stod(points.substr(points.find(' ') + 1))) << points;
+    EXPECT_EQ(withClass(exp, "path", "marker").size(), 1u);
+    EXPECT_EQ(withClass(svgOf(folder.path() / "gold.svg"), "polyline", "series").size(), 1u);
+    EXPECT_NE(contentOf(folder.file("series.csv")).find(",12;DROP,x,"), std::string::npos);
 }
 
 TEST(SimulationReportTest, AnExistingReportIsReplacedWhole) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 #include "app/simulate/report/DecimalText.h"
@@ -35,12 +36,13 @@ constexpr std::array<ChartKind, 5> kCharts{{
     {"bosses_killed", "boss-index.svg", "已击败boss", "个", Scale::Linear},
 }};
 
-// Every readable value of one column of a run, in log10 or as it is; unreadable text is left
-// out (the CSV still has it).
+// Every readable value of one column of a run in time order, in log10 or as it is; unreadable
+// text and times are left out (the CSV still has them).
 std::vector<ChartPoint> pointsOf(const SimulationRun& run, const SampleColumn& column,
                                  bool logarithmic) {
     std::vector<ChartPoint> points;
-    for (const SimulationSample& sample : run.samples) {
+    for (const SimulationSample* timed : timedSamples(run)) {
+        const SimulationSample& sample = *timed;
         const std::string text = column.text(sample);
         if (!isDecimalInteger(text)) continue;
         const double hours = sample.gameSeconds / kSecondsPerHour;
@@ -79,7 +81,7 @@ std::vector<ChartMarker> markersOf(const SimulationRun& run, const std::string& 
     std::vector<ChartMarker> markers;
     for (const SimulationMilestone& milestone : run.milestones) {
         const auto shape = markerShapeOf(milestone.kind);
-        if (!shape) continue;
+        if (!shape || !std::isfinite(milestone.gameSeconds)) continue;
         std::string tip = label + " " + milestoneKindName(milestone.kind) + " " +
                           gameTimeText(milestone.gameSeconds);
         if (!milestone.value.empty()) {
