@@ -12,17 +12,18 @@ namespace {
 
 constexpr const char* unknown = "未知";
 
-// The boss by its place in the fight order and its name; past the designed bosses every one
-// is the never-dying boss.
-std::string bossOf(const SaveProgress& progress) {
+// The boss by its place in the fight order and its name, in `pattern` ({0} the place, {1} the
+// name); past the designed bosses every one is the never-dying boss.
+std::string bossOf(const SaveProgress& progress, const char* pattern) {
     if (!progress.bossid) return unknown;
     const std::int64_t place = std::int64_t{*progress.bossid} + 1;
     const DataManager* data = DataManager::mgr;
     const auto index = static_cast<std::size_t>(*progress.bossid);
-    if (data == nullptr || data->bossdatas.empty()) return formatText("第{0}个boss", {place});
-    const std::string& name =
-        index < data->bossdatas.size() ? data->bossdatas[index]->Name : NeverDyingBoss::Name;
-    return formatText("第{0}个boss {1}", {place, name});
+    std::string name;
+    if (data != nullptr && !data->bossdatas.empty()) {
+        name = index < data->bossdatas.size() ? data->bossdatas[index]->Name : NeverDyingBoss::Name;
+    }
+    return formatText(pattern, {place, name});
 }
 
 // A text from outside the game is shown only as the time it must be, never as rich text.
@@ -58,12 +59,13 @@ std::string SaveSummary::row(const SaveHistory::Generation& generation) {
     const char* kind = kindOf(generation.backup.kind);
     if (!generation.values) return formatText("{0}  {1}  已损坏，无法恢复", {time, kind});
     const SaveProgress progress = SaveProgress::of(*generation.values);
-    return formatText("{0}  {1}  {2}  经验 {3}", {time, kind, bossOf(progress), expOf(progress)});
+    return formatText("{0}  {1}  {2}  经验 {3}",
+                      {time, kind, bossOf(progress, "第{0}个boss {1}"), expOf(progress)});
 }
 
 std::string SaveSummary::details(const SaveProgress& progress) {
     return formatText("存档时间：{0}\nboss：{1}\n经验：{2}",
-                      {timeOf(progress), bossOf(progress), expOf(progress)});
+                      {timeOf(progress), bossOf(progress, "{1}（第{0}个）"), expOf(progress)});
 }
 
 }  // namespace slime

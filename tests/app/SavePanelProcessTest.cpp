@@ -100,6 +100,7 @@ TEST_F(SavePanelProcessTest, ASaveExportedThroughThePanelImportsThroughThePanelK
     const std::string other = folder_.file("other.db");
     std::string text;
     std::string playedExp;
+    std::string playedBoss;
     {
         PanelGame game(played);
         game.must("advance 300");
@@ -107,7 +108,11 @@ TEST_F(SavePanelProcessTest, ASaveExportedThroughThePanelImportsThroughThePanelK
         game.must("tap Canvas/Panels/OtherPanel/ExportBtn");
         EXPECT_NE(game.shownTexts().find("存档已复制到剪贴板"), std::string::npos);
         text = *game.must("clipboard").find("value")->asString();
-        playedExp = game.exp();
+        const JsonValue state = game.state();
+        playedExp = textAt(state, "Exp");
+        const JsonValue& boss = *state.find("boss");
+        playedBoss =
+            textAt(boss, "Name") + "（第" + std::to_string(numberAt(boss, "bossid") + 1) + "个）";
         ASSERT_EQ(game.quit(), 0);
     }
     const auto exported = SaveText::read(text);
@@ -126,6 +131,7 @@ TEST_F(SavePanelProcessTest, ASaveExportedThroughThePanelImportsThroughThePanelK
     const std::string des = game.textOf(std::string(page) + "/Des");
     EXPECT_NE(des.find("经验：" + grouped(playedExp)), std::string::npos) << des;
     EXPECT_NE(des.find("存档时间：2026-12-23 10:05:00"), std::string::npos) << des;
+    EXPECT_NE(des.find("boss：" + playedBoss), std::string::npos) << des;
     game.must("tap " + std::string(page) + "/confirm");
 
     EXPECT_EQ(game.exp(), playedExp);
