@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 
 #include "platform/store/PrefsContent.h"
@@ -94,6 +95,27 @@ TEST_F(SaveHistoryTest, AnUnreadableBackupIsListedWithItsProblem) {
     ASSERT_EQ(generations.size(), 1u);
     EXPECT_FALSE(generations[0].values);
     EXPECT_FALSE(generations[0].problem.empty());
+}
+
+TEST_F(SaveHistoryTest, AStoreFileDeletedUnderTheGameIsWrittenAnewAndOneReplacedIsLeftAlone) {
+    play("100");
+    fs::remove(path_);
+    std::string error;
+    ASSERT_TRUE(history_.replaceWith({{"Exp", PrefsValue(std::string("7"))}}, error)) << error;
+    std::string reason;
+    const auto written = PrefsFileReader::read(path_, reason);
+    ASSERT_TRUE(written) << reason;
+    EXPECT_EQ(*written, (SaveHistory::Values{{"Exp", std::string("7")}}));
+
+    // Someone else's file now has the store's name.
+    const std::string other = folder_.file("other.txt");
+    std::ofstream(other) << "not ours";
+    fs::rename(other, path_);
+    EXPECT_FALSE(history_.replaceWith({{"Exp", PrefsValue(std::string("8"))}}, error));
+    EXPECT_NE(error.find("replaced by another file"), std::string::npos) << error;
+    std::ifstream in(path_);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not ours");
+    EXPECT_EQ(store_->getString("Exp"), "7");
 }
 
 }  // namespace

@@ -189,12 +189,19 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path
 }
 
 bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string& error) {
+    bool recreated = false;
+    if (!stillOurs(recreated, error)) return false;
+    if (recreated) return writeAll(everyValue(), error);
+    return changes.empty() || writeAll(changes, error);
+}
+
+bool SqlitePrefsStore::stillOurs(bool& recreated, std::string& error) {
     // Writing into a file that was deleted under the game would answer ok and keep nothing;
     // writing into one that replaced it would overwrite someone else's file.
     const std::optional<FileId> now = identify(path_);
     if (!now) {
-        if (!recreate(error)) return false;
-        return writeAll(everyValue(), error);
+        recreated = true;
+        return recreate(error);
     }
     if (now->device != id_.device || now->inode != id_.inode) {
         error = "preferences store " + oneLineQuoted(path_) +
@@ -202,7 +209,7 @@ bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string
                 "over it";
         return false;
     }
-    return changes.empty() || writeAll(changes, error);
+    return true;
 }
 
 bool SqlitePrefsStore::recreate(std::string& error) {
@@ -231,7 +238,8 @@ bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std:
     std::vector<Change> changes;
     changes.reserve(values.size());
     for (const auto& [key, value] : values) changes.push_back({key, value});
-    if (!writeAll(changes, error, Others::Removed)) return false;
+    bool recreated = false;
+    if (!stillOurs(recreated, error) || !writeAll(changes, error, Others::Removed)) return false;
     adoptWritten(std::move(values));
     return true;
 }

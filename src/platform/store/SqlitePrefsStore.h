@@ -43,7 +43,8 @@ public:
     const std::string& openNotice() const { return notice_; }
 
     // The whole content becomes `values` in one transaction: every other key is removed. On
-    // failure the file and the working copy keep what they had and `error` says why.
+    // failure the file and the working copy keep what they had and `error` says why; a store
+    // file replaced by another one under the game is not written, as at a flush.
     bool replaceAll(std::map<std::string, PrefsValue> values, std::string& error);
     // From now on every good flush may also write a backup generation (see StoreBackups),
     // dated by `wallClock` (local seconds).
@@ -77,6 +78,9 @@ private:
     static bool insertAll(const Connection& connection, const std::string& path,
                           std::span<const Change> changes, std::string& error, Others others);
     bool recreate(std::string& error);
+    // Whether the file at the path is still the one opened; a deleted one is made anew first
+    // (`recreated`), one replaced by another file is not written (false, `error`).
+    bool stillOurs(bool& recreated, std::string& error);
 
     std::string path_;
     std::optional<StoreLock> lock_;  // first: released after the connection is closed
