@@ -92,8 +92,10 @@ TEST_P(FastForwardGoldenTest, AnswersAndStoreAreThoseOfTheCommittedRun) {
     std::istringstream script(fileBytes(fixtures / (name + ".script")));
     for (std::string line; std::getline(script, line);) game.send(line);
     game.closeInput();
+    // An hour of game time can take minutes in a sanitizer build on a busy machine; the limit
+    // only has to catch a game that hangs.
     std::string answers;
-    while (const auto line = game.readLine(120)) answers += *line + '\n';
+    while (const auto line = game.readLine(900)) answers += *line + '\n';
     ASSERT_EQ(game.wait(), 0) << game.errorOutput();
     EXPECT_EQ(withoutWrittenCounts(answers),
               withoutWrittenCounts(fileBytes(fixtures / (name + ".answers"))));
