@@ -236,7 +236,9 @@ TEST(SimulationReportTest, UnreadableSamplesAreLeftOutOfTheCharts) {
     EXPECT_LT(std::stod(points), std::stod(points.substr(points.find(' ') + 1))) << points;
     EXPECT_EQ(withClass(exp, "path", "marker").size(), 1u);
     EXPECT_EQ(withClass(svgOf(folder.path() / "gold.svg"), "polyline", "series").size(), 1u);
-    EXPECT_NE(contentOf(folder.file("series.csv")).find(",12;DROP,x,"), std::string::npos);
+    const std::string csv = contentOf(folder.file("series.csv"));
+    EXPECT_NE(csv.find(",12;DROP,x,"), std::string::npos);
+    EXPECT_NE(csv.find("10:00:00,,,999,9,"), std::string::npos);
 }
 
 TEST(SimulationReportTest, AnExistingReportIsReplacedWhole) {

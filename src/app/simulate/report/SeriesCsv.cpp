@@ -1,5 +1,7 @@
 #include "app/simulate/report/SeriesCsv.h"
 
+#include <cmath>
+
 #include "app/simulate/report/ReportText.h"
 #include "app/simulate/report/SampleColumns.h"
 
@@ -33,8 +35,14 @@ std::string seriesCsv(const std::vector<SimulationRun>& runs) {
         const std::string facts =
             csvField(run.bot) + "," + std::to_string(run.seed) + "," + csvField(run.clock) + ",";
         for (const SimulationSample& sample : run.samples) {
-            csv += facts + trimmedText(sample.gameSeconds, 3) + "," +
-                   fixedText(sample.gameSeconds / kSecondsPerHour, 4);
+            // A time that is no number is left empty rather than written as some number.
+            csv += facts;
+            if (std::isfinite(sample.gameSeconds)) {
+                csv += trimmedText(sample.gameSeconds, 3) + "," +
+                       fixedText(sample.gameSeconds / kSecondsPerHour, 4);
+            } else {
+                csv += ",";
+            }
             for (const SampleColumn& column : sampleColumns()) {
                 csv += "," + csvField(column.text(sample));
             }
