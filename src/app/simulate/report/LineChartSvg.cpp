@@ -21,13 +21,13 @@ constexpr auto px = svgNumber;
 constexpr double kWidth = 960;
 constexpr double kPlotLeft = 100;
 constexpr double kPlotRight = kWidth - 40;
-// Between the note and the plot, a strip for the markers of resets.
-constexpr double kMarkerStrip = 94;
-constexpr int kMarkerLevels = 3;
-constexpr double kPlotTop = 104;
-constexpr double kPlotBottom = 484;
+// Under the note, a lane per run with markers, then the plot.
+constexpr double kLanesTop = 68;
+constexpr double kLaneHeight = 2 * kChartMarkerHalfSize + 2;
+constexpr double kPlotTopWithoutLanes = 76;
+constexpr double kPlotHeight = 380;
 constexpr double kTickLength = 5;
-constexpr double kLegendTop = kPlotBottom + 78;
+constexpr double kLegendBelowPlot = 78;
 constexpr const char* kFonts =
     "'WenQuanYi Micro Hei','Noto Sans CJK SC','Source Han Sans SC',sans-serif";
 
@@ -76,14 +76,16 @@ ChartAxis timeAxis(const LineChart& chart) {
 
 class Plot {
 public:
-    Plot(ChartAxis x, ChartAxis y) : x_(std::move(x)), y_(std::move(y)) {}
+    Plot(ChartAxis x, ChartAxis y, double top) : x_(std::move(x)), y_(std::move(y)), top_(top) {}
 
+    double top() const { return top_; }
+    double bottom() const { return top_ + kPlotHeight; }
     double xOf(double hours) const {
         return kPlotLeft + x_.fraction(hours) * (kPlotRight - kPlotLeft);
     }
     double yOf(const ChartPoint& point) const {
         const double at = point.atFloor ? y_.low() : point.value;
-        return kPlotBottom - y_.fraction(at) * (kPlotBottom - kPlotTop);
+        return bottom() - y_.fraction(at) * kPlotHeight;
     }
     const ChartAxis& x() const { return x_; }
     const ChartAxis& y() const { return y_; }
@@ -91,7 +93,14 @@ public:
 private:
     ChartAxis x_;
     ChartAxis y_;
+    double top_;
 };
+
+std::size_t markerLanes(const LineChart& chart) {
+    return static_cast<std::size_t>(
+        std::count_if(chart.lines.begin(), chart.lines.end(),
+                      [](const ChartLine& line) { return !line.markers.empty(); }));
+}
 
 void appendText(std::string& out, double x, double y, std::string_view anchor,
                 std::string_view extra, std::string_view content) {
@@ -133,7 +142,7 @@ void appendGrid(std::string& out, const Plot& plot) {
     }
     for (const ChartAxis::Tick& tick : plot.x().ticks()) {
         const double x = plot.xOf(tick.at);
-        out += lineElement(x, kPlotTop, x, kPlotBottom, "");
+        out += lineElement(x, plot.top(), x, plot.bottom(), "");
     }
     out += "</g>\n";
 }
@@ -148,21 +157,21 @@ void appendAxes(std::string& out, const LineChart& chart, const Plot& plot) {
                    tickText(tick));
     }
     appendText(out, 0, 0, "middle",
-               " font-size=\"15\" transform=\"translate(26 " + px((kPlotTop + kPlotBottom) / 2) +
-                   ") rotate(-90)\" class=\"title\"",
+               " font-size=\"15\" transform=\"translate(26 " +
+                   px((plot.top() + plot.bottom()) / 2) + ") rotate(-90)\" class=\"title\"",
                xmlEscaped(chart.yTitle));
     out += "</g>\n<g class=\"axis x\" font-size=\"13\" fill=\"#333\">\n";
     for (const ChartAxis::Tick& tick : plot.x().ticks()) {
         const double x = plot.xOf(tick.at);
-        out += lineElement(x, kPlotBottom, x, kPlotBottom + kTickLength, kTickStroke);
-        appendText(out, x, kPlotBottom + kTickLength + 15, "middle", " class=\"tick\"",
+        out += lineElement(x, plot.bottom(), x, plot.bottom() + kTickLength, kTickStroke);
+        appendText(out, x, plot.bottom() + kTickLength + 15, "middle", " class=\"tick\"",
                    tickText(tick));
     }
-    appendText(out, (kPlotLeft + kPlotRight) / 2, kPlotBottom + 50, "middle",
+    appendText(out, (kPlotLeft + kPlotRight) / 2, plot.bottom() + 50, "middle",
                " font-size=\"15\" class=\"title\"", xmlEscaped(chart.xTitle));
     out += "</g>\n";
-    out += "<path class=\"frame\" d=\"M" + px(kPlotLeft) + " " + px(kPlotTop) + "V" +
-           px(kPlotBottom) + "H" + px(kPlotRight) + "\" fill=\"none\" stroke=\"#333\"/>\n";
+    out += "<path class=\"frame\" d=\"M" + px(kPlotLeft) + " " + px(plot.top()) + "V" +
+           px(plot.bottom()) + "H" + px(kPlotRight) + "\" fill=\"none\" stroke=\"#333\"/>\n";
 }
 
 // At most four points per pixel column (its first, lowest, highest and last), so a week of
@@ -196,27 +205,24 @@ std::string polylinePoints(const ChartLine& line, const Plot& plot) {
     return points;
 }
 
-// Markers sit in a strip above the plot, so no line hides them; one that would cover another
-// (a reset of another run, or two resets of one step) is raised above it, up to three levels.
+// Each run with markers has a lane of its own above the plot, in legend order, so no line and
+// no other run covers its resets. Reincarnations are drawn last: a reborn of the same moment
+// does not hide them.
 void appendMarkers(std::string& out, const LineChart& chart, const Plot& plot) {
-    constexpr double kCloser = 1.5 * kChartMarkerHalfSize;
-    constexpr double kRaise = 2 * kChartMarkerHalfSize + 2;
-    std::vector<std::pair<double, double>> placed;  // x and y of every marker drawn
+    double y = kLanesTop + kChartMarkerHalfSize;
     for (std::size_t i = 0; i < chart.lines.size(); ++i) {
-        for (const ChartMarker& marker : chart.lines[i].markers) {
-            const double x = plot.xOf(marker.hours);
-            const auto covered = [&](double y) {
-                return std::any_of(placed.begin(), placed.end(), [&](const auto& other) {
-                    return std::fabs(other.first - x) < kCloser && other.second == y;
-                });
-            };
-            double y = kMarkerStrip;
-            for (int level = 1; level < kMarkerLevels && covered(y); ++level) y -= kRaise;
-            placed.emplace_back(x, y);
-            out += "<path class=\"marker\" d=\"" + chartMarkerPath(marker.shape, x, y) +
-                   "\" fill=\"" + strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\">" +
-                   "<title>" + xmlEscaped(marker.label) + "</title></path>\n";
+        if (chart.lines[i].markers.empty()) continue;
+        for (const ChartMarkerShape shape :
+             {ChartMarkerShape::Triangle, ChartMarkerShape::Diamond}) {
+            for (const ChartMarker& marker : chart.lines[i].markers) {
+                if (marker.shape != shape) continue;
+                out += "<path class=\"marker\" d=\"" +
+                       chartMarkerPath(shape, plot.xOf(marker.hours), y) + "\" fill=\"" +
+                       strokeOf(i).colour + "\" stroke=\"#fff\" stroke-width=\"0.8\"><title>" +
+                       xmlEscaped(marker.label) + "</title></path>\n";
+            }
         }
+        y += kLaneHeight;
     }
 }
 
@@ -238,7 +244,7 @@ void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
         }
     }
     if (!anyPoint) {
-        appendText(out, (kPlotLeft + kPlotRight) / 2, (kPlotTop + kPlotBottom) / 2, "middle",
+        appendText(out, (kPlotLeft + kPlotRight) / 2, (plot.top() + plot.bottom()) / 2, "middle",
                    " font-size=\"18\" fill=\"#888\" class=\"empty\"", "无数据");
     }
     appendMarkers(out, chart, plot);
@@ -247,7 +253,10 @@ void appendLines(std::string& out, const LineChart& chart, const Plot& plot) {
 }  // namespace
 
 std::string lineChartSvg(const LineChart& chart) {
-    const Plot plot(timeAxis(chart), valueAxis(chart));
+    const std::size_t lanes = markerLanes(chart);
+    const Plot plot(timeAxis(chart), valueAxis(chart),
+                    lanes == 0 ? kPlotTopWithoutLanes : kLanesTop + lanes * kLaneHeight + 4);
+    const double legendTop = plot.bottom() + kLegendBelowPlot;
     std::vector<LegendEntry> entries;
     for (std::size_t i = 0; i < chart.lines.size(); ++i) {
         entries.push_back({chart.lines[i].name, strokeOf(i).colour, strokeOf(i).dash, {}});
@@ -256,7 +265,7 @@ std::string lineChartSvg(const LineChart& chart) {
         entries.push_back({kind.name, "#555", "", kind.shape});
     }
     const ChartLegend legend(entries, kPlotLeft, kPlotRight);
-    const double height = kLegendTop + legend.height() + 16;
+    const double height = legendTop + legend.height() + 16;
 
     std::string out = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
     out += "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + px(kWidth) + "\" height=\"" +
@@ -273,7 +282,7 @@ std::string lineChartSvg(const LineChart& chart) {
     appendGrid(out, plot);
     appendAxes(out, chart, plot);
     appendLines(out, chart, plot);
-    legend.append(out, kLegendTop);
+    legend.append(out, legendTop);
     out += "</svg>\n";
     return out;
 }
