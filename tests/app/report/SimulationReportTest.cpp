@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -139,8 +140,19 @@ TEST(SimulationReportTest, ChartsAreWellFormedWithAxesLegendAndALinePerRun) {
     EXPECT_EQ(yTickLabels(exp),
               (std::vector<std::string>{"0", "10^0", "10^5", "10^10", "10^15", "10^20"}));
     EXPECT_EQ(withClass(exp, "g", "axis x")[0]->all("text").back()->text, "游戏时间（小时）");
-    // Two reborns and a complete reincarnation, with their shapes in the legend.
-    EXPECT_EQ(withClass(exp, "path", "marker").size(), 3u);
+    // Two reborns and a complete reincarnation, with their shapes in the legend; each run's in
+    // a lane of its own (one height per colour).
+    const auto markers = withClass(exp, "path", "marker");
+    EXPECT_EQ(markers.size(), 3u);
+    std::map<std::string, std::set<double>> laneHeights;
+    for (const XmlElement* marker : markers) {
+        const std::string path = marker->attribute("d");
+        laneHeights[marker->attribute("fill")].insert(std::stod(path.substr(path.find(' '))));
+    }
+    ASSERT_EQ(laneHeights.size(), 2u);
+    EXPECT_EQ(laneHeights.begin()->second.size(), 1u);
+    EXPECT_EQ(laneHeights.rbegin()->second.size(), 1u);
+    EXPECT_NE(*laneHeights.begin()->second.begin(), *laneHeights.rbegin()->second.begin());
     const auto names = legendNames(exp);
     EXPECT_EQ(std::set<std::string>(names.begin(), names.end()),
               (std::set<std::string>{"greedy · 种子 7", "prestige · 种子 8", "重生", "轮回"}));
