@@ -221,9 +221,8 @@ void GameObject::dontDestroyOnLoad() {
     owner.persistentRoot().adopt(release());
 }
 
-Engine& GameObject::engine() const {
-    if (!engine_) throw std::logic_error("'" + name_ + "' is not in an engine's tree");
-    return *engine_;
+void GameObject::throwNoEngine() const {
+    throw std::logic_error("'" + name_ + "' is not in an engine's tree");
 }
 
 }  // namespace slime

@@ -123,7 +123,10 @@ public:
     void dontDestroyOnLoad();
 
     // Throws std::logic_error for a tree without an engine.
-    Engine& engine() const;
+    Engine& engine() const {
+        if (engine_ == nullptr) throwNoEngine();
+        return *engine_;
+    }
     bool hasEngine() const { return engine_ != nullptr; }
 
 private:
@@ -133,6 +136,8 @@ private:
     friend GameObject& instantiate(const GameObject& templ, GameObject& parent);
 
     GameObject(std::string name, Engine* engine);
+
+    [[noreturn]] void throwNoEngine() const;
 
     // Adds the component; a live engine runs its create() at once.
     void attach(std::unique_ptr<Component> component);
