@@ -90,7 +90,11 @@ void ScrollControl::refreshUI(float atkcdxs) {
     const unitskillBase* extra =
         record.ExtraSkillExist && record.ExtraSkill != nullptr ? record.ExtraSkill : nullptr;
     const float interval = atkcdxs * definition.attacktime;
-    const double bonus = reduction_.get(DataManager::LvUpDec, record.UnitBaseID, 0.0) *
+    if (reductionRecord_ != &record) {
+        reduction_ = KeptLookup<double>(record.UnitBaseID);
+        reductionRecord_ = &record;
+    }
+    const double bonus = reduction_.get(DataManager::LvUpDec, 0.0) *
                          (1 + reductionBonus_.get(RemManager::equipAdd, 0.0));
     const auto text = [&] {
         std::string skills = definition.GetSkillStr();

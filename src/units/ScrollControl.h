@@ -74,7 +74,9 @@ private:
     mutable float factor_ = 1;
     // The bonus tables this card reads every frame, looked up again only after they changed.
     mutable KeptLookup<double> researchBonus_{StaticStr::dnaresearchadd};
+    // Under the species id of reductionRecord_ (a record's id never changes).
     KeptLookup<double> reduction_;
+    const UnitDataRuntime* reductionRecord_ = nullptr;
     KeptLookup<double> reductionBonus_{StaticStr::wholerebornadd};
 };
 

@@ -47,41 +47,40 @@ TEST(KeptLookupTest, EveryChangeOfTheTableIsSeen) {
     for (const Case& c : cases) {
         Table table;
         table.set("a", 1);
-        KeptLookup<double> kept;
-        ASSERT_EQ(kept.get(table, "a", -1), 1) << c.change;
+        KeptLookup<double> kept("a");
+        ASSERT_EQ(kept.get(table, -1), 1) << c.change;
         c.apply(table);
-        EXPECT_EQ(kept.get(table, "a", -1), c.expected) << c.change;
+        EXPECT_EQ(kept.get(table, -1), c.expected) << c.change;
     }
 }
 
-TEST(KeptLookupTest, AnotherKeyOrTableIsLookedUpAfresh) {
+TEST(KeptLookupTest, AnotherTableOrACopyIsAnsweredForItself) {
     Table table;
     table.set("a", 1);
-    table.set("b", 2);
-    KeptLookup<double> kept;
-    EXPECT_EQ(kept.get(table, "a", 0), 1);
-    EXPECT_EQ(kept.get(table, "b", 0), 2);
-    EXPECT_EQ(kept.get(table, "c", 9), 9);
+    KeptLookup<double> kept("a");
+    EXPECT_EQ(kept.get(table, 0), 1);
+    KeptLookup<double> absent("c");
+    EXPECT_EQ(absent.get(table, 9), 9);
 
     Table other;
-    other.set("c", 3);
-    EXPECT_EQ(kept.get(other, "c", 9), 3);
+    other.set("a", 3);
+    EXPECT_EQ(kept.get(other, 0), 3);
     // A copy holds the same content under the same stamp; the original moves on alone.
     const Table copy = table;
-    EXPECT_EQ(kept.get(copy, "a", 0), 1);
+    EXPECT_EQ(kept.get(copy, 0), 1);
     table.set("a", 5);
-    EXPECT_EQ(kept.get(table, "a", 0), 5);
-    EXPECT_EQ(kept.get(copy, "a", 0), 1);
+    EXPECT_EQ(kept.get(table, 0), 5);
+    EXPECT_EQ(kept.get(copy, 0), 1);
 }
 
 TEST(KeptLookupTest, AMovedFromTableReadsAsEmpty) {
     Table table;
     table.set("a", 1);
-    KeptLookup<double> kept;
-    ASSERT_EQ(kept.get(table, "a", 0), 1);
+    KeptLookup<double> kept("a");
+    ASSERT_EQ(kept.get(table, 0), 1);
     Table taken(std::move(table));
-    EXPECT_EQ(kept.get(table, "a", 0), 0);  // NOLINT(bugprone-use-after-move): on purpose
-    EXPECT_EQ(kept.get(taken, "a", 0), 1);
+    EXPECT_EQ(kept.get(table, 0), 0);  // NOLINT(bugprone-use-after-move): on purpose
+    EXPECT_EQ(kept.get(taken, 0), 1);
     EXPECT_TRUE(table.empty());  // NOLINT(bugprone-use-after-move)
 }
 
