@@ -135,6 +135,7 @@ LineChart chartOf(const ChartKind& kind, const std::vector<SimulationRun>& runs)
 
 std::vector<ReportChart> reportCharts(const std::vector<SimulationRun>& runs) {
     std::vector<ReportChart> charts;
+    charts.reserve(kCharts.size());
     for (const ChartKind& kind : kCharts) {
         charts.push_back({kind.file, kind.title, chartOf(kind, runs)});
     }
