@@ -77,7 +77,10 @@ bool BotHands::reveal(const GameObject& node) {
     return reachable(node);
 }
 
-bool BotHands::reach(const GameObject& node) { return reveal(node) && tap(node); }
+bool BotHands::reach(const GameObject& node) {
+    // reveal() has just found it in reach, and nothing has moved since.
+    return reveal(node) && run("tap " + UiTree::pathOf(node));
+}
 
 bool BotHands::advance(double seconds) {
     return run("advance " + number(seconds)) && !shutdownRequested();

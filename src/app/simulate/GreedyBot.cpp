@@ -169,6 +169,11 @@ bool GreedyBot::dismissDialogs(BotHands& hands) {
         rooms->confirmpanel->activeInHierarchy() && rooms->cancelbtn != nullptr) {
         return hands.tap(rooms->cancelbtn->gameObject());
     }
+    // A room paid for waits for its species.
+    if (rooms != nullptr && rooms->unitview != nullptr &&
+        rooms->unitview->gameObject().activeInHierarchy()) {
+        return pickRoomSpecies(hands);
+    }
     for (GameObject* dialog :
          {battle->DetailPanel != nullptr && battle->DetailPanel->skillget != nullptr
               ? &battle->DetailPanel->skillget->gameObject()
@@ -271,10 +276,13 @@ bool GreedyBot::buildRooms(BotHands& hands) {
     const bool building = room->data == nullptr;
     if (!hands.reach(room->gameObject()) || !panel.confirmpanel->activeInHierarchy()) return false;
     if (panel.confirmbtn == nullptr || !hands.tap(panel.confirmbtn->gameObject())) return false;
-    if (!building) return true;
-    // The new room hatches the newest species, the strongest hitter of the roster.
-    for (auto it = panel.unitview->selectlist.rbegin(); it != panel.unitview->selectlist.rend();
-         ++it) {
+    return !building || pickRoomSpecies(hands);
+}
+
+bool GreedyBot::pickRoomSpecies(BotHands& hands) {
+    const SelectfhUnitPanel& picker = *SelectRoomPanel::ins->unitview;
+    // The newest species, the strongest hitter of the roster.
+    for (auto it = picker.selectlist.rbegin(); it != picker.selectlist.rend(); ++it) {
         SelectFuhuaObect* item = *it;
         if (item->data != nullptr && item->gameObject().activeInHierarchy()) {
             return hands.reach(item->gameObject());

@@ -36,6 +36,8 @@ protected:
     static bool breed(BotHands& hands);
     static bool levelUp(BotHands& hands);
     static bool buildRooms(BotHands& hands);
+    // In the species picker of a room being built: the species the new room hatches.
+    static bool pickRoomSpecies(BotHands& hands);
     static bool research(BotHands& hands);
     // The greedy errands of one decision, in their order.
     static void spend(BotHands& hands);
