@@ -90,6 +90,7 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
     }
     spend(hands);
     equipBestMemory(hands);
+    discardWeakMemories(hands);
     drawExtraSkill(hands);
 }
 
@@ -135,6 +136,29 @@ bool PrestigeBot::equipBestMemory(BotHands& hands) {
     if (!showPanel(hands, memoryPanel) || !hands.reach(best->gameObject())) return false;
     GameObject* equip = hands.find("Canvas/Panels/StorePanel/UpShow/EquipButton");
     return equip != nullptr && hands.reach(*equip);
+}
+
+bool PrestigeBot::discardWeakMemories(BotHands& hands) {
+    bool done = false;
+    for (int i = 0; i < discardsPerDecision && RemManager::Objs.size() > keptMemories; ++i) {
+        const RemIns* weakest = nullptr;
+        double weakestBonus = 0;
+        for (const RemIns* item : RemManager::Objs) {
+            if (item->data == nullptr || item->id == RemManager::CurEquipId) continue;
+            const double bonus = bonusOf(*item->data);
+            if (weakest == nullptr || bonus < weakestBonus) {
+                weakest = item;
+                weakestBonus = bonus;
+            }
+        }
+        GameObject* discard = hands.find("Canvas/Panels/StorePanel/UpShow/DiscardButton");
+        if (weakest == nullptr || discard == nullptr || !showPanel(hands, memoryPanel) ||
+            !hands.reach(weakest->gameObject()) || !hands.reach(*discard)) {
+            break;
+        }
+        done = true;
+    }
+    return done;
 }
 
 bool PrestigeBot::drawExtraSkill(BotHands& hands) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "app/simulate/GreedyBot.h"
@@ -12,8 +13,8 @@ namespace slime {
 // this reincarnation has fallen for stallSeconds since the last reset. A reincarnation once
 // reborns no longer get it further (stallsPerReincarnation such stretches): two simple ones,
 // then a complete one, and so on. It equips the memory whose entries add up to the largest
-// bonus and, with fragments enough, draws an extra skill for a species that has none, taking
-// the first of the three offers.
+// bonus, discards the weakest beyond keptMemories, and, with fragments enough, draws an extra skill
+// for a species that has none, taking the first of the three offers.
 class PrestigeBot : public GreedyBot {
 public:
     void decide(BotHands& hands, double playedSeconds) override;
@@ -22,11 +23,14 @@ public:
     static constexpr double stallSeconds = 3600;
     static constexpr int stallsPerReincarnation = 3;
     static constexpr int simplesPerWhole = 2;
+    static constexpr std::size_t keptMemories = 12;
+    static constexpr int discardsPerDecision = 3;
 
 private:
     bool reborn(BotHands& hands);
     bool reincarnate(BotHands& hands);
     static bool equipBestMemory(BotHands& hands);
+    static bool discardWeakMemories(BotHands& hands);
     static bool drawExtraSkill(BotHands& hands);
 
     std::int32_t bestBoss_ = 0;
