@@ -19,8 +19,6 @@ GameObject& ModalLayer::build(GameObject& layer, const char* name, Vec2 boxSize)
     // A popup: drawn over, and hit-tested before, everything laid out after it.
     mask.gameObject().overlay = true;
     mask.gameObject().setActive(false);
-    // A popup: drawn over, and touched before, everything that is not one.
-    mask.gameObject().overlay = true;
     return UiNodes::image(mask.gameObject(), "box", {0, 0}, boxSize, BattleLayout::paper)
         .gameObject();
 }
