@@ -11,8 +11,9 @@ class GameObject;
 // middle.
 class ModalLayer {
 public:
-    // Returns the box; its parent is the cover, which is what opening shows.
-    static GameObject& build(GameObject& layer, const char* name, Vec2 boxSize);
+    // Returns the box (named `boxName`); its parent is the cover, which is what opening shows.
+    static GameObject& build(GameObject& layer, const char* name, Vec2 boxSize,
+                             const char* boxName = "box");
 };
 
 }  // namespace slime

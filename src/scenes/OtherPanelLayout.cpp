@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "scenes/BackupListLayout.h"
 #include "scenes/BattleLayout.h"
+#include "scenes/ModalLayer.h"
 #include "scenes/UiNodes.h"
 #include "ui/OtherPanel.h"
 
@@ -24,9 +25,7 @@ constexpr float entryFont = 36;
 constexpr float counterY = -BattleLayout::mainHeight / 2 + 80;
 constexpr Vec2 counterSize{500, 80};
 
-constexpr Color cover{0, 0, 0, 150};
 constexpr Vec2 boxSize{960, 1560};
-constexpr Color boxTint{250, 246, 236, 255};
 constexpr float titleY = -boxSize.y / 2 + 70;
 constexpr Vec2 bodySize{880, 1220};
 constexpr float bodyY = titleY + 60 + bodySize.y / 2;
@@ -80,14 +79,7 @@ OtherPanel& OtherPanelLayout::build(GameObject& panel) {
 }
 
 void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
-    Image& mask = UiNodes::image(layer, "OtherMask", {0, 0},
-                                 {BattleLayout::width, BattleLayout::height}, cover);
-    // A popup: drawn over the panels and the bars; the cover takes every tap that misses the
-    // dialog's buttons.
-    mask.gameObject().overlay = true;
-    mask.raycastTarget = true;
-    GameObject& box =
-        UiNodes::image(mask.gameObject(), "Box", {0, 0}, boxSize, boxTint).gameObject();
+    GameObject& box = ModalLayer::build(layer, "OtherMask", boxSize, "Box");
     other.Title =
         &UiNodes::label(box, "Title", {0, titleY}, {boxSize.x, 80}, "", 44, BattleLayout::ink);
     other.Des = &UiNodes::label(box, "Des", {0, bodyY}, bodySize, "", 30, BattleLayout::ink);
@@ -99,8 +91,7 @@ void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
                                     BattleLayout::buttonFace, "", 36, BattleLayout::ink);
     other.confirmtext = &UiNodes::captionOf(*other.confirm);
     other.canceltext = &UiNodes::captionOf(*other.cancel);
-    other.Mask = &mask.gameObject();
-    other.Mask->setActive(false);
+    other.Mask = box.parent();
     other.backupList = &BackupListLayout::build(layer);
 }
 
