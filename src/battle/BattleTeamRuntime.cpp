@@ -40,7 +40,11 @@ void BattleTeamRuntime::LoadForm(const std::string& str) {
 }
 
 std::string BattleTeamRuntime::logStr() const {
-    std::string text = "[";
+    std::string text;
+    // Room for as much as the last save wrote: the roster's text is tens of kilobytes and
+    // seldom changes its length by much.
+    text.reserve(lastLength_ + 64);
+    text += '[';
     for (const auto& record : udrs) {
         if (text.size() > 1) text += ',';
         record->appendSaved(text);
@@ -50,6 +54,7 @@ std::string BattleTeamRuntime::logStr() const {
         text += writeJson(record);
     }
     text += ']';
+    lastLength_ = text.size();
     return text;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ public:
 
     // Takes `record` out of the battle but keeps it for the save.
     void putAside(const UnitDataRuntime& record);
+
+private:
+    // Length of the last saved text.
+    mutable std::size_t lastLength_ = 0;
 };
 
 }  // namespace slime
