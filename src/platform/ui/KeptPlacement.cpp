@@ -10,27 +10,25 @@ namespace slime {
 
 namespace {
 
-bool same(float a, float b) {
-    return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+std::uint64_t bitsOf(Vec2 v) { return std::bit_cast<std::uint64_t>(v); }
+
+std::uint32_t heightOf(const GameObject& child) {
+    return std::bit_cast<std::uint32_t>(child.size.y * child.localScale.y);
 }
-
-bool same(Vec2 a, Vec2 b) { return same(a.x, b.x) && same(a.y, b.y); }
-
-float heightOf(const GameObject& child) { return child.size.y * child.localScale.y; }
 
 }  // namespace
 
 bool KeptPlacement::unchanged(const GameObject& owner, std::span<const float> settings) const {
     if (!kept_ || !owner.hasEngine() || owner.engine().treeVersion() != treeVersion_ ||
-        !same(owner.size, size_) || settings.size() != settingCount_) {
+        bitsOf(owner.size) != size_ || settings.size() != settingCount_) {
         return false;
     }
     for (std::size_t i = 0; i < settingCount_; ++i) {
         if (std::bit_cast<std::uint32_t>(settings[i]) != settings_[i]) return false;
     }
     for (const Child& child : children_) {
-        if (!same(heightOf(*child.object), child.height) ||
-            !same(child.object->localPosition, child.position)) {
+        if (heightOf(*child.object) != child.height ||
+            bitsOf(child.object->localPosition) != child.position) {
             return false;
         }
     }
@@ -41,7 +39,7 @@ void KeptPlacement::record(const GameObject& owner, std::span<const float> setti
     kept_ = owner.hasEngine();
     if (!kept_) return;
     treeVersion_ = owner.engine().treeVersion();
-    size_ = owner.size;
+    size_ = bitsOf(owner.size);
     if (settings.size() > maxSettings) throw std::logic_error("a layout with too many settings");
     settingCount_ = settings.size();
     for (std::size_t i = 0; i < settingCount_; ++i)
@@ -49,7 +47,7 @@ void KeptPlacement::record(const GameObject& owner, std::span<const float> setti
     children_.clear();
     for (const auto& child : owner.children()) {
         if (child->active)
-            children_.push_back({child.get(), heightOf(*child), child->localPosition});
+            children_.push_back({child.get(), heightOf(*child), bitsOf(child->localPosition)});
     }
 }
 

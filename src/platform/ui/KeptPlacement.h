@@ -41,10 +41,11 @@ public:
     bool vouched(const GameObject& owner) const;
 
 private:
+    // Heights and positions as bits, compared whole.
     struct Child {
         const GameObject* object;
-        float height;
-        Vec2 position;
+        std::uint32_t height;
+        std::uint64_t position;
     };
 
     // Settings as bits; no layout has more.
@@ -53,7 +54,7 @@ private:
     bool kept_ = false;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t vouchedStep_ = 0;
-    Vec2 size_;
+    std::uint64_t size_ = 0;
     std::array<std::uint32_t, maxSettings> settings_{};
     std::size_t settingCount_ = 0;
     std::vector<Child> children_;
