@@ -16,6 +16,9 @@
 namespace slime {
 namespace {
 
+// A step that ends on a sample time may add up a hair short of it or past it.
+constexpr double slack = 1e-6;
+
 std::string bossName(std::int32_t bossid) {
     const auto& bosses = DataManager::mgr->bossdatas;
     if (bossid >= 0 && static_cast<std::size_t>(bossid) < bosses.size()) {
@@ -101,9 +104,12 @@ void RunRecorder::note(double at, const char* kind, std::string text, std::strin
     run_.milestones.push_back({at, kind, std::move(text), std::move(value)});
 }
 
-void RunRecorder::sampleUpTo(double playedSeconds) {
-    // A little slack: a step that ends on the sample time may add up a hair short of it.
-    while (nextSample_ <= playedSeconds + 1e-6) {
+void RunRecorder::sampleUpTo(double playedSeconds) { takeSamples(playedSeconds + slack); }
+
+void RunRecorder::sampleBefore(double playedSeconds) { takeSamples(playedSeconds - slack); }
+
+void RunRecorder::takeSamples(double until) {
+    while (nextSample_ <= until) {
         run_.samples.push_back(sampleNow(nextSample_));
         nextSample_ = static_cast<double>(run_.samples.size()) * interval_;
     }

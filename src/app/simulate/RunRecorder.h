@@ -20,9 +20,12 @@ public:
     void observe(double playedSeconds);
     // The next game time a sample is due at.
     double nextSampleAt() const { return nextSample_; }
-    // Samples due up to `playedSeconds`, taken from the game as it is now (the game was
-    // closed meanwhile, or the step ended on the sample time).
+    // Samples due up to `playedSeconds`, taken from the game as it is now (the step ended on
+    // the sample time).
     void sampleUpTo(double playedSeconds);
+    // Those due before it: the game is closed until then, and what it is at that time is for
+    // the game opened again to show.
+    void sampleBefore(double playedSeconds);
 
 private:
     struct Seen {
@@ -34,6 +37,7 @@ private:
         std::set<std::int32_t> memories;
     };
 
+    void takeSamples(double until);
     static std::optional<Seen> look();
     void compare(const Seen& before, const Seen& now, double at);
     void note(double at, const char* kind, std::string text, std::string value = {});

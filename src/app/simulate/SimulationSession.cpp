@@ -102,7 +102,7 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
         if (away > 0) {
             played += away;
             // Nothing moves while the game is closed: the samples of that time show it.
-            recorder.sampleUpTo(played);
+            recorder.sampleBefore(played);
             wall = game.engine().clock().wallSeconds() + static_cast<std::int64_t>(away);
         }
     }

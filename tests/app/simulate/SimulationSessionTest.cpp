@@ -10,6 +10,7 @@
 #include "app/simulate/SimulationSession.h"
 #include "app/simulate/report/SimulationReport.h"
 #include "platform/json/JsonValue.h"
+#include "platform/numbers/BigInteger.h"
 #include "support/ChildProcess.h"
 #include "support/DriverAnswers.h"
 #include "support/FileText.h"
@@ -129,6 +130,27 @@ TEST(SimulationSession, TheBotsCommandsReplayedThroughTheDriverEndInTheSameState
     ASSERT_TRUE(roster != nullptr && rooms != nullptr);
     EXPECT_EQ(roster->size(), static_cast<std::size_t>(last.species));
     EXPECT_EQ(rooms->size(), static_cast<std::size_t>(last.rooms));
+}
+
+// The idle player's game is closed between visits: nothing moves while it is, and the next
+// visit opens with the game's own offline gains.
+TEST(SimulationSession, TheIdleBotsReturnBringsTheOfflineGainsOfItsTimeAway) {
+    SimulationSession::Setup setup = greedyFor(3 * 60 + 10);
+    setup.botName = "idle";
+    setup.sampleSeconds = 300;
+    SimulationSession session(setup);
+    const SimulationRun run = play(session, "idle");
+    ASSERT_EQ(run.samples.size(), 39u);  // every 5 minutes of 3 h 10 min, from 0
+    const auto expAt = [&](int minute) { return run.samples[minute / 5].exp; };
+    for (int minute = 10; minute < 185; minute += 5) {
+        EXPECT_EQ(expAt(minute), expAt(5)) << "the game moved while closed, at minute " << minute;
+    }
+    EXPECT_GT(BigInteger::parse(expAt(185)), BigInteger::parse(expAt(5)));
+    bool killedOnReturn = false;
+    for (const SimulationMilestone& milestone : run.milestones) {
+        killedOnReturn |= milestone.kind == "boss" && milestone.gameSeconds == 185 * 60;
+    }
+    EXPECT_TRUE(killedOnReturn) << "the time away took no boss";
 }
 
 TEST(SimulationSession, AStartStoreIsCopiedAndNeverChanged) {
