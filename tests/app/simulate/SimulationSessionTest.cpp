@@ -168,6 +168,26 @@ TEST(SimulationSession, AStartStoreIsCopiedAndNeverChanged) {
     EXPECT_GT(run.samples[1].species, 5);
 }
 
+// A late game holds the first game's million gene points, spent on research at once: the
+// prestige bot waits until a reborn pays at least as much again, then takes it.
+TEST(SimulationSession, ThePrestigeBotRebornsOnceTheOfferDoublesItsResearch) {
+    TempFolder folder;
+    const std::string store = folder.file("late.db");
+    ASSERT_EQ(runProgram({SLIME_LATE_STORE, store}, "").status, 0);
+    SimulationSession::Setup setup = greedyFor(120);
+    setup.botName = "prestige";
+    setup.startStore = store;
+    SimulationSession session(setup);
+    const SimulationRun run = play(session, "prestige");
+    const SimulationMilestone* reborn = nullptr;
+    for (const SimulationMilestone& milestone : run.milestones) {
+        if (milestone.kind == "reborn" && reborn == nullptr) reborn = &milestone;
+    }
+    ASSERT_NE(reborn, nullptr) << "no reborn in two hours of a late game";
+    EXPECT_GE(std::stoll(reborn->value), 1'000'000);
+    EXPECT_GT(reborn->gameSeconds, 60) << "a reborn before the research was bought";
+}
+
 TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
     SimulationSession::Setup setup = greedyFor(1);
     setup.startStore = "/nonexistent/prefs.db";
