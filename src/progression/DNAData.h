@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 
 namespace slime {
@@ -25,8 +26,13 @@ public:
 
     // Bonus fraction of research `id`: level × basejc × (1 + memory bonus "基因研究效果提升").
     double getjc(int id, double basejc) const;
-    // The same with the memory bonus the caller already looked up.
-    double getjc(int id, double basejc, double memoryBonus) const;
+    // The same with the memory bonus the caller already looked up (a card, every frame).
+    double getjc(int id, double basejc, double memoryBonus) const {
+        // Only the four research indices exist; any other asks for a research nobody has.
+        if (id < 0 || id >= static_cast<int>(intparams.size())) return 0.0;
+        return static_cast<double>(intparams[static_cast<std::size_t>(id)]) * basejc *
+               (memoryBonus + 1);
+    }
 };
 
 }  // namespace slime
