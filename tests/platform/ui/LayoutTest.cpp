@@ -5,6 +5,7 @@
 
 #include "UiTree.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 
 namespace slime {
@@ -132,6 +133,42 @@ TEST(KeptLayoutTest, AFrameAfterAnyChangePlacesAsAForcedPlacement) {
         EXPECT_EQ(framed, forced) << c.change;
         EXPECT_EQ(framedHeight, list.size.y) << c.change;
     }
+}
+
+// Grows a child of the list in its own frame step.
+class Grower : public Component {
+public:
+    GameObject* target = nullptr;
+    void frame(float dt) override {
+        (void)dt;
+        if (target != nullptr) target->size.y += 10;
+    }
+};
+
+// A scroll view checks its content's layout in its own step; the layout's step may trust that
+// only when nothing ran between the two.
+TEST(KeptLayoutTest, AScrollContentLayoutLooksAgainWhenAStepRanBetween) {
+    Engine engine;
+    engine.registerScene("List", [](Scene& scene) {
+        GameObject& viewport = scene.root().addChild("viewport");
+        viewport.size = {400, 300};
+        ScrollView& view = viewport.addComponent<ScrollView>();
+        // Stepped after the scroll view and before the content.
+        Grower& grower = viewport.addChild("grower").addComponent<Grower>();
+        GameObject& list = viewport.addChild("list");
+        list.size = {400, 0};
+        list.addComponent<VerticalLayout>().fitHeight = true;
+        for (const char* name : {"a", "b"}) list.addChild(name).size = {100, 50};
+        grower.target = list.find("a");
+        view.setContent(list);
+    });
+    engine.loadScene("List");
+    GameObject& list = *engine.scene()->root().find("viewport/list");
+    for (int frame = 0; frame < 3; ++frame) engine.runFrame(1.0 / 60);
+
+    EXPECT_EQ(list.find("a")->size.y, 80);
+    EXPECT_EQ(list.size.y, 130) << "the list was fitted after the last growth";
+    EXPECT_EQ(list.find("b")->localPosition.y, -65 + 80 + 25);
 }
 
 }  // namespace
