@@ -21,7 +21,6 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/store/ShutdownSignals.h"
 #include "platform/time/DateTime.h"
-#include "platform/ui/LayoutPass.h"
 
 namespace slime {
 namespace {
@@ -158,7 +157,7 @@ std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::strin
 }
 
 JsonValue DriverCommands::touch(const DriverCommand& command) {
-    LayoutPass::settle(engine_);
+    layouts_.settle();
     const bool isPress = command.verb == "press";
     const bool isRelease = command.verb == "release";
     GameObject* target = nullptr;
@@ -188,7 +187,7 @@ JsonValue DriverCommands::touch(const DriverCommand& command) {
 }
 
 JsonValue DriverCommands::drag(const DriverCommand& command) {
-    LayoutPass::settle(engine_);
+    layouts_.settle();
     const std::string_view rest = command.argument;
     const std::size_t blank = rest.find_first_of(" \t");
     const std::string_view distanceText = rest.substr(0, blank);
@@ -225,7 +224,7 @@ JsonValue DriverCommands::drag(const DriverCommand& command) {
 }
 
 JsonValue DriverCommands::ui(const DriverCommand& command) {
-    LayoutPass::settle(engine_);
+    layouts_.settle();
     const UiTree tree(engine_);
     JsonValue answer = DriverAnswer::ok();
     if (command.argument.empty()) {

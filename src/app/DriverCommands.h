@@ -7,6 +7,7 @@
 
 #include "app/DriverCommand.h"
 #include "platform/json/JsonValue.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/Pointer.h"
 
 namespace slime {
@@ -52,6 +53,7 @@ private:
     JsonValue ad(const DriverCommand& command);
 
     Engine& engine_;
+    LayoutPass layouts_{engine_};
     PrefsStore& store_;
     SimulatedAdNetwork& ads_;
     PointerInput pointer_;

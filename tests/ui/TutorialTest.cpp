@@ -127,7 +127,7 @@ protected:
     }
     void tap(Vec2 point) {
         PointerInput pointer(engine());
-        LayoutPass::settle(engine());
+        LayoutPass(engine()).settle();
         pointer.down(point);
         pointer.up(point);
         engine().runFrame(1.0 / 60);

@@ -9,7 +9,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/store/ShutdownSignals.h"
-#include "platform/ui/LayoutPass.h"
 #include "platform/ui/ScrollView.h"
 
 namespace slime {
@@ -98,7 +97,7 @@ GameObject* BotHands::named(GameObject& top, std::string_view name) {
 
 void BotHands::settle() {
     if (!moved_) return;
-    LayoutPass::settle(engine_);
+    layouts_.settle();
     moved_ = false;
 }
 

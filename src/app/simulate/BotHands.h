@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/Pointer.h"
 
 namespace slime {
@@ -48,6 +49,7 @@ private:
 
     Engine& engine_;
     DriverCommands& commands_;
+    LayoutPass layouts_{engine_};
     PointerInput pointer_;  // only looks: hit-tests, never touches
     bool moved_ = true;
     bool recording_ = false;

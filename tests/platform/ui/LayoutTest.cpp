@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "UiTree.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/LayoutPass.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 
@@ -82,14 +84,14 @@ TEST_F(LayoutTest, EveryFrameFollowsChangedChildren) {
     EXPECT_FLOAT_EQ(sceneList.find("b")->localPosition.y, 0);
 }
 
-// A frame may skip placing when nothing moved; after any change it must place exactly as a
-// placement forced now would.
-TEST(KeptLayoutTest, AFrameAfterAnyChangePlacesAsAForcedPlacement) {
-    struct Case {
-        const char* change;
-        std::function<void(GameObject& list)> apply;
-    };
-    const Case cases[] = {
+struct Change {
+    const char* change;
+    std::function<void(GameObject& list)> apply;
+};
+
+// Whatever a layout reads, changed by code outside it.
+const std::vector<Change>& changes() {
+    static const std::vector<Change> cases = {
         {"a child grows", [](GameObject& list) { list.find("b")->size.y = 75; }},
         {"a child is scaled", [](GameObject& list) { list.find("b")->localScale.y = 0.5F; }},
         {"a child is moved by someone else",
@@ -107,32 +109,72 @@ TEST(KeptLayoutTest, AFrameAfterAnyChangePlacesAsAForcedPlacement) {
          [](GameObject& list) { list.getComponent<VerticalLayout>()->spacing = 9; }},
         {"the list's own height is set", [](GameObject& list) { list.size.y = 5; }},
     };
-    for (const Case& c : cases) {
-        Engine engine;
-        engine.registerScene("List", [](Scene& scene) {
-            GameObject& list = scene.root().addChild("list");
-            list.size = {400, 0};
-            VerticalLayout& layout = list.addComponent<VerticalLayout>();
-            layout.fitHeight = true;
-            layout.spacing = 5;
-            for (const char* name : {"a", "b", "c"}) list.addChild(name).size = {100, 50};
-        });
-        engine.loadScene("List");
-        GameObject& list = *engine.scene()->root().find("list");
-        engine.runFrame(1.0 / 60);
-        engine.runFrame(1.0 / 60);
-        c.apply(list);
-        engine.runFrame(1.0 / 60);
+    return cases;
+}
 
-        std::vector<Vec2> framed;
-        for (const auto& child : list.children()) framed.push_back(child->localPosition);
-        const float framedHeight = list.size.y;
-        list.getComponent<VerticalLayout>()->apply();
-        std::vector<Vec2> forced;
-        for (const auto& child : list.children()) forced.push_back(child->localPosition);
-        EXPECT_EQ(framed, forced) << c.change;
-        EXPECT_EQ(framedHeight, list.size.y) << c.change;
+void buildList(Scene& scene) {
+    GameObject& list = scene.root().addChild("list");
+    list.size = {400, 0};
+    VerticalLayout& layout = list.addComponent<VerticalLayout>();
+    layout.fitHeight = true;
+    layout.spacing = 5;
+    for (const char* name : {"a", "b", "c"}) list.addChild(name).size = {100, 50};
+}
+
+// Fails when the list's children and height differ from what a placement forced now writes.
+void expectPlacedAsForced(GameObject& list, const char* change) {
+    std::vector<Vec2> placed;
+    for (const auto& child : list.children()) placed.push_back(child->localPosition);
+    const float placedHeight = list.size.y;
+    list.getComponent<VerticalLayout>()->apply();
+    std::vector<Vec2> forced;
+    for (const auto& child : list.children()) forced.push_back(child->localPosition);
+    EXPECT_EQ(placed, forced) << change;
+    EXPECT_EQ(placedHeight, list.size.y) << change;
+}
+
+// A frame may skip placing when nothing moved, and so may the driver's kept pass between
+// frames (after each command); after any change either must place exactly as a placement
+// forced now would.
+TEST(KeptLayoutTest, APlacementAfterAnyChangeIsAsAForcedPlacement) {
+    struct Way {
+        const char* name;
+        std::function<void(Engine&, LayoutPass&)> place;
+    };
+    const Way ways[] = {
+        {"a frame", [](Engine& engine, LayoutPass&) { engine.runFrame(1.0 / 60); }},
+        {"a kept pass", [](Engine&, LayoutPass& pass) { pass.settle(); }},
+    };
+    for (const Way& way : ways) {
+        for (const Change& c : changes()) {
+            Engine engine;
+            engine.registerScene("List", buildList);
+            engine.loadScene("List");
+            GameObject& list = *engine.scene()->root().find("list");
+            LayoutPass pass(engine);
+            way.place(engine, pass);
+            way.place(engine, pass);
+            c.apply(list);
+            way.place(engine, pass);
+            expectPlacedAsForced(list, (std::string(way.name) + ": " + c.change).c_str());
+        }
     }
+}
+
+TEST(KeptLayoutTest, AKeptPassFindsALayoutAddedSinceItLooked) {
+    Engine engine;
+    engine.registerScene("List", buildList);
+    engine.loadScene("List");
+    LayoutPass pass(engine);
+    pass.settle();
+    GameObject& inner = engine.scene()->root().find("list")->addChild("inner");
+    inner.addComponent<VerticalLayout>().fitHeight = true;
+    inner.addChild("row").size = {100, 30};
+
+    pass.settle();
+
+    EXPECT_EQ(inner.size.y, 30) << "the new inner list is fitted";
+    expectPlacedAsForced(*engine.scene()->root().find("list"), "an inner list is added");
 }
 
 // Grows a child of the list in its own frame step.
