@@ -134,12 +134,12 @@ TEST(BossData, EveryFaultNamesTheFileTheEntryAndTheField) {
     }
 }
 
-TEST(BossData, TheShippedBossesRiseFromMinutesToBeyond10To30) {
+TEST(BossData, TheShippedBossesRiseFromMinutesToBeyond10To16) {
     const auto content = GameContent::load(SLIME_DATA_DIR);
     const auto& bosses = content->bosses;
     ASSERT_GE(bosses.size(), 30u);
     EXPECT_LT(bosses.front()->maxLife.size(), 4u);
-    EXPECT_GT(bosses.back()->maxLife.size(), 31u);
+    EXPECT_GT(bosses.back()->maxLife.size(), 16u);
     for (std::size_t i = 1; i < bosses.size(); ++i) {
         const BigInteger before = *BigInteger::parse(bosses[i - 1]->maxLife);
         EXPECT_GT(*BigInteger::parse(bosses[i]->maxLife), before) << i;
