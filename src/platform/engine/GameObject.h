@@ -10,6 +10,7 @@
 
 #include "platform/engine/ActiveFlag.h"
 #include "platform/engine/Component.h"
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Disposable.h"
 #include "platform/engine/Vec2.h"
 
@@ -86,7 +87,8 @@ public:
     template <class T>
     T* getComponent() const {
         for (const auto& c : components_) {
-            if (auto* found = dynamic_cast<T*>(c.get())) return found;
+            if (c == nullptr) continue;
+            if (auto* found = componentCast<T>(*c)) return found;
         }
         return nullptr;
     }

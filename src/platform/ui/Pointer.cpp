@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "platform/engine/ComponentCast.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -55,7 +56,7 @@ T* nearest(GameObject* object) {
 void collectWatchers(GameObject& object, std::vector<ReleaseWatcher*>& into) {
     if (!object.active || object.isDestroyed()) return;
     for (const auto& component : object.components()) {
-        if (auto* watcher = dynamic_cast<ReleaseWatcher*>(component.get())) into.push_back(watcher);
+        if (auto* watcher = componentCast<ReleaseWatcher>(*component)) into.push_back(watcher);
     }
     for (const auto& child : object.children()) collectWatchers(*child, into);
 }
