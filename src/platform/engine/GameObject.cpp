@@ -8,21 +8,6 @@
 
 namespace slime {
 
-namespace {
-
-struct Placement {
-    Vec2 centre;
-    Vec2 scale;
-};
-
-Placement placementOf(const GameObject& obj) {
-    if (!obj.parent()) return {obj.localPosition, obj.localScale};
-    const Placement up = placementOf(*obj.parent());
-    return {up.centre + scaled(obj.localPosition, up.scale), scaled(up.scale, obj.localScale)};
-}
-
-}  // namespace
-
 GameObject::GameObject(std::string name, Engine* engine)
     : name_(std::move(name)), engine_(engine) {}
 
@@ -141,12 +126,22 @@ bool GameObject::activeInHierarchy() const {
     return true;
 }
 
-Vec2 GameObject::worldPosition() const { return placementOf(*this).centre; }
+GameObject::Placement GameObject::placement() const {
+    if (!parent_) return {localPosition, localScale};
+    return placementUnder(parent_->placement());
+}
 
-Vec2 GameObject::worldScale() const { return placementOf(*this).scale; }
+GameObject::Placement GameObject::placementUnder(const Placement& parent) const {
+    return {parent.centre + scaled(localPosition, parent.scale), scaled(parent.scale, localScale)};
+}
 
-Rect GameObject::worldRect() const {
-    const Placement at = placementOf(*this);
+Vec2 GameObject::worldPosition() const { return placement().centre; }
+
+Vec2 GameObject::worldScale() const { return placement().scale; }
+
+Rect GameObject::worldRect() const { return rectAt(placement()); }
+
+Rect GameObject::rectAt(const Placement& at) const {
     const float w = std::fabs(size.x * at.scale.x);
     const float h = std::fabs(size.y * at.scale.y);
     return {at.centre.x - w / 2, at.centre.y - h / 2, w, h};

@@ -73,6 +73,17 @@ public:
     Vec2 worldScale() const;
     // Screen rect after the parent chain's positions and scales.
     Rect worldRect() const;
+    // The centre on screen and the scale after every parent's.
+    struct Placement {
+        Vec2 centre;
+        Vec2 scale;
+    };
+    Placement placement() const;
+    // placement() when the parent's is already known, as in a walk down the tree (each
+    // object's own is otherwise found again from the root).
+    Placement placementUnder(const Placement& parent) const;
+    // worldRect() at a known placement.
+    Rect rectAt(const Placement& at) const;
 
     // --- components ---
     template <class T, class... A>

@@ -26,19 +26,20 @@ bool takesPointer(const GameObject& object) {
 }
 
 // The topmost element of one layer in the subtree: popups below `object` are left to the
-// overlay layer.
-GameObject* topmostIn(GameObject& object, Vec2 point) {
+// overlay layer. `at` is the object's placement, handed down so that no rect is found again
+// from the root.
+GameObject* topmostIn(GameObject& object, Vec2 point, const GameObject::Placement& at) {
     if (!object.active || object.isDestroyed()) return nullptr;
     if (auto* filter = object.getComponent<TouchFilter>(); filter && !filter->acceptsTouch(point)) {
         return nullptr;
     }
-    bool inside = object.worldRect().contains(point);
+    bool inside = object.rectAt(at).contains(point);
     auto* scroller = object.getComponent<ScrollView>();
     if (inside || !scroller || !scroller->clipsChildren) {
         const auto& children = object.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if ((*it)->overlay) continue;
-            if (GameObject* hit = topmostIn(**it, point)) return hit;
+            if (GameObject* hit = topmostIn(**it, point, (*it)->placementUnder(at))) return hit;
         }
     }
     return inside && takesPointer(object) ? &object : nullptr;
@@ -79,14 +80,14 @@ GameObject* hitTest(std::span<GameObject* const> roots, Vec2 screenPoint) {
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         GameObject& root = **it;
         if (root.overlay || !root.activeInHierarchy()) continue;
-        if (GameObject* hit = topmostIn(root, screenPoint)) return hit;
+        if (GameObject* hit = topmostIn(root, screenPoint, root.placement())) return hit;
     }
     return nullptr;
 }
 
 GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint) {
     for (auto it = popups.rbegin(); it != popups.rend(); ++it) {
-        if (GameObject* hit = topmostIn(**it, screenPoint)) return hit;
+        if (GameObject* hit = topmostIn(**it, screenPoint, (*it)->placement())) return hit;
     }
     return nullptr;
 }

@@ -54,6 +54,28 @@ TEST_F(PointerTest, LaterSiblingsAndChildrenLieOnTop) {
     EXPECT_EQ(hitTest(root, {500, 500}), nullptr);
 }
 
+// Scales and offsets of every level down to the element count, as its drawn rect shows it.
+TEST_F(PointerTest, HitsAnElementWhereItsScaledParentsPutIt) {
+    GameObject& outer = placed(root, "outer", {100, 100, 400, 400});
+    outer.localScale = {0.5F, 0.5F};
+    GameObject& inner = outer.addChild("inner");
+    inner.localPosition = {100, 40};
+    inner.localScale = {2, 0.5F};
+    inner.size = {300, 300};
+    GameObject& element = inner.addChild("element");
+    element.localPosition = {-20, 60};
+    element.size = {40, 80};
+    element.addComponent<Button>();
+    const Rect drawn = element.worldRect();
+    ASSERT_FLOAT_EQ(drawn.w, 40) << "the two scales of x cancel";
+    ASSERT_FLOAT_EQ(drawn.h, 20);
+
+    EXPECT_EQ(hitTest(root, drawn.centre()), &element);
+    EXPECT_EQ(hitTest(root, {drawn.x + 1, drawn.y + 1}), &element);
+    EXPECT_EQ(hitTest(root, {drawn.x + 1, drawn.y + drawn.h + 2}), nullptr)
+        << "just below the scaled rect, inside the unscaled one";
+}
+
 TEST_F(PointerTest, InactiveObjectsAndTheirChildrenAreNotHit) {
     GameObject& lower = placed(root, "lower", {0, 0, 200, 200});
     GameObject& panel = placed(root, "panel", {0, 0, 200, 200});
