@@ -104,7 +104,7 @@ void ScrollControl::refreshUI(float atkcdxs) {
                            typeName, record.Count, skills, interval, bonus});
     };
     shown_.show(*InfoText.get(), text, &definition, record.lv(), record.attackAbility,
-                record.liveAbility, typeName, record.Count, extra, interval, bonus);
+                record.liveAbility, &typeName, record.Count, extra, interval, bonus);
 }
 
 void ScrollControl::OnLoad(UnitDataRuntime& record) {

@@ -64,8 +64,10 @@ private:
     void refreshUI(float atkcdxs);
 
     // Species, level, attack, survival, attack type name, population, extra skill, attack
-    // interval and reincarnation bonus: everything the card text shows.
-    ShownInputs<const UnitDataStatic*, std::int32_t, std::int64_t, std::int64_t, std::string,
+    // interval and reincarnation bonus: everything the card text shows. The type name is kept
+    // by address: the names are the game's fixed list, so comparing the text every frame
+    // would only ever find it equal.
+    ShownInputs<const UnitDataStatic*, std::int32_t, std::int64_t, std::int64_t, const std::string*,
                 std::int64_t, const unitskillBase*, float, double>
         shown_;
     // The interval factor's population and bend as last computed, and the factor: the
