@@ -19,7 +19,6 @@ public:
     // After every step of the run, at `playedSeconds` of game time since its start.
     void observe(double playedSeconds);
     // The next game time a sample is due at.
-    double nextSampleAt() const { return nextSample_; }
     // Samples due up to `playedSeconds`, taken from the game as it is now (the step ended on
     // the sample time).
     void sampleUpTo(double playedSeconds);

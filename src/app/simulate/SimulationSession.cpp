@@ -81,8 +81,9 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
             bot.decide(hands, played);
             recorder.observe(played);
             recorder.sampleUpTo(played);
-            const double step =
-                std::min({decisionSeconds, total - played, recorder.nextSampleAt() - played});
+            // Samples never cut a step short: where the advances end decides how the frames
+            // fall, so a report taken more often would otherwise be another game.
+            const double step = std::min(decisionSeconds, total - played);
             const bool advanced = hands.advance(step);
             // A shutdown signal may stop the advance part of the way: what ran counts.
             played = opened + game.engine().clock().gameTime();

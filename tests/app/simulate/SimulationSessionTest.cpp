@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <string>
@@ -65,6 +66,25 @@ TEST(SimulationSession, TwoRunsOfOneSeedAndClockWriteTheSameReportByteForByte) {
     const auto again = reportOf(play(second));
     EXPECT_EQ(once.size(), 7u);
     EXPECT_EQ(once, again);
+}
+
+TEST(SimulationSession, HowOftenSamplesAreTakenDoesNotChangeThePlay) {
+    auto often = greedyFor(40);
+    often.sampleSeconds = 60;
+    auto seldom = greedyFor(40);
+    seldom.sampleSeconds = 270;  // not a whole number of the bot's looks
+    SimulationSession first(often);
+    SimulationSession second(seldom);
+    const SimulationRun a = play(first);
+    const SimulationRun b = play(second);
+    ASSERT_EQ(a.milestones.size(), b.milestones.size());
+    for (std::size_t i = 0; i < a.milestones.size(); ++i) {
+        EXPECT_EQ(a.milestones[i].gameSeconds, b.milestones[i].gameSeconds) << i;
+        EXPECT_EQ(a.milestones[i].text, b.milestones[i].text) << i;
+    }
+    ASSERT_EQ(a.samples.size(), 41u);
+    ASSERT_EQ(b.samples.size(), 9u);
+    EXPECT_EQ(a.samples[36].exp, b.samples[8].exp);  // both at 36 minutes
 }
 
 TEST(SimulationSession, SamplesComeEveryIntervalFromZeroAndMilestonesInTimeOrder) {
@@ -148,7 +168,9 @@ TEST(SimulationSession, TheIdleBotsReturnBringsTheOfflineGainsOfItsTimeAway) {
     EXPECT_GT(BigInteger::parse(expAt(185)), BigInteger::parse(expAt(5)));
     bool killedOnReturn = false;
     for (const SimulationMilestone& milestone : run.milestones) {
-        killedOnReturn |= milestone.kind == "boss" && milestone.gameSeconds == 185 * 60;
+        // Frame times add up in binary fractions: the return is 185 minutes within a sliver.
+        killedOnReturn |=
+            milestone.kind == "boss" && std::abs(milestone.gameSeconds - 185 * 60) < 1e-6;
     }
     EXPECT_TRUE(killedOnReturn) << "the time away took no boss";
 }
