@@ -7,7 +7,7 @@
 
 namespace slime {
 
-void GridLayout::apply() {
+void GridLayout::place() {
     GameObject& self = gameObject();
     const int perRow = std::max(columns, 1);
     if (fitHeight) {
@@ -28,21 +28,11 @@ void GridLayout::apply() {
                                 top + row * (cellSize.y + spacing)};
         ++cell;
     }
-    kept_.record(self, settings());
 }
 
-void GridLayout::applyIfMoved() {
-    if (!kept_.unchanged(gameObject(), settings())) apply();
-}
-
-std::array<float, 6> GridLayout::settings() const {
+ChildLayout::Settings GridLayout::settings() const {
     return {cellSize.x, cellSize.y, std::bit_cast<float>(columns),
             spacing,    padding,    fitHeight ? 1.0F : 0.0F};
-}
-
-void GridLayout::frame(float dt) {
-    (void)dt;
-    if (!kept_.vouched(gameObject())) applyIfMoved();
 }
 
 }  // namespace slime

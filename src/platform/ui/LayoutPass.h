@@ -6,11 +6,10 @@
 
 namespace slime {
 
+class ChildLayout;
 class Engine;
 class GameObject;
-class GridLayout;
 class ScrollView;
-class VerticalLayout;
 
 // Layouts and scroll views place their children once a frame. The headless driver looks at
 // positions between frames (its hit-tests and dumps) and settles them first, so that a card
@@ -28,14 +27,9 @@ public:
     static void settle(GameObject& root);
 
 private:
-    // What one object lays out, in the order a settle places them.
-    struct Placer {
-        VerticalLayout* stack;
-        GridLayout* grid;
-    };
     struct Found {
-        std::vector<Placer> placers;     // inner ones first
-        std::vector<ScrollView*> views;  // outer ones first
+        std::vector<ChildLayout*> layouts;  // inner ones first
+        std::vector<ScrollView*> views;     // outer ones first
     };
 
     static void gather(GameObject& root, Found& found);

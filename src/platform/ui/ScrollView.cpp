@@ -6,8 +6,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/GridLayout.h"
-#include "platform/ui/VerticalLayout.h"
+#include "platform/ui/ChildLayout.h"
 
 namespace slime {
 
@@ -58,8 +57,7 @@ void ScrollView::resolve() {
     if (resolvedFor_ == &self && self.hasEngine() && self.engine().treeVersion() == resolvedTree_)
         return;
     content_ = content();
-    stack_ = content_ != nullptr ? content_->getComponent<VerticalLayout>() : nullptr;
-    grid_ = content_ != nullptr ? content_->getComponent<GridLayout>() : nullptr;
+    layout_ = content_ != nullptr ? content_->getComponent<ChildLayout>() : nullptr;
     resolvedFor_ = &self;
     resolvedTree_ = self.hasEngine() ? self.engine().treeVersion() : 0;
 }
@@ -68,8 +66,7 @@ void ScrollView::apply() {
     resolve();
     GameObject* view = content_;
     if (!view) return;
-    if (stack_ != nullptr) stack_->applyIfMoved();
-    if (grid_ != nullptr) grid_->applyIfMoved();
+    if (layout_ != nullptr) layout_->applyIfMoved();
     float contentHeight = heightOf(*view);
     float viewportHeight = gameObject().size.y;
     float range = std::max(0.0f, contentHeight - viewportHeight);
@@ -81,8 +78,7 @@ void ScrollView::frame(float dt) {
     apply();
     // Placing the content moved only the content itself, which its layouts do not read: their
     // own steps, usually right after this one, need not look again.
-    if (stack_ != nullptr) stack_->checkedForNextStep();
-    if (grid_ != nullptr) grid_->checkedForNextStep();
+    if (layout_ != nullptr) layout_->checkedForNextStep();
 }
 
 }  // namespace slime

@@ -10,8 +10,7 @@
 namespace slime {
 
 class GameObject;
-class GridLayout;
-class VerticalLayout;
+class ChildLayout;
 
 // A vertical scroll area. The viewport is this object's rect; the content is one child,
 // which may be taller than the viewport. With V the viewport height, C the content height
@@ -61,8 +60,7 @@ private:
     const GameObject* resolvedFor_ = nullptr;
     std::uint64_t resolvedTree_ = 0;
     GameObject* content_ = nullptr;
-    VerticalLayout* stack_ = nullptr;
-    GridLayout* grid_ = nullptr;
+    ChildLayout* layout_ = nullptr;
     float position_ = 1;
     LifeToken lifeToken_;
 };

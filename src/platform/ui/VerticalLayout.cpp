@@ -10,7 +10,7 @@ float heightOf(const GameObject& child) { return child.size.y * child.localScale
 
 }  // namespace
 
-void VerticalLayout::apply() {
+void VerticalLayout::place() {
     GameObject& self = gameObject();
     if (fitHeight) {
         float needed = 2 * padding;
@@ -28,20 +28,10 @@ void VerticalLayout::apply() {
         child->localPosition = {0, top + height / 2};
         top += height + spacing;
     }
-    kept_.record(self, settings());
 }
 
-void VerticalLayout::applyIfMoved() {
-    if (!kept_.unchanged(gameObject(), settings())) apply();
-}
-
-std::array<float, 3> VerticalLayout::settings() const {
+ChildLayout::Settings VerticalLayout::settings() const {
     return {spacing, padding, fitHeight ? 1.0F : 0.0F};
-}
-
-void VerticalLayout::frame(float dt) {
-    (void)dt;
-    if (!kept_.vouched(gameObject())) applyIfMoved();
 }
 
 }  // namespace slime
