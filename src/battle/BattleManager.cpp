@@ -56,7 +56,7 @@ void BattleManager::create() {
     ins = this;
     if (DetailPanel != nullptr && view != nullptr) {
         if (GameObject* row = DetailPanel->detailRow())
-            row->size = {detailRowWidth, view->gameObject().size.y - detailRowMargin};
+            row->size = Vec2{detailRowWidth, view->gameObject().size.y() - detailRowMargin};
     }
     Pool<FlowText>::SetTemplate(gameObject(), *FlowTextTemplate);
 }

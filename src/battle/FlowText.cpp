@@ -15,7 +15,7 @@ std::unique_ptr<Component> FlowText::clone() const {
 
 void FlowText::Moving(float y) {
     GameObject& object = gameObject();
-    tweenMoveY(object, object.localPosition.y - y, riseSeconds, [this] { setDisable(); });
+    tweenMoveY(object, object.localPosition.y() - y, riseSeconds, [this] { setDisable(); });
 }
 
 void FlowText::setDisable() {

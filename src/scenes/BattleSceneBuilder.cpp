@@ -42,8 +42,8 @@ void buildCardList(GameObject& panel, BattleManager& battle) {
     ScrollView& view = viewport.addComponent<ScrollView>();
     GameObject& units = UiNodes::node(viewport, "UnitsPanel", {0, 0}, {BattleLayout::width, 0});
     VerticalLayout& stack = units.addComponent<VerticalLayout>();
-    stack.padding = BattleLayout::listPadding;
-    stack.fitHeight = true;
+    stack.setPadding(BattleLayout::listPadding);
+    stack.setFitHeight(true);
     view.setContent(units);
     battle.view = &view;
     battle.UnitsPanel = &units;

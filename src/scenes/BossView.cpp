@@ -66,8 +66,8 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     boss.AttckInfo = &sideText(object, "AttckInfo", 10, 200, 22);
     GameObject& skills = UiNodes::node(object, "skillshow", {textX, 200}, {textWidth, 0});
     VerticalLayout& stack = skills.addComponent<VerticalLayout>();
-    stack.spacing = 6;
-    stack.fitHeight = true;
+    stack.setSpacing(6);
+    stack.setFitHeight(true);
     boss.skillshow = &skills;
     boss.skilltemplate = &buildSkillTemplate(templates);
     return boss;

@@ -79,7 +79,7 @@ RemShow& detailDisplay(GameObject& panel, const char* name, const char* heading,
     const float rowsHeight = display.y - 110;
     GameObject& rows = UiNodes::node(frame, "Citiaos", {left, inside + 100 + rowsHeight / 2},
                                      {rowSize.x, rowsHeight});
-    rows.addComponent<VerticalLayout>().spacing = 4;
+    rows.addComponent<VerticalLayout>().setSpacing(4);
     show.ctparent = &rows;
     return show;
 }
@@ -91,11 +91,11 @@ GameObject& grid(GameObject& panel) {
     ScrollView& view = viewport.addComponent<ScrollView>();
     GameObject& items = UiNodes::node(viewport, "RemGrid", {0, 0}, {gridWidth, 0});
     GridLayout& layout = items.addComponent<GridLayout>();
-    layout.cellSize = cell;
-    layout.columns = columns;
-    layout.spacing = cellSpacing;
-    layout.padding = gridPadding;
-    layout.fitHeight = true;
+    layout.setCellSize(cell);
+    layout.setColumns(columns);
+    layout.setSpacing(cellSpacing);
+    layout.setPadding(gridPadding);
+    layout.setFitHeight(true);
     view.setContent(items);
     return items;
 }

@@ -21,9 +21,9 @@ ScrollList ScrollList::build(GameObject& parent, std::string name, Vec2 position
     ScrollView& view = viewport.addComponent<ScrollView>();
     GameObject& content = UiNodes::node(viewport, "content", {0, 0}, {size.x, 0});
     VerticalLayout& stack = content.addComponent<VerticalLayout>();
-    stack.padding = padding;
-    stack.spacing = spacing;
-    stack.fitHeight = true;
+    stack.setPadding(padding);
+    stack.setSpacing(spacing);
+    stack.setFitHeight(true);
     view.setContent(content);
     return {view, content};
 }

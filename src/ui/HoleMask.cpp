@@ -15,7 +15,7 @@ void HoleMask::create() {
     canvasRT = &gameObject();
     while (canvasRT->parent() != nullptr && canvasRT->parent()->parent() != nullptr)
         canvasRT = canvasRT->parent();
-    canvasHeight = canvasRT->size.y;
+    canvasHeight = canvasRT->size.y();
     material = gameObject().getComponent<Material>();
     if (auto* filter = gameObject().getComponent<TouchFilter>())
         filter->accepts = [this](Vec2 point) { return !ContainsScreenPoint(point); };

@@ -39,7 +39,9 @@ bool PanelControl::selectpanel(int btnid) {
     IPanel* previous = curpanel;
     GameObject& shown = previous->gameObject();
     GameObject& parked = next->gameObject();
-    std::swap(shown.localPosition, parked.localPosition);
+    const Vec2 parkedAt = parked.localPosition;
+    parked.localPosition = shown.localPosition;
+    shown.localPosition = parkedAt;
     curpanel = next;
     kuang->setParent(*btns[index]);
     kuang->localPosition = {0, 0};

@@ -48,9 +48,9 @@ TEST_F(FloatingNumbers, AHitShowsItsDamageRisingInsideTheBossArea) {
     EXPECT_LE(std::abs(start.y), 0.4f * area.y);
 
     for (int frame = 0; frame < 15; ++frame) engine.runFrame(1.0 / 60);
-    EXPECT_LT(number.gameObject().localPosition.y, start.y);
+    EXPECT_LT(number.gameObject().localPosition.y(), start.y);
     waitForTheRise();
-    EXPECT_FLOAT_EQ(number.gameObject().localPosition.y, start.y - 50);
+    EXPECT_FLOAT_EQ(number.gameObject().localPosition.y(), start.y - 50);
     EXPECT_FALSE(number.gameObject().active);
     EXPECT_EQ(number.gameObject().parent(), &manager().gameObject());
 }

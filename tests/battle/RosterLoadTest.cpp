@@ -184,8 +184,8 @@ TEST_F(RosterLoad, TheDetailRowFillsTheListBelowOneCard) {
     start();
     const GameObject* row = detail->gameObject().parent()->parent()->parent();
     ASSERT_EQ(row->name(), "DetailRow");
-    EXPECT_EQ(row->size.x, 1000);
-    EXPECT_EQ(row->size.y, manager().view->gameObject().size.y - 240);
+    EXPECT_EQ(row->size.x(), 1000);
+    EXPECT_EQ(row->size.y(), manager().view->gameObject().size.y() - 240);
     // The detail row stays the last entry of the list.
     manager().testmake(*speciesList[1]);
     EXPECT_EQ(row->siblingIndex(), 2);

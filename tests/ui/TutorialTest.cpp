@@ -95,7 +95,7 @@ TEST_F(HoleMaskTest, APressOutsideReleasedInsideIsBlockedYetAdvances) {
 }
 
 TEST_F(HoleMaskTest, TheHoleFollowsATargetThatMovesAndHidingForgetsIt) {
-    inHole->gameObject().localPosition.y += 100;
+    inHole->gameObject().localPosition.setY(inHole->gameObject().localPosition.y() + 100);
     engine.runFrame(1.0 / 60);
     EXPECT_EQ(material->GetVector(Material::screenClipRect), (Vec4{140, 410, 340, 510}));
     mask->Hide();

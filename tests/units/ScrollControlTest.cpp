@@ -227,7 +227,7 @@ protected:
         view = &viewport.addComponent<ScrollView>();
         units = &viewport.addChild("UnitsPanel");
         units->size = {1080, 0};
-        units->addComponent<VerticalLayout>().fitHeight = true;
+        units->addComponent<VerticalLayout>().setFitHeight(true);
         view->setContent(*units);
         GameObject& row = units->addChild("DetailRow");
         row.size = {1000, 840};

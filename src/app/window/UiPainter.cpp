@@ -190,8 +190,8 @@ void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
     const float drawnScale =
         std::max(labelScaleStep, std::round(sy / labelScaleStep) * labelScaleStep);
     const float pixelsPerUnit = viewport_->scale() * drawnScale;
-    const Vec2 box{node.size.x > 0 ? node.size.x * pixelsPerUnit : 0,
-                   node.size.y > 0 ? node.size.y * pixelsPerUnit : 0};
+    const Vec2 box{node.size.x() > 0 ? node.size.x() * pixelsPerUnit : 0,
+                   node.size.y() > 0 ? node.size.y() * pixelsPerUnit : 0};
     const LabelImage image = labels_.get(label, pixelsPerUnit, box);
     if (image.texture == nullptr) {
         return;

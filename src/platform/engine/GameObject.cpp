@@ -19,6 +19,10 @@ ActiveFlag& ActiveFlag::operator=(bool on) {
     return *this;
 }
 
+void TransformField::moved() {
+    if (owner_.parent_ != nullptr) ++owner_.parent_->childMoves_;
+}
+
 void GameObject::treeChanged() {
     if (engine_ != nullptr) engine_->treeChanged();
 }
@@ -142,8 +146,8 @@ Vec2 GameObject::worldScale() const { return placement().scale; }
 Rect GameObject::worldRect() const { return rectAt(placement()); }
 
 Rect GameObject::rectAt(const Placement& at) const {
-    const float w = std::fabs(size.x * at.scale.x);
-    const float h = std::fabs(size.y * at.scale.y);
+    const float w = std::fabs(size.x() * at.scale.x);
+    const float h = std::fabs(size.y() * at.scale.y);
     return {at.centre.x - w / 2, at.centre.y - h / 2, w, h};
 }
 

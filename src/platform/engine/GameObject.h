@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -12,6 +13,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/ComponentCast.h"
 #include "platform/engine/Disposable.h"
+#include "platform/engine/TransformField.h"
 #include "platform/engine/Vec2.h"
 
 namespace slime {
@@ -66,9 +68,13 @@ public:
     bool overlay = false;
 
     // --- rect transform ---
-    Vec2 localPosition;  // centre offset from the parent's centre (a root: screen centre)
-    Vec2 localScale{1, 1};
-    Vec2 size;                   // in units, before any scale
+    TransformField localPosition{
+        *this};  // centre offset from the parent's centre (a root: screen centre)
+    TransformField localScale{*this, {1, 1}};
+    TransformField size{*this};  // in units, before any scale
+    // Counts the changes of this object's children's transforms; with the engine's tree version
+    // it tells a layout whether anything it placed may have moved.
+    std::uint64_t childMoves() const { return childMoves_; }
     Vec2 worldPosition() const;  // centre on screen
     Vec2 worldScale() const;
     // Screen rect after the parent chain's positions and scales.
@@ -144,6 +150,7 @@ public:
 
 private:
     friend class ActiveFlag;
+    friend class TransformField;
     friend class Engine;
     friend class Scene;
     friend GameObject& instantiate(const GameObject& templ, GameObject& parent);
@@ -170,6 +177,7 @@ private:
     Engine* engine_ = nullptr;
     GameObject* parent_ = nullptr;
     bool destroyed_ = false;
+    std::uint64_t childMoves_ = 0;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Disposable> owned_;

@@ -30,7 +30,7 @@ Disposable tweenScale(GameObject& obj, Vec2 to, double seconds, std::function<vo
 Disposable tweenMoveY(GameObject& obj, float toLocalY, double seconds, std::function<void()> done,
                       Ease ease) {
     if (obj.isDestroyed()) return {};
-    return obj.engine().tweens().start(obj, TweenKind::MoveY, {obj.localPosition.x, toLocalY},
+    return obj.engine().tweens().start(obj, TweenKind::MoveY, {obj.localPosition.x(), toLocalY},
                                        seconds, ease, std::move(done));
 }
 

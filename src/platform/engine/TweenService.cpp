@@ -29,7 +29,7 @@ Disposable TweenService::start(GameObject& target, TweenKind kind, Vec2 to, doub
     Running tween;
     tween.target = &target;
     tween.kind = kind;
-    tween.from = kind == TweenKind::Scale ? target.localScale : Vec2{0, target.localPosition.y};
+    tween.from = kind == TweenKind::Scale ? target.localScale : Vec2{0, target.localPosition.y()};
     tween.to = to;
     tween.duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     tween.ease = ease;
@@ -47,7 +47,7 @@ void TweenService::apply(const Running& tween, double progress) {
         obj.localScale = {lerp(tween.from.x, tween.to.x, progress),
                           lerp(tween.from.y, tween.to.y, progress)};
     } else {
-        obj.localPosition.y = lerp(tween.from.y, tween.to.y, progress);
+        obj.localPosition.setY(lerp(tween.from.y, tween.to.y, progress));
     }
 }
 

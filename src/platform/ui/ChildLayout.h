@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "platform/engine/Component.h"
 #include "platform/ui/KeptPlacement.h"
 
@@ -12,21 +10,31 @@ namespace slime {
 // at once.
 class ChildLayout : public Component {
 public:
-    void apply();
+    void apply() {
+        place();
+        kept_.record(gameObject());
+    }
     // apply() unless the last placement still holds.
-    void applyIfMoved();
+    void applyIfMoved() {
+        if (!kept_.unchanged(gameObject())) apply();
+    }
     // For the owner's scroll view, which has just called applyIfMoved() as the last thing in
     // its frame step: this layout's own step, when it comes next, skips the same check.
-    void checkedForNextStep() { kept_.vouchForNextStep(gameObject()); }
+    void checkedForNextStep() { kept_.vouchForNextStep(); }
 
-    void frame(float dt) override;
+    void frame(float dt) override {
+        (void)dt;
+        if (!kept_.vouched()) applyIfMoved();
+    }
 
 protected:
-    // Every setting the placement reads; unused ones stay 0.
-    using Settings = std::array<float, 6>;
-
     virtual void place() = 0;
-    virtual Settings settings() const = 0;
+    // Sets one of the layout's settings; the next check places again.
+    template <class T>
+    void set(T& setting, T value) {
+        setting = value;
+        kept_.forget();
+    }
 
 private:
     KeptPlacement kept_;

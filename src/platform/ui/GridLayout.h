@@ -13,11 +13,11 @@ namespace slime {
 // need, padding included (the content of a scrolling grid).
 class GridLayout : public ChildLayout {
 public:
-    Vec2 cellSize;
-    int columns = 1;
-    float spacing = 0;
-    float padding = 0;
-    bool fitHeight = false;
+    void setCellSize(Vec2 cellSize) { set(cellSize_, cellSize); }
+    void setColumns(int columns) { set(columns_, columns); }
+    void setSpacing(float spacing) { set(spacing_, spacing); }
+    void setPadding(float padding) { set(padding_, padding); }
+    void setFitHeight(bool fit) { set(fitHeight_, fit); }
 
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<GridLayout>(*this);
@@ -25,7 +25,12 @@ public:
 
 private:
     void place() override;
-    Settings settings() const override;
+
+    Vec2 cellSize_;
+    int columns_ = 1;
+    float spacing_ = 0;
+    float padding_ = 0;
+    bool fitHeight_ = false;
 };
 
 }  // namespace slime

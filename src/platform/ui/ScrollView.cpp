@@ -12,7 +12,7 @@ namespace slime {
 
 namespace {
 
-float heightOf(const GameObject& object) { return object.size.y * object.localScale.y; }
+float heightOf(const GameObject& object) { return object.size.y() * object.localScale.y(); }
 
 }  // namespace
 
@@ -42,7 +42,7 @@ void ScrollView::setVerticalPosition(float position) {
 float ScrollView::scrollRange() const {
     GameObject* view = content();
     if (!view) return 0;
-    return std::max(0.0f, heightOf(*view) - gameObject().size.y);
+    return std::max(0.0f, heightOf(*view) - gameObject().size.y());
 }
 
 void ScrollView::scrollBy(float units) {
@@ -68,9 +68,9 @@ void ScrollView::apply() {
     if (!view) return;
     if (layout_ != nullptr) layout_->applyIfMoved();
     float contentHeight = heightOf(*view);
-    float viewportHeight = gameObject().size.y;
+    float viewportHeight = gameObject().size.y();
     float range = std::max(0.0f, contentHeight - viewportHeight);
-    view->localPosition.y = (contentHeight - viewportHeight) / 2 - (1 - position_) * range;
+    view->localPosition.setY((contentHeight - viewportHeight) / 2 - (1 - position_) * range);
 }
 
 void ScrollView::frame(float dt) {

@@ -13,9 +13,9 @@ namespace slime {
 // on both ends included (the content of a scrolling list).
 class VerticalLayout : public ChildLayout {
 public:
-    float spacing = 0;
-    float padding = 0;
-    bool fitHeight = false;
+    void setSpacing(float spacing) { set(spacing_, spacing); }
+    void setPadding(float padding) { set(padding_, padding); }
+    void setFitHeight(bool fit) { set(fitHeight_, fit); }
 
     std::unique_ptr<Component> clone() const override {
         return std::make_unique<VerticalLayout>(*this);
@@ -23,7 +23,10 @@ public:
 
 private:
     void place() override;
-    Settings settings() const override;
+
+    float spacing_ = 0;
+    float padding_ = 0;
+    bool fitHeight_ = false;
 };
 
 }  // namespace slime

@@ -22,7 +22,7 @@ TEST_F(TweenTest, ScaleRunsLinearlyAndCompletesOnTheTarget) {
     tweenScale(target, {3, 0.5f}, 1.0, [&done] { ++done; });
 
     engine.runFrame(0.25);
-    EXPECT_FLOAT_EQ(target.localScale.x, 1.5f);
+    EXPECT_FLOAT_EQ(target.localScale.x(), 1.5f);
     EXPECT_EQ(done, 0);
     engine.runFrame(0.8);
     engine.runFrame(0.1);
@@ -38,7 +38,7 @@ TEST_F(TweenTest, MoveYChangesOnlyTheLocalVerticalPosition) {
     tweenMoveY(target, 300, 2.0, markDone, Ease::OutQuad);
 
     engine.runFrame(1);
-    EXPECT_FLOAT_EQ(target.localPosition.y, 250);  // OutQuad at half time: 3/4 of the way
+    EXPECT_FLOAT_EQ(target.localPosition.y(), 250);  // OutQuad at half time: 3/4 of the way
     engine.runFrame(1);
 
     EXPECT_EQ(target.localPosition, (Vec2{40, 300}));
@@ -68,7 +68,7 @@ TEST_F(TweenTest, NewTweenOfTheSameKindReplacesTheRunningOne) {
 
     tweenScale(target, {0, 0}, 1.0, [&secondDone] { ++secondDone; });
     engine.runFrame(0.5);
-    EXPECT_FLOAT_EQ(target.localScale.x, 0.75f);  // from 1.5 halfway to 0
+    EXPECT_FLOAT_EQ(target.localScale.x(), 0.75f);  // from 1.5 halfway to 0
     engine.runFrame(0.5);
 
     EXPECT_EQ(firstDone, 0);
@@ -98,7 +98,7 @@ TEST_F(TweenTest, EndsWithoutCallbackWhenDisposedOrTheObjectIsDestroyed) {
     EXPECT_FALSE(tweenScale(doomed, {3, 3}, 1.0).active());
     engine.runFrame(1);
 
-    EXPECT_FLOAT_EQ(target.localPosition.y, 50);
+    EXPECT_FLOAT_EQ(target.localPosition.y(), 50);
     EXPECT_EQ(done, 0);
     EXPECT_EQ(engine.tweens().runningCount(), 0u);
 }

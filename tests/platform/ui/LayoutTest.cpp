@@ -19,8 +19,8 @@ protected:
         uitest::makeCanvas(root);
         list = &uitest::placed(root, "list", {0, 0, 400, 1000});
         layout = &list->addComponent<VerticalLayout>();
-        layout->padding = 10;
-        layout->spacing = 5;
+        layout->setPadding(10);
+        layout->setSpacing(5);
     }
 
     GameObject& entry(float height, Vec2 at = {77, 77}) {
@@ -50,18 +50,18 @@ TEST_F(LayoutTest, StacksActiveChildrenTopDownCentred) {
     EXPECT_EQ(scaled.localPosition, (Vec2{0, -500 + 10 + 100 + 5 + 25}));
     EXPECT_EQ(last.localPosition, (Vec2{0, -500 + 10 + 100 + 5 + 50 + 5 + 25}));
     EXPECT_EQ(hidden.localPosition, (Vec2{77, 77})) << "inactive children are left alone";
-    EXPECT_FLOAT_EQ(list->size.y, 1000) << "without fitHeight the list keeps its size";
+    EXPECT_FLOAT_EQ(list->size.y(), 1000) << "without fitHeight the list keeps its size";
 }
 
 TEST_F(LayoutTest, FitHeightSizesTheListToItsChildren) {
-    layout->fitHeight = true;
+    layout->setFitHeight(true);
     layout->apply();
-    EXPECT_FLOAT_EQ(list->size.y, 20);
+    EXPECT_FLOAT_EQ(list->size.y(), 20);
 
     GameObject& first = entry(100);
     entry(200);
     layout->apply();
-    EXPECT_FLOAT_EQ(list->size.y, 10 + 100 + 5 + 200 + 10);
+    EXPECT_FLOAT_EQ(list->size.y(), 10 + 100 + 5 + 200 + 10);
     EXPECT_FLOAT_EQ(first.worldRect().y, list->worldRect().y + 10);
 }
 
@@ -70,7 +70,7 @@ TEST_F(LayoutTest, EveryFrameFollowsChangedChildren) {
     engine.registerScene("List", [](Scene& scene) {
         GameObject& built = scene.root().addChild("list");
         built.size = {400, 0};
-        built.addComponent<VerticalLayout>().fitHeight = true;
+        built.addComponent<VerticalLayout>().setFitHeight(true);
         built.addChild("a").size = {100, 100};
     });
     engine.loadScene("List");
@@ -80,8 +80,8 @@ TEST_F(LayoutTest, EveryFrameFollowsChangedChildren) {
 
     engine.runFrame(1.0 / 60);
 
-    EXPECT_FLOAT_EQ(sceneList.size.y, 40);
-    EXPECT_FLOAT_EQ(sceneList.find("b")->localPosition.y, 0);
+    EXPECT_FLOAT_EQ(sceneList.size.y(), 40);
+    EXPECT_FLOAT_EQ(sceneList.find("b")->localPosition.y(), 0);
 }
 
 struct Change {
@@ -92,8 +92,8 @@ struct Change {
 // Whatever a layout reads, changed by code outside it.
 const std::vector<Change>& changes() {
     static const std::vector<Change> cases = {
-        {"a child grows", [](GameObject& list) { list.find("b")->size.y = 75; }},
-        {"a child is scaled", [](GameObject& list) { list.find("b")->localScale.y = 0.5F; }},
+        {"a child grows", [](GameObject& list) { list.find("b")->size.setY(75); }},
+        {"a child is scaled", [](GameObject& list) { list.find("b")->localScale.setY(0.5F); }},
         {"a child is moved by someone else",
          [](GameObject& list) {
              list.find("c")->localPosition = {3, 4};
@@ -106,8 +106,8 @@ const std::vector<Change>& changes() {
         {"a child is destroyed", [](GameObject& list) { list.find("a")->destroy(); }},
         {"the order changes", [](GameObject& list) { list.find("c")->setSiblingIndex(0); }},
         {"the spacing changes",
-         [](GameObject& list) { list.getComponent<VerticalLayout>()->spacing = 9; }},
-        {"the list's own height is set", [](GameObject& list) { list.size.y = 5; }},
+         [](GameObject& list) { list.getComponent<VerticalLayout>()->setSpacing(9); }},
+        {"the list's own height is set", [](GameObject& list) { list.size.setY(5); }},
     };
     return cases;
 }
@@ -116,8 +116,8 @@ void buildList(Scene& scene) {
     GameObject& list = scene.root().addChild("list");
     list.size = {400, 0};
     VerticalLayout& layout = list.addComponent<VerticalLayout>();
-    layout.fitHeight = true;
-    layout.spacing = 5;
+    layout.setFitHeight(true);
+    layout.setSpacing(5);
     for (const char* name : {"a", "b", "c"}) list.addChild(name).size = {100, 50};
 }
 
@@ -125,12 +125,12 @@ void buildList(Scene& scene) {
 void expectPlacedAsForced(GameObject& list, const char* change) {
     std::vector<Vec2> placed;
     for (const auto& child : list.children()) placed.push_back(child->localPosition);
-    const float placedHeight = list.size.y;
+    const float placedHeight = list.size.y();
     list.getComponent<VerticalLayout>()->apply();
     std::vector<Vec2> forced;
     for (const auto& child : list.children()) forced.push_back(child->localPosition);
     EXPECT_EQ(placed, forced) << change;
-    EXPECT_EQ(placedHeight, list.size.y) << change;
+    EXPECT_EQ(placedHeight, list.size.y()) << change;
 }
 
 // A frame may skip placing when nothing moved, and so may the driver's kept pass between
@@ -168,12 +168,12 @@ TEST(KeptLayoutTest, AKeptPassFindsALayoutAddedSinceItLooked) {
     LayoutPass pass(engine);
     pass.settle();
     GameObject& inner = engine.scene()->root().find("list")->addChild("inner");
-    inner.addComponent<VerticalLayout>().fitHeight = true;
+    inner.addComponent<VerticalLayout>().setFitHeight(true);
     inner.addChild("row").size = {100, 30};
 
     pass.settle();
 
-    EXPECT_EQ(inner.size.y, 30) << "the new inner list is fitted";
+    EXPECT_EQ(inner.size.y(), 30) << "the new inner list is fitted";
     expectPlacedAsForced(*engine.scene()->root().find("list"), "an inner list is added");
 }
 
@@ -183,7 +183,7 @@ public:
     GameObject* target = nullptr;
     void frame(float dt) override {
         (void)dt;
-        if (target != nullptr) target->size.y += 10;
+        if (target != nullptr) target->size.setY(target->size.y() + 10);
     }
 };
 
@@ -199,7 +199,7 @@ TEST(KeptLayoutTest, AScrollContentLayoutLooksAgainWhenAStepRanBetween) {
         Grower& grower = viewport.addChild("grower").addComponent<Grower>();
         GameObject& list = viewport.addChild("list");
         list.size = {400, 0};
-        list.addComponent<VerticalLayout>().fitHeight = true;
+        list.addComponent<VerticalLayout>().setFitHeight(true);
         for (const char* name : {"a", "b"}) list.addChild(name).size = {100, 50};
         grower.target = list.find("a");
         view.setContent(list);
@@ -208,9 +208,9 @@ TEST(KeptLayoutTest, AScrollContentLayoutLooksAgainWhenAStepRanBetween) {
     GameObject& list = *engine.scene()->root().find("viewport/list");
     for (int frame = 0; frame < 3; ++frame) engine.runFrame(1.0 / 60);
 
-    EXPECT_EQ(list.find("a")->size.y, 80);
-    EXPECT_EQ(list.size.y, 130) << "the list was fitted after the last growth";
-    EXPECT_EQ(list.find("b")->localPosition.y, -65 + 80 + 25);
+    EXPECT_EQ(list.find("a")->size.y(), 80);
+    EXPECT_EQ(list.size.y(), 130) << "the list was fitted after the last growth";
+    EXPECT_EQ(list.find("b")->localPosition.y(), -65 + 80 + 25);
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ TEST_F(ScrollViewTest, ScrollByMovesTheViewDownTheContentAndClamps) {
 }
 
 TEST_F(ScrollViewTest, ShortContentStaysAtTheTop) {
-    content->size.y = 100;
+    content->size.setY(100);
     scroller->setVerticalPosition(0);
     scroller->scrollBy(50);
     EXPECT_FLOAT_EQ(scroller->scrollRange(), 0);
@@ -74,9 +74,9 @@ TEST_F(ScrollViewTest, ShortContentStaysAtTheTop) {
 }
 
 TEST_F(ScrollViewTest, FollowsContentThatGrowsThroughItsLayout) {
-    content->size.y = 0;
+    content->size.setY(0);
     auto& layout = content->addComponent<VerticalLayout>();
-    layout.fitHeight = true;
+    layout.setFitHeight(true);
     for (int i = 0; i < 5; ++i) content->addChild("card").size = {300, 220};
 
     scroller->setVerticalPosition(0);
@@ -85,8 +85,8 @@ TEST_F(ScrollViewTest, FollowsContentThatGrowsThroughItsLayout) {
 }
 
 TEST_F(ScrollViewTest, ALayoutPassPlacesACardAddedBetweenFrames) {
-    content->size.y = 0;
-    content->addComponent<VerticalLayout>().fitHeight = true;
+    content->size.setY(0);
+    content->addComponent<VerticalLayout>().setFitHeight(true);
     for (int i = 0; i < 5; ++i) content->addChild("card").size = {300, 220};
     LayoutPass::settle(root);
     scroller->setVerticalPosition(0);
