@@ -5,6 +5,7 @@
 namespace slime {
 
 class GameObject;
+class TransformStamp;
 
 // Behaviour attached to a GameObject. Every component gets create() once and setUp() once,
 // both before its first frame():
@@ -34,13 +35,35 @@ public:
     // added to the copy afterwards).
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
+protected:
+    // While each stamp given holds, frame() would do nothing: the engine then leaves the step
+    // out without calling it. The stamps are the component's own members.
+    void restWhile(const TransformStamp* first, const TransformStamp* second = nullptr) {
+        rests_.first = first;
+        rests_.second = second;
+    }
+
 private:
+    // Not copied: a copy's stamps would be the original's.
+    struct Rests {
+        Rests() = default;
+        Rests(const Rests&) {}
+        Rests& operator=(const Rests&) {
+            first = second = nullptr;
+            return *this;
+        }
+        ~Rests() = default;
+        const TransformStamp* first = nullptr;
+        const TransformStamp* second = nullptr;
+    };
+
     friend class GameObject;
     friend class Engine;
     GameObject* gameObject_ = nullptr;
     bool created_ = false;
     bool setUpDone_ = false;
     bool stepless_ = false;
+    Rests rests_;
 };
 
 }  // namespace slime

@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "platform/engine/TransformStamp.h"
+
 namespace slime {
 
 namespace {
@@ -141,7 +143,7 @@ void Engine::runSetUps(const std::vector<Component*>& components) {
     }
 }
 
-void Engine::flushSetUps() {
+void Engine::runPendingSetUps() {
     while (!pendingSetUp_.empty()) {
         const std::vector<Component*> batch = std::exchange(pendingSetUp_, {});
         runSetUps(batch);
@@ -184,6 +186,13 @@ void Engine::runFrame(double dt) {
     finishFrame();
 }
 
+// A stamp holds only while the tree stays as it was, so a resting component was not destroyed.
+bool Engine::resting(const Component& c) {
+    const auto& rests = c.rests_;
+    return rests.first != nullptr && rests.first->holds() &&
+           (rests.second == nullptr || rests.second->holds());
+}
+
 void Engine::gatherStepping() {
     stepping_.clear();
     if (scene_) gatherActive(scene_->root(), stepping_);
@@ -196,13 +205,11 @@ void Engine::runFrames(float dt) {
     if (steppingVersion_ != treeVersion_) gatherStepping();
     const std::uint64_t version = treeVersion_;
     bool foundStepless = false;
-    ++stepCount_;  // the last step of the previous frame is not next to the first of this one
     // The list does not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
     for (Component* c : stepping_) {
-        if (!c->setUpDone_) continue;
+        if (!c->setUpDone_ || resting(*c)) continue;
         if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;
-        ++stepCount_;
         c->frame(dt);
         foundStepless = foundStepless || c->stepless_;
     }

@@ -62,10 +62,6 @@ public:
     // activated or deactivated, or gains a component: what was found in the tree at one
     // version is still there while it stays.
     std::uint64_t treeVersion() const { return treeVersion_; }
-    // Counts the frame steps of components (one before each component's frame()) and the
-    // starts of frame phases: two steps of one frame phase with nothing run between them are
-    // one apart.
-    std::uint64_t stepCount() const { return stepCount_; }
 
 private:
     friend class GameObject;
@@ -76,7 +72,10 @@ private:
     void doLoad(const std::string& name);
     void runLoadPhases(Scene& scene);
     void runSetUps(const std::vector<Component*>& components);
-    void flushSetUps();
+    void flushSetUps() {
+        if (!pendingSetUp_.empty()) runPendingSetUps();
+    }
+    void runPendingSetUps();
     void runPosted();
     void runFrames(float dt);
     void finishFrame();
@@ -84,6 +83,7 @@ private:
     void treeChanged() { ++treeVersion_; }
     // The components of active objects that may have a frame step, in frame order.
     void gatherStepping();
+    static bool resting(const Component& c);
 
     VirtualClock clock_;
     TimerService timers_{clock_};
@@ -97,7 +97,6 @@ private:
     // What frames step, valid while steppingVersion_ is treeVersion_; rebuilt after a change.
     std::vector<Component*> stepping_;
     std::uint64_t treeVersion_ = 0;
-    std::uint64_t stepCount_ = 0;
     std::uint64_t steppingVersion_ = ~std::uint64_t{0};
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;

@@ -1,30 +1,34 @@
 #pragma once
 
 #include "platform/engine/Component.h"
-#include "platform/ui/KeptPlacement.h"
+#include "platform/engine/TransformStamp.h"
 
 namespace slime {
 
-// A component that places its owner's active children. Runs every frame, and places again
-// only when something it reads moved; apply() does it now, for code that needs the positions
-// at once.
+// A component that places its owner's active children. Places again only when something it
+// reads moved, and rests until then; apply() does it now, for code that needs the positions at
+// once.
 class ChildLayout : public Component {
 public:
+    ChildLayout() { restWhile(&kept_); }
+    ChildLayout(const ChildLayout& other) : Component(other) { restWhile(&kept_); }
+    ChildLayout& operator=(const ChildLayout&) = delete;
+    ~ChildLayout() override = default;
+
     void apply() {
         place();
-        kept_.record(gameObject());
+        kept_.take(gameObject());
     }
     // apply() unless the last placement still holds.
     void applyIfMoved() {
-        if (!kept_.unchanged(gameObject())) apply();
+        if (!kept_.holds()) apply();
     }
-    // For the owner's scroll view, which has just called applyIfMoved() as the last thing in
-    // its frame step: this layout's own step, when it comes next, skips the same check.
-    void checkedForNextStep() { kept_.vouchForNextStep(); }
+    // The placement, as the stamp of what it read; a scroll view rests on it too.
+    const TransformStamp& placed() const { return kept_; }
 
     void frame(float dt) override {
         (void)dt;
-        if (!kept_.vouched()) applyIfMoved();
+        applyIfMoved();
     }
 
 protected:
@@ -37,7 +41,7 @@ protected:
     }
 
 private:
-    KeptPlacement kept_;
+    TransformStamp kept_;
 };
 
 }  // namespace slime

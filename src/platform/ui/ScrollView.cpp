@@ -71,14 +71,15 @@ void ScrollView::apply() {
     float viewportHeight = gameObject().size.y();
     float range = std::max(0.0f, contentHeight - viewportHeight);
     view->localPosition.setY((contentHeight - viewportHeight) / 2 - (1 - position_) * range);
+    // The content's size and position are this object's children's transforms; the position
+    // changes only through apply().
+    placed_.take(gameObject());
+    restWhile(&placed_, layout_ != nullptr ? &layout_->placed() : nullptr);
 }
 
 void ScrollView::frame(float dt) {
     (void)dt;
     apply();
-    // Placing the content moved only the content itself, which its layouts do not read: their
-    // own steps, usually right after this one, need not look again.
-    if (layout_ != nullptr) layout_->checkedForNextStep();
 }
 
 }  // namespace slime

@@ -6,6 +6,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/LifeToken.h"
+#include "platform/engine/TransformStamp.h"
 
 namespace slime {
 
@@ -19,9 +20,9 @@ class ChildLayout;
 //     content.localPosition.y = (C - V) / 2 - (1 - p) * range
 // so at p = 1 the content's top edge is on the viewport's top edge and at p = 0 its bottom
 // edge on the viewport's bottom edge; content no taller than the viewport stays top-aligned.
-// The content's x is left alone. Position is re-applied every frame (the content may have
-// grown), after the content's VerticalLayout or GridLayout if it has one (which places again
-// only when something it reads moved).
+// The content's x is left alone. Position is applied again in a frame where the content may
+// have grown (the content's VerticalLayout or GridLayout, if it has one, is placed first; it
+// places again only when something it reads moved); otherwise the view rests.
 class ScrollView : public Component {
 public:
     // The content must be a child of this object; it is remembered by name, so a copy of a
@@ -61,6 +62,7 @@ private:
     std::uint64_t resolvedTree_ = 0;
     GameObject* content_ = nullptr;
     ChildLayout* layout_ = nullptr;
+    TransformStamp placed_;
     float position_ = 1;
     LifeToken lifeToken_;
 };
