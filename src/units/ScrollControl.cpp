@@ -1,6 +1,7 @@
 #include "units/ScrollControl.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
@@ -25,6 +26,9 @@ constexpr const char* cardText =
     "<b>攻击能力</b>  {2:N0}\n<b>生存能力</b>  {3:N0}\n<b>攻击类型</b>  {4}\n"
     "<b>种群规模</b>  {5:N0} (<b>攻击间隔</b> {7:0.##}s)\n{6}";
 
+// The type name of an attack type outside the game's list.
+const std::string noType;
+
 }  // namespace
 
 void ScrollControl::create() {
@@ -44,18 +48,19 @@ std::unique_ptr<Component> ScrollControl::clone() const {
 
 void ScrollControl::frame(float dt) {
     if (BattleManager::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
-    // The interval factor is computed once a frame; an attack may change the population, so
-    // after one the text takes it afresh.
-    const float factor = getatkcdxs();
+    // Compared as read, before anything is built from them: the common case ends there.
+    const bool moved = !kept_ || kept_->sources != readSources();
+    const float factor = moved ? getatkcdxs() : kept_->factor;
     timetoattack += dt / factor;
     const float attacktime = runtimedata->unitbase->attacktime;
     if (timetoattack >= attacktime) {
         timetoattack -= attacktime;
         NormalAttack();
+        // The attack may have changed the population: the text reads the record afresh.
         refreshUI();
         return;
     }
-    refreshUI(factor);
+    if (moved) show(readSources(), factor);
 }
 
 void ScrollControl::destroyed() {
@@ -64,11 +69,17 @@ void ScrollControl::destroyed() {
 
 float ScrollControl::getatkcdxs() const {
     if (runtimedata == nullptr) return 1;
+    const UnitDataRuntime& record = *runtimedata;
+    const DNAData& dna = *record.dnadata;
+    const FactorSources sources{dna.intparams[DNAResearch::attackSpeedPenalty], record.Count,
+                                record.lv2, RemManager::equipAdd.revision()};
+    if (factorSources_ == sources) return factor_;
+    factorSources_ = sources;
     const double memoryBonus = researchBonus_.get(RemManager::equipAdd, 0.0);
-    const float g = static_cast<float>(
-        runtimedata->dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
-    const float population = static_cast<float>(runtimedata->Count - 1);
-    const float bend = (g + 1) * static_cast<float>(runtimedata->lv2) + 10;
+    const float g =
+        static_cast<float>(dna.getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
+    const float population = static_cast<float>(record.Count - 1);
+    const float bend = (g + 1) * static_cast<float>(record.lv2) + 10;
     if (factorInputs_.changed(population, bend)) factor_ = std::log(population / bend + 1) * 10 + 1;
     return factor_;
 }
@@ -77,18 +88,40 @@ void ScrollControl::NormalAttack() {
     if (runtimedata != nullptr) runtimedata->NormalAttack(this);
 }
 
-void ScrollControl::refreshUI() { refreshUI(getatkcdxs()); }
+void ScrollControl::refreshUI() {
+    if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+    const CardSources sources = readSources();
+    if (!kept_ || kept_->sources != sources) show(sources, getatkcdxs());
+}
 
-void ScrollControl::refreshUI(float atkcdxs) {
-    if (!InfoText || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+ScrollControl::CardSources ScrollControl::readSources() const {
+    const UnitDataRuntime& record = *runtimedata;
+    const Label* label = InfoText.get();
+    return {&record,
+            record.unitbase,
+            record.Count,
+            record.attackAbility,
+            record.liveAbility,
+            record.lv1,
+            record.lv2,
+            record.attackType,
+            record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
+            record.ExtraSkillExist ? record.ExtraSkill : nullptr,
+            RemManager::equipAdd.revision(),
+            DataManager::LvUpDec.revision(),
+            label,
+            label != nullptr ? label->version() : 0};
+}
+
+void ScrollControl::show(const CardSources& sources, float atkcdxs) {
+    kept_ = KeptCard{sources, atkcdxs};
+    if (!InfoText) return;
     const UnitDataRuntime& record = *runtimedata;
     const UnitDataStatic& definition = *record.unitbase;
     const auto type = static_cast<std::size_t>(record.attackType);
-    static const std::string noType;
     const std::string& typeName =
         type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : noType;
-    const unitskillBase* extra =
-        record.ExtraSkillExist && record.ExtraSkill != nullptr ? record.ExtraSkill : nullptr;
+    const unitskillBase* extra = sources.extra;
     const float interval = atkcdxs * definition.attacktime;
     if (reductionRecord_ != &record) {
         reduction_ = KeptLookup<double>(record.UnitBaseID);
@@ -105,6 +138,8 @@ void ScrollControl::refreshUI(float atkcdxs) {
     };
     shown_.show(*InfoText.get(), text, &definition, record.lv(), record.attackAbility,
                 record.liveAbility, &typeName, record.Count, extra, interval, bonus);
+    // The label's version as this card leaves it, so that only another writer counts.
+    kept_->sources.labelVersion = InfoText->version();
 }
 
 void ScrollControl::OnLoad(UnitDataRuntime& record) {

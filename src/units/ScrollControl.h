@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/engine/Component.h"
@@ -60,9 +61,50 @@ public:
     static constexpr float entryHeight = 220;
 
 private:
-    // The card text for an attack interval factor the caller already has.
-    void refreshUI(float atkcdxs);
+    // What the interval factor is computed from, as read from the record and the bonus table:
+    // while they read the same the factor is the one last computed, and nothing is computed.
+    struct FactorSources {
+        std::int32_t research;
+        std::int64_t Count;
+        std::int32_t lv2;
+        std::uint64_t bonuses;
+        bool operator==(const FactorSources&) const = default;
+    };
+    // Everything the interval factor and the card text are made of, as read from the record,
+    // the bonus tables and the label as this card last left it. While they read the same,
+    // the factor and the text are what they were and nothing is computed or compared again.
+    // Assets (definition, extra skill) count by address; the attack type by its index, since
+    // the type names are a list fixed when the game state is created.
+    struct CardSources {
+        const UnitDataRuntime* record;
+        const UnitDataStatic* definition;
+        std::int64_t Count;
+        std::int64_t attackAbility;
+        std::int64_t liveAbility;
+        std::int32_t lv1;
+        std::int32_t lv2;
+        std::int32_t attackType;
+        std::int32_t research;
+        const unitskillBase* extra;
+        std::uint64_t bonuses;
+        std::uint64_t reductions;
+        const Label* label;
+        std::uint64_t labelVersion;
+        bool operator==(const CardSources&) const = default;
+    };
+    // The sources as last seen and the factor computed from them.
+    struct KeptCard {
+        CardSources sources;
+        float factor;
+    };
 
+    CardSources readSources() const;
+    // The card text for `sources` and its factor, set when one of the inputs it shows moved;
+    // then `sources` are kept.
+    void show(const CardSources& sources, float atkcdxs);
+
+    std::optional<KeptCard> kept_;
+    mutable std::optional<FactorSources> factorSources_;
     // Species, level, attack, survival, attack type name, population, extra skill, attack
     // interval and reincarnation bonus: everything the card text shows. The type name is kept
     // by address: the names are the game's fixed list, so comparing the text every frame
@@ -74,7 +116,7 @@ private:
     // logarithm runs again only when one of them moved.
     mutable ShownInputs<float, float> factorInputs_;
     mutable float factor_ = 1;
-    // The bonus tables this card reads every frame, looked up again only after they changed.
+    // The bonus tables this card reads, looked up again only after they changed.
     mutable KeptLookup<double> researchBonus_{StaticStr::dnaresearchadd};
     // Under the species id of reductionRecord_ (a record's id never changes).
     KeptLookup<double> reduction_;

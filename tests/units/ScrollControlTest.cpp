@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -137,6 +138,49 @@ TEST_F(ScrollControlTest, CardTextShowsTheRecordInTheGamesOwnWords) {
               "<size=24><b>绿史莱姆    lv3</b></size>    <size=20>完整轮回加成： 0.300</size>\n"
               "<b>攻击能力</b>  12,345\n<b>生存能力</b>  1,000,000\n<b>攻击类型</b>  远程\n"
               "<b>种群规模</b>  1,000 (<b>攻击间隔</b> 69.3s)\n[涅槃]  [自体繁殖]  [狂暴]");
+}
+
+// A card skips its work while nothing it reads moved; after any one of them moved, the next
+// frame must show the text and run the timer as a card that never kept anything would.
+TEST_F(ScrollControlTest, AFrameAfterAnyInputMovedShowsAndTimesWhatAFreshCardWould) {
+    const RecordingSkill extra("狂暴", "");
+    bind(1000, 5000);
+    struct Change {
+        const char* what;
+        std::function<void()> apply;
+    };
+    const std::vector<Change> changes{
+        {"population", [&] { record->Count = 123456; }},
+        {"level of attack", [&] { record->lv1 = 7; }},
+        {"level of survival", [&] { record->lv2 = 9; }},
+        {"attack ability", [&] { record->attackAbility = 98765; }},
+        {"survival ability", [&] { record->liveAbility = 4321; }},
+        {"attack type", [&] { record->attackType = 1; }},
+        {"extra skill", [&] { record->ExtraSkill = &extra; }},
+        {"extra skill switched on", [&] { record->ExtraSkillExist = true; }},
+        {"speed research", [&] { record->dnadata->intparams[3] = 40; }},
+        {"research bonus", [&] { RemManager::equipAdd.set(StaticStr::dnaresearchadd, 0.5); }},
+        {"reincarnation bonus", [&] { RemManager::equipAdd.set(StaticStr::wholerebornadd, 0.2); }},
+        {"level-up reduction", [&] { DataManager::LvUpDec.set("slime01", 0.25); }},
+        {"label written by another", [&] { card.InfoText->setText("其他"); }},
+        {"another record",
+         [&] {
+             record = std::make_unique<UnitDataRuntime>(species);
+             card.runtimedata = record.get();
+         }},
+    };
+    card.frame(0);
+    for (std::size_t i = 0; i < changes.size(); ++i) {
+        changes[i].apply();
+        const float before = card.timetoattack;
+        card.frame(0.5F);
+        ScrollControl& fresh = makeCard(list, "Fresh" + std::to_string(i));
+        fresh.runtimedata = record.get();
+        fresh.refreshUI();
+        EXPECT_EQ(card.InfoText->text(), fresh.InfoText->text()) << "after " << changes[i].what;
+        EXPECT_EQ(card.timetoattack, before + 0.5F / fresh.getatkcdxs())
+            << "after " << changes[i].what;
+    }
 }
 
 TEST_F(ScrollControlTest, LoadingBindsTheRecordAndKeepsTheClosedDetailRowLast) {
