@@ -204,16 +204,29 @@ void Engine::gatherStepping() {
 void Engine::runFrames(float dt) {
     if (steppingVersion_ != treeVersion_) gatherStepping();
     const std::uint64_t version = treeVersion_;
+    const std::uint64_t changes = changes_;
+    // Nothing moved since a loop that nothing moved during: what rested then rests still, so
+    // only the others need looking at.
+    const std::vector<Component*>& steps = calmAt_ == changes ? awake_ : stepping_;
+    nextAwake_.clear();
     bool foundStepless = false;
-    // The list does not change during the loop; objects destroyed meanwhile stay in memory
+    // The lists do not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
-    for (Component* c : stepping_) {
-        if (!c->setUpDone_ || resting(*c)) continue;
+    for (Component* c : steps) {
+        if (c->setUpDone_ && resting(*c)) continue;
+        nextAwake_.push_back(c);
+        if (!c->setUpDone_) continue;
         if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;
         c->frame(dt);
         foundStepless = foundStepless || c->stepless_;
     }
-    if (foundStepless) std::erase_if(stepping_, [](const Component* c) { return c->stepless_; });
+    if (foundStepless) {
+        const auto stepless = [](const Component* c) { return c->stepless_; };
+        std::erase_if(stepping_, stepless);
+        std::erase_if(nextAwake_, stepless);
+    }
+    awake_.swap(nextAwake_);
+    calmAt_ = changes_ == changes ? changes : notCalm;
 }
 
 void Engine::finishFrame() {

@@ -62,6 +62,9 @@ public:
     // activated or deactivated, or gains a component: what was found in the tree at one
     // version is still there while it stays.
     std::uint64_t treeVersion() const { return treeVersion_; }
+    // An object's position, scale or size changed, or something else that a resting
+    // component's stamps do not see (a layout's setting): each one looks again.
+    void wakeResting() { ++changes_; }
 
 private:
     friend class GameObject;
@@ -80,7 +83,11 @@ private:
     void runFrames(float dt);
     void finishFrame();
     // The tree, an object's activity, a sibling order or a component list changed.
-    void treeChanged() { ++treeVersion_; }
+    void treeChanged() {
+        ++treeVersion_;
+        ++changes_;
+    }
+
     // The components of active objects that may have a frame step, in frame order.
     void gatherStepping();
     static bool resting(const Component& c);
@@ -98,6 +105,15 @@ private:
     std::vector<Component*> stepping_;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t steppingVersion_ = ~std::uint64_t{0};
+    // Moves with the tree version and with every transform change: what a resting
+    // component's stamps read.
+    std::uint64_t changes_ = 0;
+    static constexpr std::uint64_t notCalm = ~std::uint64_t{0};
+    // The components of stepping_ that did not rest in the last loop, valid while changes_
+    // stays calmAt_.
+    std::vector<Component*> awake_;
+    std::vector<Component*> nextAwake_;
+    std::uint64_t calmAt_ = notCalm;
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;
     std::uint64_t frameCount_ = 0;

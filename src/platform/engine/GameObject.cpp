@@ -19,8 +19,11 @@ ActiveFlag& ActiveFlag::operator=(bool on) {
     return *this;
 }
 
-void TransformField::moved() {
-    if (owner_.parent_ != nullptr) ++owner_.parent_->childMoves_;
+void TransformField::moved() { owner_.transformChanged(); }
+
+void GameObject::transformChanged() {
+    if (parent_ != nullptr) ++parent_->childMoves_;
+    if (engine_ != nullptr) engine_->wakeResting();
 }
 
 void GameObject::treeChanged() {

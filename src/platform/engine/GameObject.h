@@ -172,6 +172,8 @@ private:
     void freeDestroyed() { graveyard_.clear(); }
     // What the engine steps each frame may have changed: activity, tree, order or components.
     void treeChanged();
+    // One of this object's transform values changed.
+    void transformChanged();
 
     std::string name_;
     Engine* engine_ = nullptr;

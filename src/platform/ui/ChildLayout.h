@@ -38,6 +38,7 @@ protected:
     void set(T& setting, T value) {
         setting = value;
         kept_.forget();
+        if (gameObject().hasEngine()) gameObject().engine().wakeResting();
     }
 
 private:

@@ -187,8 +187,8 @@ public:
     }
 };
 
-// A scroll view checks its content's layout in its own step; the layout's step may trust that
-// only when nothing ran between the two.
+// A scroll view places its content's layout in its own step; a step that runs between the two
+// and moves what the layout placed must wake it.
 TEST(KeptLayoutTest, AScrollContentLayoutLooksAgainWhenAStepRanBetween) {
     Engine engine;
     engine.registerScene("List", [](Scene& scene) {
@@ -211,6 +211,24 @@ TEST(KeptLayoutTest, AScrollContentLayoutLooksAgainWhenAStepRanBetween) {
     EXPECT_EQ(list.find("a")->size.y(), 80);
     EXPECT_EQ(list.size.y(), 130) << "the list was fitted after the last growth";
     EXPECT_EQ(list.find("b")->localPosition.y(), -65 + 80 + 25);
+}
+
+// A change made in a frame after the layout's step, and then frames in which nothing moves: the
+// resting layout still places it in the next frame.
+TEST(KeptLayoutTest, AChangeLaterInAFrameIsPlacedInTheNext) {
+    Engine engine;
+    engine.registerScene("List", buildList);
+    engine.loadScene("List");
+    GameObject& list = *engine.scene()->root().find("list");
+    Grower& grower = engine.scene()->root().addChild("grower").addComponent<Grower>();
+    for (int frame = 0; frame < 3; ++frame) engine.runFrame(1.0 / 60);
+    grower.target = list.find("b");
+    engine.runFrame(1.0 / 60);
+    grower.target = nullptr;
+    for (int frame = 0; frame < 3; ++frame) engine.runFrame(1.0 / 60);
+
+    EXPECT_EQ(list.find("b")->size.y(), 60);
+    expectPlacedAsForced(list, "a child grown after the layout's step");
 }
 
 }  // namespace
