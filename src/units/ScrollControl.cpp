@@ -6,7 +6,6 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
-#include "platform/text/TextFormat.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "progression/RemManager.h"
@@ -20,11 +19,6 @@
 namespace slime {
 
 namespace {
-
-constexpr const char* cardText =
-    "<size=24><b>{0}    lv{1:N0}</b></size>    <size=20>完整轮回加成： {8:N3}</size>\n"
-    "<b>攻击能力</b>  {2:N0}\n<b>生存能力</b>  {3:N0}\n<b>攻击类型</b>  {4}\n"
-    "<b>种群规模</b>  {5:N0} (<b>攻击间隔</b> {7:0.##}s)\n{6}";
 
 // The type name of an attack type outside the game's list.
 const std::string noType;
@@ -130,11 +124,8 @@ void ScrollControl::show(const CardSources& sources, float atkcdxs) {
     const double bonus = reduction_.get(DataManager::LvUpDec, 0.0) *
                          (1 + reductionBonus_.get(RemManager::equipAdd, 0.0));
     const auto text = [&] {
-        std::string skills = definition.GetSkillStr();
-        if (extra != nullptr) skills += formatText("  [{0}]", {extra->Name});
-        return formatText(cardText,
-                          {definition.Name, record.lv(), record.attackAbility, record.liveAbility,
-                           typeName, record.Count, skills, interval, bonus});
+        return text_.compose({definition, record.lv(), record.attackAbility, record.liveAbility,
+                              typeName, record.Count, extra, interval, bonus});
     };
     shown_.show(*InfoText.get(), text, &definition, record.lv(), record.attackAbility,
                 record.liveAbility, &typeName, record.Count, extra, interval, bonus);

@@ -15,6 +15,7 @@
 #include "platform/ui/Label.h"
 #include "platform/ui/ShownInputs.h"
 #include "progression/StaticStr.h"
+#include "units/CardText.h"
 
 namespace slime {
 
@@ -112,6 +113,7 @@ private:
     ShownInputs<const UnitDataStatic*, std::int32_t, std::int64_t, std::int64_t, const std::string*,
                 std::int64_t, const unitskillBase*, float, double>
         shown_;
+    CardText text_;
     // The interval factor's population and bend as last computed, and the factor: the
     // logarithm runs again only when one of them moved.
     mutable ShownInputs<float, float> factorInputs_;
