@@ -1,3 +1,4 @@
+#include <charconv>
 #include <limits>
 #include <string_view>
 #include <utility>
@@ -54,6 +55,14 @@ bool readWindow(const JsonValue& record, std::string_view name, ReadEntry readEn
     return true;
 }
 
+constexpr std::size_t leadingReserve = 192;
+
+void appendInteger(std::string& out, std::int64_t value) {
+    char digits[24];
+    const auto written = std::to_chars(digits, digits + sizeof digits, value);
+    out.append(digits, written.ptr);
+}
+
 std::optional<BigInteger> readBigInteger(const JsonValue& value) {
     const std::string* text = value.rawNumber();
     return text != nullptr ? BigInteger::parse(*text) : std::nullopt;
@@ -73,13 +82,26 @@ std::optional<std::string> readText(const JsonValue& value) {
 void UnitDataRuntime::refreshSavedText() const {
     const LeadingInputs inputs{lv1, lv2, Count, attackAbility, liveAbility, UnitBaseID};
     if (!leading_ || leading_->inputs != inputs) {
+        // Written by hand as JsonText would write it: most saves find a population moved, and
+        // the names are plain ASCII that need no escaping.
         std::string text;
-        JsonText json(text);
-        json.beginObject().name("lv1").integer(lv1).name("lv2").integer(lv2);
-        json.name("Count").integer(Count).name("attackAbility").integer(attackAbility);
-        json.name("liveAbility").integer(liveAbility).name("UnitBaseID").string(UnitBaseID);
-        std::string closing = ",";
-        JsonText(closing).name("lv").integer(lv()).endObject();
+        // The names, five 64-bit numbers and an id: no growing on the way.
+        text.reserve(leadingReserve + UnitBaseID.size());
+        text += "{\"lv1\":";
+        appendInteger(text, lv1);
+        text += ",\"lv2\":";
+        appendInteger(text, lv2);
+        text += ",\"Count\":";
+        appendInteger(text, Count);
+        text += ",\"attackAbility\":";
+        appendInteger(text, attackAbility);
+        text += ",\"liveAbility\":";
+        appendInteger(text, liveAbility);
+        text += ",\"UnitBaseID\":";
+        JsonText::appendString(text, UnitBaseID);
+        std::string closing = ",\"lv\":";
+        appendInteger(closing, lv());
+        closing += '}';
         leading_ = WrittenLeading{inputs, std::move(text), std::move(closing)};
     }
     if (!windows_ || windows_->levelcost != levelcost || windows_->atkgrow != atkgrow ||
