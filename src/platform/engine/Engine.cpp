@@ -207,26 +207,36 @@ void Engine::runFrames(float dt) {
     const std::uint64_t changes = changes_;
     // Nothing moved since a loop that nothing moved during: what rested then rests still, so
     // only the others need looking at.
-    const std::vector<Component*>& steps = calmAt_ == changes ? awake_ : stepping_;
-    nextAwake_.clear();
+    const bool fromAwake = calmAt_ == changes;
+    const std::vector<Component*>& steps = fromAwake ? awake_ : stepping_;
     bool foundStepless = false;
+    bool foundResting = false;
     // The lists do not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
     for (Component* c : steps) {
-        if (c->setUpDone_ && resting(*c)) continue;
-        nextAwake_.push_back(c);
         if (!c->setUpDone_) continue;
+        if (resting(*c)) {
+            foundResting = true;
+            continue;
+        }
         if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;
         c->frame(dt);
         foundStepless = foundStepless || c->stepless_;
     }
-    if (foundStepless) {
-        const auto stepless = [](const Component* c) { return c->stepless_; };
-        std::erase_if(stepping_, stepless);
-        std::erase_if(nextAwake_, stepless);
+    if (foundStepless) std::erase_if(stepping_, [](const Component* c) { return c->stepless_; });
+    if (changes_ != changes) {
+        calmAt_ = notCalm;
+        return;
     }
-    awake_.swap(nextAwake_);
-    calmAt_ = changes_ == changes ? changes : notCalm;
+    // Nothing moved during the loop: what rests now rests in the next frame too, unless
+    // something moves before it.
+    if (!fromAwake) awake_ = stepping_;
+    if (!fromAwake || foundResting || foundStepless) {
+        std::erase_if(awake_, [](const Component* c) {
+            return c->stepless_ || (c->setUpDone_ && resting(*c));
+        });
+    }
+    calmAt_ = changes;
 }
 
 void Engine::finishFrame() {

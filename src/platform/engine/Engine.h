@@ -109,10 +109,9 @@ private:
     // component's stamps read.
     std::uint64_t changes_ = 0;
     static constexpr std::uint64_t notCalm = ~std::uint64_t{0};
-    // The components of stepping_ that did not rest in the last loop, valid while changes_
-    // stays calmAt_.
+    // The components of stepping_ that did not rest after the last loop, valid while
+    // changes_ stays calmAt_.
     std::vector<Component*> awake_;
-    std::vector<Component*> nextAwake_;
     std::uint64_t calmAt_ = notCalm;
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;
