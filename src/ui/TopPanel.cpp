@@ -7,6 +7,8 @@ namespace slime {
 
 namespace {
 
+std::uint64_t versionOf(const Label* label) { return label != nullptr ? label->version() : 0; }
+
 template <class Value>
 void show(Label* label, ShownInputs<Value>& shown, const Value& value) {
     if (label == nullptr) return;
@@ -20,6 +22,7 @@ void TopPanel::setUp() { refresh(); }
 
 void TopPanel::frame(float dt) {
     (void)dt;
+    if (kept_ && *kept_ == read() && keptExp_ == DataManager::Exp) return;
     refresh();
 }
 
@@ -28,6 +31,13 @@ void TopPanel::refresh() {
     show(ExpText, expShown_, DataManager::Exp);
     show(dnaText, dnaShown_, DataManager::dna);
     show(jiyiText, jiyiShown_, DataManager::jiyi);
+    kept_ = read();
+    keptExp_ = DataManager::Exp;
+}
+
+TopPanel::Sources TopPanel::read() const {
+    return {DataManager::coin,  DataManager::dna,   DataManager::jiyi,  versionOf(cointext),
+            versionOf(ExpText), versionOf(dnaText), versionOf(jiyiText)};
 }
 
 }  // namespace slime

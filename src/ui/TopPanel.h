@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "platform/engine/Component.h"
 #include "platform/numbers/BigInteger.h"
@@ -23,7 +24,24 @@ public:
     void frame(float dt) override;
 
 private:
+    // The bar's figures other than experience, and its labels' versions as it last left them.
+    struct Sources {
+        std::int64_t coin;
+        std::int64_t dna;
+        std::int64_t jiyi;
+        std::uint64_t coinVersion;
+        std::uint64_t expVersion;
+        std::uint64_t dnaVersion;
+        std::uint64_t jiyiVersion;
+        bool operator==(const Sources&) const = default;
+    };
+
     void refresh();
+    Sources read() const;
+
+    // While these and the experience read as they were, a frame has nothing to rewrite.
+    std::optional<Sources> kept_;
+    BigInteger keptExp_;
 
     ShownInputs<std::int64_t> coinShown_;
     ShownInputs<BigInteger> expShown_;
