@@ -245,7 +245,7 @@ void Engine::finishFrame() {
         pendingLoad_.reset();
         doLoad(next);
     }
-    retired_.clear();
+    if (!retired_.empty()) retired_.clear();
     if (scene_) scene_->root().freeDestroyed();
     persistentRoot_.freeDestroyed();
 }

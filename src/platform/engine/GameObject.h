@@ -169,7 +169,9 @@ private:
     GameObject& topRoot();
     // Marks this subtree destroyed, ends what it owns and runs destroyed(); no detaching.
     void destroyTree();
-    void freeDestroyed() { graveyard_.clear(); }
+    void freeDestroyed() {
+        if (!graveyard_.empty()) graveyard_.clear();
+    }
     // What the engine steps each frame may have changed: activity, tree, order or components.
     void treeChanged();
     // One of this object's transform values changed.

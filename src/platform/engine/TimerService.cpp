@@ -38,6 +38,12 @@ Disposable TimerService::schedule(double period, double delay, std::function<voi
 }
 
 void TimerService::runUntil(double targetTime) {
+    // Most frames no timer is due: nothing to set up for ticks.
+    if (!queue_.empty() && queue_.top()->handle.active() &&
+        queue_.top()->due > targetTime + dueSlack) {
+        catchUpTo(targetTime);
+        return;
+    }
     const std::uint64_t armedBeforeNow = nextOrder_;
     std::vector<TimerPtr> waitForNextCall;
     while (!queue_.empty()) {
@@ -55,7 +61,7 @@ void TimerService::runUntil(double targetTime) {
             waitForNextCall.push_back(timer);
             continue;
         }
-        if (timer->due > clock_.gameTime()) clock_.advance(timer->due - clock_.gameTime());
+        catchUpTo(timer->due);
         if (timer->period > 0) {
             ++timer->ticks;
             timer->due = timer->start + static_cast<double>(timer->ticks + 1) * timer->period;
@@ -67,7 +73,11 @@ void TimerService::runUntil(double targetTime) {
         timer->fn();
     }
     for (TimerPtr& timer : waitForNextCall) queue_.push(std::move(timer));
-    if (targetTime > clock_.gameTime()) clock_.advance(targetTime - clock_.gameTime());
+    catchUpTo(targetTime);
+}
+
+void TimerService::catchUpTo(double time) {
+    if (time > clock_.gameTime()) clock_.advance(time - clock_.gameTime());
 }
 
 }  // namespace slime

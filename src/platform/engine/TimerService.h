@@ -33,6 +33,9 @@ public:
     void runUntil(double targetTime);
 
 private:
+    // Moves the clock forward to `time` unless it is there already.
+    void catchUpTo(double time);
+
     struct Timer {
         double start = 0;
         double period = 0;  // 0: one-shot
