@@ -198,11 +198,11 @@ void Engine::gatherStepping() {
     if (scene_) gatherActive(scene_->root(), stepping_);
     gatherActive(persistentRoot_, stepping_);
     std::erase_if(stepping_, [](const Component* c) { return c->stepless_; });
-    steppingVersion_ = treeVersion_;
+    steppingStale_ = false;
 }
 
 void Engine::runFrames(float dt) {
-    if (steppingVersion_ != treeVersion_) gatherStepping();
+    if (steppingStale_) gatherStepping();
     const std::uint64_t version = treeVersion_;
     const std::uint64_t changes = changes_;
     // Nothing moved since a loop that nothing moved during: what rested then rests still, so

@@ -83,9 +83,10 @@ private:
     void runFrames(float dt);
     void finishFrame();
     // The tree, an object's activity, a sibling order or a component list changed.
-    void treeChanged() {
+    void treeChanged(bool steppingMayChange) {
         ++treeVersion_;
         ++changes_;
+        steppingStale_ = steppingStale_ || steppingMayChange;
     }
 
     // The components of active objects that may have a frame step, in frame order.
@@ -101,10 +102,10 @@ private:
     GameObject persistentRoot_;
     std::vector<Component*> pendingSetUp_;
     std::optional<std::string> pendingLoad_;
-    // What frames step, valid while steppingVersion_ is treeVersion_; rebuilt after a change.
+    // What frames step, rebuilt after a change that may touch it.
     std::vector<Component*> stepping_;
+    bool steppingStale_ = true;
     std::uint64_t treeVersion_ = 0;
-    std::uint64_t steppingVersion_ = ~std::uint64_t{0};
     // Moves with the tree version and with every transform change: what a resting
     // component's stamps read.
     std::uint64_t changes_ = 0;

@@ -14,7 +14,7 @@ GameObject::GameObject(std::string name, Engine* engine)
 ActiveFlag& ActiveFlag::operator=(bool on) {
     if (on_ != on) {
         on_ = on;
-        owner_.treeChanged();
+        owner_.treeChangedAt(owner_);
     }
     return *this;
 }
@@ -27,7 +27,19 @@ void GameObject::transformChanged() {
 }
 
 void GameObject::treeChanged() {
-    if (engine_ != nullptr) engine_->treeChanged();
+    if (engine_ != nullptr) engine_->treeChanged(true);
+}
+
+void GameObject::treeChangedAt(const GameObject& subtree) {
+    if (engine_ != nullptr) engine_->treeChanged(subtree.maySteps());
+}
+
+bool GameObject::maySteps() const {
+    for (const auto& c : components_) {
+        if (!c->stepless_) return true;
+    }
+    return std::any_of(children_.begin(), children_.end(),
+                       [](const auto& child) { return child->maySteps(); });
 }
 
 GameObject::~GameObject() = default;
@@ -39,7 +51,7 @@ GameObject& GameObject::addChild(std::string name) {
 GameObject& GameObject::adopt(std::unique_ptr<GameObject> child) {
     child->parent_ = this;
     GameObject& added = *child;
-    treeChanged();
+    treeChangedAt(added);
     children_.push_back(std::move(child));
     // Under a destroyed parent nothing may tick or run; the child goes with it.
     if (destroyed_) added.destroyTree();
@@ -53,7 +65,7 @@ std::unique_ptr<GameObject> GameObject::release() {
     std::unique_ptr<GameObject> self = std::move(*it);
     siblings.erase(it);
     parent_ = nullptr;
-    treeChanged();
+    treeChangedAt(*this);
     return self;
 }
 
@@ -95,7 +107,7 @@ void GameObject::setSiblingIndex(int index) {
     const int last = static_cast<int>(siblings.size()) - 1;
     const auto from = siblings.begin() + siblingIndex();
     const auto to = siblings.begin() + std::clamp(index, 0, last);
-    if (from != to) treeChanged();
+    if (from != to) treeChangedAt(*this);
     if (from < to) {
         std::rotate(from, from + 1, to + 1);
     } else {
@@ -198,7 +210,7 @@ void GameObject::own(Disposable handle) {
 void GameObject::destroyTree() {
     if (destroyed_) return;
     destroyed_ = true;
-    treeChanged();
+    treeChangedAt(*this);
     std::vector<Disposable> ending = std::move(owned_);
     owned_.clear();
     for (Disposable& handle : ending) handle.dispose();

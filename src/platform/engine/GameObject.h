@@ -36,7 +36,7 @@ public:
     const std::string& name() const { return name_; }
     void setName(std::string name) {
         name_ = std::move(name);
-        treeChanged();
+        treeChangedAt(*this);
     }
 
     // --- tree ---
@@ -174,6 +174,11 @@ private:
     }
     // What the engine steps each frame may have changed: activity, tree, order or components.
     void treeChanged();
+    // The same, where only `subtree` came, went, moved in the order or changed its activity:
+    // the engine's list of steps stays valid when nothing in it has a frame step.
+    void treeChangedAt(const GameObject& subtree);
+    // Some component of this subtree has, or may have, a frame step.
+    bool maySteps() const;
     // One of this object's transform values changed.
     void transformChanged();
 
