@@ -6,9 +6,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/Citiao.h"
-#include "progression/DNAData.h"
-#include "progression/DNADataM.h"
-#include "progression/DNAInfo.h"
 #include "progression/RemData.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
@@ -28,26 +25,6 @@ namespace {
 constexpr std::size_t battlePanel = 0;
 constexpr std::size_t memoryPanel = 3;
 constexpr std::size_t otherPanel = 4;
-
-// The gene points the levels up to `level` of one research cost.
-std::int64_t spentOn(std::int32_t level) {
-    std::int64_t spent = 0;
-    for (std::int32_t lv = 0; lv < level; ++lv) spent += DNAInfo::getcost(lv).value_or(0);
-    return spent;
-}
-
-std::int64_t researchHeld() {
-    std::int64_t held = DataManager::dna;
-    for (const auto& [name, level] : DataManager::intdic) {
-        (void)name;
-        held += spentOn(level);
-    }
-    for (const auto& [species, record] : DNADataM::datas) {
-        (void)species;
-        for (const std::int32_t level : record->intparams) held += spentOn(level);
-    }
-    return held;
-}
 
 double bonusOf(const RemData& memory) {
     double total = 0;
@@ -73,18 +50,20 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
         bestBoss_ = boss;
         lastProgressAt_ = playedSeconds;
     }
-    const double stalledFor = playedSeconds - lastProgressAt_;
-    const std::int64_t offer = BattleManager::GetAllDnaPotion();
-    const bool stuck = stalledFor >= stallSeconds && playedSeconds - lastResetAt_ >= stallSeconds;
-    // A reset ends the decision: what it paid is spent from the next one on.
-    if (offer >= minRebornPoints && (offer >= researchHeld() || stuck)) {
-        if (reborn(hands)) lastResetAt_ = playedSeconds;
+    if (boss != currentBoss_) {
+        currentBoss_ = boss;
+        bossSince_ = playedSeconds;
+    }
+    if (wantsReborn(playedSeconds)) {
+        // A reset ends the decision: what it paid is spent from the next one on.
+        if (reborn(hands)) lastResetAt_ = bossSince_ = playedSeconds;
         return;
     }
-    if (rebornsSinceReincarnation_ > 0 && stalledFor >= stallsPerReincarnation * stallSeconds) {
+    if (rebornsSinceReincarnation_ > 0 &&
+        playedSeconds - lastProgressAt_ >= reincarnationStallSeconds) {
         if (reincarnate(hands)) {
             bestBoss_ = 0;
-            lastProgressAt_ = lastResetAt_ = playedSeconds;
+            lastProgressAt_ = lastResetAt_ = bossSince_ = playedSeconds;
         }
         return;
     }
@@ -94,15 +73,28 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
     drawExtraSkill(hands);
 }
 
+bool PrestigeBot::wantsReborn(double playedSeconds) const {
+    const std::int64_t offer = BattleManager::GetAllDnaPotion();
+    if (offer < minRebornPoints) return false;
+    // Doubling what the reborns of this reincarnation paid: a new game's gift is not counted,
+    // for no offer of the first hours comes near it.
+    if (offer >= firstRebornPoints && offer >= rebornPoints_) return true;
+    if (playedSeconds - bossSince_ >= wallSeconds) return true;
+    return playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_;
+}
+
 bool PrestigeBot::reborn(BotHands& hands) {
     OtherPanel* other = OtherPanel::ins;
     if (other == nullptr || other->confirm == nullptr || !showPanel(hands, otherPanel)) {
         return false;
     }
     GameObject* entry = hands.find("Canvas/Panels/OtherPanel/RebornBtn");
+    const std::int64_t before = DataManager::dna;
     if (entry == nullptr || !hands.reach(*entry) || !hands.reach(other->confirm->gameObject())) {
         return false;
     }
+    lastPaid_ = DataManager::dna - before;
+    rebornPoints_ += lastPaid_;
     ++rebornsSinceReincarnation_;
     return true;
 }
@@ -118,6 +110,7 @@ bool PrestigeBot::reincarnate(BotHands& hands) {
     if (!tapNamed(hands, other->lunhuiP->gameObject(), whole ? "whole" : "simple")) return false;
     simplesSinceWhole_ = whole ? 0 : simplesSinceWhole_ + 1;
     rebornsSinceReincarnation_ = 0;
+    rebornPoints_ = lastPaid_ = 0;
     return true;
 }
 

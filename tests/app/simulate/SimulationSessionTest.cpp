@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "app/simulate/BotChoice.h"
 #include "app/simulate/SimulationBot.h"
@@ -190,24 +191,24 @@ TEST(SimulationSession, AStartStoreIsCopiedAndNeverChanged) {
     EXPECT_GT(run.samples[1].species, 5);
 }
 
-// A late game holds the first game's million gene points, spent on research at once: the
-// prestige bot waits until a reborn pays at least as much again, then takes it.
-TEST(SimulationSession, ThePrestigeBotRebornsOnceTheOfferDoublesItsResearch) {
-    TempFolder folder;
-    const std::string store = folder.file("late.db");
-    ASSERT_EQ(runProgram({SLIME_LATE_STORE, store}, "").status, 0);
-    SimulationSession::Setup setup = greedyFor(120);
+// A new game's million gift points are spent on research in its first minutes. Counted as
+// research to double, they would hold the first reborn back for hours; left out, the first
+// reborn takes the first offer of ten thousand, and the next one waits for as much again.
+TEST(SimulationSession, ThePrestigeBotDoublesWhatItsRebornsPaidLeavingTheGiftOut) {
+    SimulationSession::Setup setup = greedyFor(80);
     setup.botName = "prestige";
-    setup.startStore = store;
     SimulationSession session(setup);
     const SimulationRun run = play(session, "prestige");
-    const SimulationMilestone* reborn = nullptr;
+    std::vector<const SimulationMilestone*> reborns;
     for (const SimulationMilestone& milestone : run.milestones) {
-        if (milestone.kind == "reborn" && reborn == nullptr) reborn = &milestone;
+        if (milestone.kind == "reborn") reborns.push_back(&milestone);
     }
-    ASSERT_NE(reborn, nullptr) << "no reborn in two hours of a late game";
-    EXPECT_GE(std::stoll(reborn->value), 1'000'000);
-    EXPECT_GT(reborn->gameSeconds, 60) << "a reborn before the research was bought";
+    ASSERT_GE(reborns.size(), 2u) << "fewer than two reborns in 80 minutes of a new game";
+    const long long first = std::stoll(reborns[0]->value);
+    EXPECT_GE(first, 10'000);
+    EXPECT_LT(first, 100'000) << "the first reborn waited far beyond the first offer";
+    EXPECT_LE(reborns[0]->gameSeconds, 3600);
+    EXPECT_GE(std::stoll(reborns[1]->value), first);
 }
 
 TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
