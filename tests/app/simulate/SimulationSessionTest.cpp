@@ -3,6 +3,7 @@
 #include <cmath>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -209,6 +210,36 @@ TEST(SimulationSession, ThePrestigeBotDoublesWhatItsRebornsPaidLeavingTheGiftOut
     EXPECT_LT(first, 100'000) << "the first reborn waited far beyond the first offer";
     EXPECT_LE(reborns[0]->gameSeconds, 3600);
     EXPECT_GE(std::stoll(reborns[1]->value), first);
+}
+
+// The shipped data with a third boss of far more life than any roster of the first hours can
+// take: the climb stops there, and the offers stay below what the doubling asks for.
+TEST(SimulationSession, ThePrestigeBotRebornsWhenABossHoldsItForAnHour) {
+    TempFolder folder;
+    const std::filesystem::path data = folder.path() / "data";
+    std::filesystem::copy(SLIME_DATA_DIR, data, std::filesystem::copy_options::recursive);
+    std::string bosses = contentOf((data / "bosses.json").string());
+    const std::string bat = R"("maxLife": "9000")";
+    const std::size_t at = bosses.find(bat);
+    ASSERT_NE(at, std::string::npos);
+    bosses.replace(at, bat.size(), R"("maxLife": "1000000000000000000000000000000")");
+    std::ofstream((data / "bosses.json").string(), std::ios::binary) << bosses;
+    SimulationSession::Setup setup = greedyFor(130);
+    setup.botName = "prestige";
+    setup.dataDir = data.string();
+    SimulationSession session(setup);
+    const SimulationRun run = play(session, "prestige");
+    std::vector<const SimulationMilestone*> reborns;
+    for (const SimulationMilestone& milestone : run.milestones) {
+        if (milestone.kind == "reborn") reborns.push_back(&milestone);
+    }
+    // The wall is reached within minutes of each start, the reborn an hour after it.
+    ASSERT_EQ(reborns.size(), 2u);
+    EXPECT_GE(reborns[0]->gameSeconds, 3600);
+    EXPECT_LE(reborns[0]->gameSeconds, 3600 + 600);
+    EXPECT_GE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600);
+    EXPECT_LE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600 + 600);
+    for (const SimulationMilestone* reborn : reborns) EXPECT_LT(std::stoll(reborn->value), 10'000);
 }
 
 TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
