@@ -157,7 +157,8 @@ void Engine::post(std::function<void()> fn) {
 }
 
 void Engine::runPosted() {
-    if (!anyPosted_.exchange(false)) return;
+    // A plain read first: most frames nothing was posted, and an exchange is a full barrier.
+    if (!anyPosted_.load(std::memory_order_relaxed) || !anyPosted_.exchange(false)) return;
     std::vector<std::function<void()>> batch;
     {
         const std::lock_guard lock(postedMutex_);

@@ -5,6 +5,20 @@
 
 namespace slime {
 
+namespace {
+
+// std::llround without the library call, every step: the same result for every value a step
+// gives (half away from zero; x minus its truncation is exact).
+std::int64_t roundHalfAway(double x) {
+    auto whole = static_cast<std::int64_t>(x);
+    const double rest = x - static_cast<double>(whole);
+    if (rest >= 0.5) ++whole;
+    if (rest <= -0.5) --whole;
+    return whole;
+}
+
+}  // namespace
+
 std::int64_t VirtualClock::wallSeconds() const {
     return wallBase_ + wallElapsedMicros_ / 1'000'000;
 }
@@ -23,7 +37,7 @@ void VirtualClock::advance(double seconds) {
     // The rounding of each step is carried into the next, so a day of 1/60 s frames lands on
     // the day exactly instead of drifting by a third of a microsecond a frame.
     const double micros = seconds * 1e6 + wallMicrosCarried_;
-    const std::int64_t whole = std::llround(micros);
+    const std::int64_t whole = roundHalfAway(micros);
     wallMicrosCarried_ = micros - static_cast<double>(whole);
     wallElapsedMicros_ += whole;
 }
