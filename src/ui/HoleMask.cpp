@@ -1,5 +1,6 @@
 #include "ui/HoleMask.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
@@ -32,7 +33,17 @@ void HoleMask::create() {
 
 void HoleMask::frame(float dt) {
     (void)dt;
-    if (targetRect != nullptr && targetRect->worldRect() != placed_) placeHole();
+    if (targetRect == nullptr || unmovedSinceLastLook()) return;
+    if (targetRect->worldRect() != placed_) placeHole();
+}
+
+bool HoleMask::unmovedSinceLastLook() {
+    const GameObject& self = gameObject();
+    if (!self.hasEngine()) return false;
+    const std::uint64_t changes = self.engine().changeCount();
+    if (changes == seenChanges_) return true;
+    seenChanges_ = changes;
+    return false;
 }
 
 void HoleMask::Show(GameObject& target, std::function<void()> callback) {
@@ -43,6 +54,7 @@ void HoleMask::Show(GameObject& target, std::function<void()> callback) {
 
 void HoleMask::placeHole() {
     placed_ = targetRect->worldRect();
+    unmovedSinceLastLook();
     // Screen points count y upward from the bottom edge of the canvas.
     const Vec2 topLeft{placed_.x, canvasHeight - placed_.y};
     const Vec2 bottomRight{placed_.x + placed_.w, canvasHeight - (placed_.y + placed_.h)};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "platform/engine/Component.h"
@@ -35,12 +36,16 @@ public:
 
 private:
     void placeHole();
+    // True when no tree or transform changed since the last look (the target's world rect
+    // cannot have moved); otherwise remembers the engine's count for the next look.
+    bool unmovedSinceLastLook();
 
     GameObject* canvasRT = nullptr;
     float canvasHeight = 0;
     Material* material = nullptr;
     GameObject* targetRect = nullptr;
     Rect placed_;
+    std::uint64_t seenChanges_ = ~std::uint64_t{0};
 };
 
 }  // namespace slime

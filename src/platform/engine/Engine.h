@@ -65,6 +65,9 @@ public:
     // An object's position, scale or size changed, or something else that a resting
     // component's stamps do not see (a layout's setting): each one looks again.
     void wakeResting() { ++changes_; }
+    // Moves with every tree change, transform change and wake: while it stays, no object's
+    // world rect moved.
+    std::uint64_t changeCount() const { return changes_; }
 
 private:
     friend class GameObject;
