@@ -7,14 +7,6 @@
 
 namespace slime {
 
-namespace {
-
-// Frame steps summed in floating point land a hair before a tick's exact time; a tick that
-// close counts as due, so 300 frames of 1/60 s reach a 5 s tick.
-constexpr double dueSlack = 1e-6;
-
-}  // namespace
-
 Disposable TimerService::every(double periodSeconds, std::function<void()> tick) {
     if (!std::isfinite(periodSeconds) || periodSeconds < minPeriod) return {};
     return schedule(periodSeconds, periodSeconds, std::move(tick));
@@ -37,13 +29,7 @@ Disposable TimerService::schedule(double period, double delay, std::function<voi
     return timer->handle;
 }
 
-void TimerService::runUntil(double targetTime) {
-    // Most frames no timer is due: nothing to set up for ticks.
-    if (!queue_.empty() && queue_.top()->handle.active() &&
-        queue_.top()->due > targetTime + dueSlack) {
-        catchUpTo(targetTime);
-        return;
-    }
+void TimerService::runDue(double targetTime) {
     const std::uint64_t armedBeforeNow = nextOrder_;
     std::vector<TimerPtr> waitForNextCall;
     while (!queue_.empty()) {
@@ -74,10 +60,6 @@ void TimerService::runUntil(double targetTime) {
     }
     for (TimerPtr& timer : waitForNextCall) queue_.push(std::move(timer));
     catchUpTo(targetTime);
-}
-
-void TimerService::catchUpTo(double time) {
-    if (time > clock_.gameTime()) clock_.advance(time - clock_.gameTime());
 }
 
 }  // namespace slime

@@ -7,10 +7,9 @@
 #include <vector>
 
 #include "platform/engine/Disposable.h"
+#include "platform/engine/VirtualClock.h"
 
 namespace slime {
-
-class VirtualClock;
 
 // Periodic timers and one-shot delays on the main thread, ticking between frames.
 // GameObject::every/after are the usual way in: they tie the timer to its owner.
@@ -30,11 +29,27 @@ public:
     // between equal times) with the clock set to that tick's time. A periodic timer that fell
     // several periods behind ticks once per period. A zero delay armed inside a tick waits for
     // the next call, so a timer that re-arms itself cannot hang the frame.
-    void runUntil(double targetTime);
+    void runUntil(double targetTime) {
+        // Most frames no timer is due: nothing to set up for ticks.
+        if (!queue_.empty() && queue_.top()->handle.active() &&
+            queue_.top()->due > targetTime + dueSlack) {
+            catchUpTo(targetTime);
+            return;
+        }
+        runDue(targetTime);
+    }
 
 private:
+    // Frame steps summed in floating point land a hair before a tick's exact time; a tick that
+    // close counts as due, so 300 frames of 1/60 s reach a 5 s tick.
+    static constexpr double dueSlack = 1e-6;
+
+    // runUntil() when a tick may be due.
+    void runDue(double targetTime);
     // Moves the clock forward to `time` unless it is there already.
-    void catchUpTo(double time);
+    void catchUpTo(double time) {
+        if (time > clock_.gameTime()) clock_.advance(time - clock_.gameTime());
+    }
 
     struct Timer {
         double start = 0;

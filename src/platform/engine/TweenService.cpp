@@ -51,8 +51,7 @@ void TweenService::apply(const Running& tween, double progress) {
     }
 }
 
-void TweenService::step(double dt) {
-    if (running_.empty()) return;
+void TweenService::stepRunning(double dt) {
     const std::size_t count = running_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Running& tween = running_[i];

@@ -20,10 +20,13 @@ public:
     Disposable start(GameObject& target, TweenKind kind, Vec2 to, double seconds, Ease ease,
                      std::function<void()> done);
     // Advances every running tween; tweens started inside a `done` begin with the next step.
-    void step(double dt);
+    void step(double dt) {
+        if (!running_.empty()) stepRunning(dt);
+    }
     std::size_t runningCount() const;
 
 private:
+    void stepRunning(double dt);
     struct Running {
         GameObject* target = nullptr;  // valid while the handle is active (owned by target)
         TweenKind kind = TweenKind::Scale;

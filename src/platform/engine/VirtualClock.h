@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 namespace slime {
@@ -17,9 +18,29 @@ public:
     void setWall(std::int64_t localSeconds);
     // Moves game time and the wall clock forward; a negative or non-finite step throws
     // std::invalid_argument, because time never runs backwards.
-    void advance(double seconds);
+    void advance(double seconds) {
+        if (!std::isfinite(seconds) || seconds < 0) refuseStep();
+        gameTime_ += seconds;
+        // The rounding of each step is carried into the next, so a day of 1/60 s frames lands
+        // on the day exactly instead of drifting by a third of a microsecond a frame.
+        const double micros = seconds * 1e6 + wallMicrosCarried_;
+        const std::int64_t whole = roundHalfAway(micros);
+        wallMicrosCarried_ = micros - static_cast<double>(whole);
+        wallElapsedMicros_ += whole;
+    }
 
 private:
+    [[noreturn]] static void refuseStep();
+    // std::llround without the library call, every frame: the same result for every value a
+    // step gives (half away from zero; x minus its truncation is exact).
+    static std::int64_t roundHalfAway(double x) {
+        auto whole = static_cast<std::int64_t>(x);
+        const double rest = x - static_cast<double>(whole);
+        if (rest >= 0.5) ++whole;
+        if (rest <= -0.5) --whole;
+        return whole;
+    }
+
     double gameTime_ = 0;
     std::int64_t wallBase_ = 0;
     // Whole microseconds since wallBase_ was set: summing 1/60 s frames as doubles would land
