@@ -68,10 +68,11 @@ public:
     bool overlay = false;
 
     // --- rect transform ---
-    TransformField localPosition{
-        *this};  // centre offset from the parent's centre (a root: screen centre)
+    // Centre offset from the parent's centre (a root: screen centre).
+    TransformField localPosition{*this};
     TransformField localScale{*this, {1, 1}};
-    TransformField size{*this};  // in units, before any scale
+    // In units, before any scale.
+    TransformField size{*this};
     // Counts the changes of this object's children's transforms; with the engine's tree version
     // it tells a layout whether anything it placed may have moved.
     std::uint64_t childMoves() const { return childMoves_; }

@@ -12,14 +12,15 @@ namespace slime {
 // version (no object came, went, moved in the order or changed its activity), the object's
 // size and its count of its children's transform changes (no child was resized, rescaled or
 // moved by anyone since). While it holds, placing again could not write anything else: equal
-// means equal bits. Outside an engine it never holds.
+// means equal bits. Outside an engine it never holds. A component that rests on it is skipped
+// in calm frames, so forgetting it wakes the engine's resting components too.
 class TransformStamp {
 public:
     TransformStamp() = default;
     // A copy (of a component in a template) holds nothing: its object is another.
     TransformStamp(const TransformStamp&) {}
     TransformStamp& operator=(const TransformStamp&) {
-        forget();
+        object_ = nullptr;
         return *this;
     }
     ~TransformStamp() = default;
@@ -31,7 +32,7 @@ public:
     // Takes `object` as it is now.
     void take(const GameObject& object) {
         if (!object.hasEngine()) {
-            forget();
+            object_ = nullptr;
             return;
         }
         object_ = &object;
@@ -40,13 +41,17 @@ public:
         childMoves_ = object.childMoves();
         size_ = bitsOf(object.size);
     }
-    void forget() { object_ = nullptr; }
+    // The next check fails: something the stamp does not see (a layout's setting) moved.
+    void forget() {
+        if (object_ != nullptr) engine_->wakeResting();
+        object_ = nullptr;
+    }
 
 private:
     static std::uint64_t bitsOf(Vec2 v) { return std::bit_cast<std::uint64_t>(v); }
 
     const GameObject* object_ = nullptr;
-    const Engine* engine_ = nullptr;
+    Engine* engine_ = nullptr;
     std::uint64_t treeVersion_ = 0;
     std::uint64_t childMoves_ = 0;
     std::uint64_t size_ = 0;

@@ -38,7 +38,6 @@ protected:
     void set(T& setting, T value) {
         setting = value;
         kept_.forget();
-        if (gameObject().hasEngine()) gameObject().engine().wakeResting();
     }
 
 private:
