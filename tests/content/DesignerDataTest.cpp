@@ -218,13 +218,14 @@ TEST(ShippedDesignerData, IsSoundAndEachSpeciesIsTheNextGoal) {
     EXPECT_EQ(content->udslist.front(), list.front().get());
     EXPECT_EQ(list.front()->buycost, 0);
     std::set<std::string> sprites;
+    // The level-up difficulty is not in the ladder: the gene species levels slowly for the large
+    // reborn reward that difficulty brings.
     for (std::size_t i = 0; i < list.size(); ++i) {
         sprites.insert(list[i]->sprite);
         if (i == 0) continue;
         const UnitDataStatic& before = *list[i - 1];
         const UnitDataStatic& next = *list[i];
         EXPECT_GT(next.buycost, before.buycost) << next.BaseID;
-        EXPECT_GT(next.levelhard, before.levelhard) << next.BaseID;
         EXPECT_GT(next.fanzhiHard, before.fanzhiHard) << next.BaseID;
         EXPECT_GT(next.defaultAttackAbility, before.defaultAttackAbility) << next.BaseID;
     }

@@ -6,6 +6,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/Citiao.h"
+#include "progression/DNAData.h"
+#include "progression/DNADataM.h"
+#include "progression/DNAInfo.h"
 #include "progression/RemData.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
@@ -25,6 +28,27 @@ namespace {
 constexpr std::size_t battlePanel = 0;
 constexpr std::size_t memoryPanel = 3;
 constexpr std::size_t otherPanel = 4;
+
+// The gene points the levels up to `level` of one research cost.
+std::int64_t spentOn(std::int32_t level) {
+    std::int64_t spent = 0;
+    for (std::int32_t lv = 0; lv < level; ++lv) spent += DNAInfo::getcost(lv).value_or(0);
+    return spent;
+}
+
+// Gene points held and spent on research, a new game's gift included.
+std::int64_t researchHeld() {
+    std::int64_t held = DataManager::dna;
+    for (const auto& [name, level] : DataManager::intdic) {
+        (void)name;
+        held += spentOn(level);
+    }
+    for (const auto& [species, record] : DNADataM::datas) {
+        (void)species;
+        for (const std::int32_t level : record->intparams) held += spentOn(level);
+    }
+    return held;
+}
 
 double bonusOf(const RemData& memory) {
     double total = 0;
@@ -76,11 +100,13 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
 bool PrestigeBot::wantsReborn(double playedSeconds) const {
     const std::int64_t offer = BattleManager::GetAllDnaPotion();
     if (offer < minRebornPoints) return false;
-    // Doubling what the reborns of this reincarnation paid: a new game's gift is not counted,
-    // for no offer of the first hours comes near it.
-    if (offer >= firstRebornPoints && offer >= rebornPoints_) return true;
     if (playedSeconds - bossSince_ >= wallSeconds) return true;
-    return playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_;
+    if (playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_) {
+        return true;
+    }
+    // The gene points held come first: they are a part of what the offer must reach, and the
+    // research levels take a sum per level.
+    return offer >= DataManager::dna && offer >= researchHeld();
 }
 
 bool PrestigeBot::reborn(BotHands& hands) {
@@ -94,7 +120,6 @@ bool PrestigeBot::reborn(BotHands& hands) {
         return false;
     }
     lastPaid_ = DataManager::dna - before;
-    rebornPoints_ += lastPaid_;
     ++rebornsSinceReincarnation_;
     return true;
 }
@@ -110,7 +135,7 @@ bool PrestigeBot::reincarnate(BotHands& hands) {
     if (!tapNamed(hands, other->lunhuiP->gameObject(), whole ? "whole" : "simple")) return false;
     simplesSinceWhole_ = whole ? 0 : simplesSinceWhole_ + 1;
     rebornsSinceReincarnation_ = 0;
-    rebornPoints_ = lastPaid_ = 0;
+    lastPaid_ = 0;
     return true;
 }
 

@@ -7,20 +7,19 @@
 
 namespace slime {
 
-// The greedy player who also resets. A reborn once the gene points on offer reach
-// firstRebornPoints and at least what the reborns since the last reincarnation paid together (so
-// the research they bought at least doubles), once the boss fought has held for wallSeconds, or,
-// climbSeconds after the last reset, once the offer is at least what that reset paid; never for
-// less than minRebornPoints. A reincarnation once no boss beyond the best of this reincarnation
-// has fallen for reincarnationStallSeconds and a reborn came since the last one: two simple
-// ones, then a complete one, and so on. It equips the memory whose entries add up to the largest
-// bonus, discards the weakest beyond keptMemories, and, with fragments enough, draws an extra
-// skill for a species that has none, taking the first of the three offers.
+// The greedy player who also resets. A reborn once the gene points on offer are at least the
+// gene points it holds and has spent on research (so its research at least doubles), once the
+// boss fought has held for wallSeconds, or, climbSeconds after the last reset, once the offer is
+// at least what that reset paid; never for less than minRebornPoints. A reincarnation once no
+// boss beyond the best of this reincarnation has fallen for reincarnationStallSeconds and a reborn
+// came since the last one: two simple ones, then a complete one, and so on. It equips the memory
+// whose entries add up to the largest bonus, discards the weakest beyond keptMemories, and, with
+// fragments enough, draws an extra skill for a species that has none, taking the first of the
+// three offers.
 class PrestigeBot : public GreedyBot {
 public:
     void decide(BotHands& hands, double playedSeconds) override;
 
-    static constexpr std::int64_t firstRebornPoints = 10000;
     static constexpr std::int64_t minRebornPoints = 1000;
     static constexpr double wallSeconds = 3600;
     // A climb back through bosses beaten before brings nothing new; after this long a reset that
@@ -46,8 +45,7 @@ private:
     double lastResetAt_ = 0;
     std::int32_t currentBoss_ = -1;
     double bossSince_ = 0;
-    // Gene points the reborns since the last reincarnation paid, all of them and the last one.
-    std::int64_t rebornPoints_ = 0;
+    // Gene points the last reborn paid; 0 after a reincarnation.
     std::int64_t lastPaid_ = 0;
     int rebornsSinceReincarnation_ = 0;
     int simplesSinceWhole_ = 0;

@@ -192,10 +192,10 @@ TEST(SimulationSession, AStartStoreIsCopiedAndNeverChanged) {
     EXPECT_GT(run.samples[1].species, 5);
 }
 
-// A new game's million gift points are spent on research in its first minutes. Counted as
-// research to double, they would hold the first reborn back for hours; left out, the first
-// reborn takes the first offer of ten thousand, and the next one waits for as much again.
-TEST(SimulationSession, ThePrestigeBotDoublesWhatItsRebornsPaidLeavingTheGiftOut) {
+// A new game's million gift points are research to double: the shipped gene species puts an
+// offer that large on the table within the first hour, and the next reborn waits until the offer
+// doubles the gift and what the first one paid.
+TEST(SimulationSession, ThePrestigeBotRebornsWhenTheOfferDoublesItsResearchTheGiftIncluded) {
     SimulationSession::Setup setup = greedyFor(80);
     setup.botName = "prestige";
     SimulationSession session(setup);
@@ -206,10 +206,11 @@ TEST(SimulationSession, ThePrestigeBotDoublesWhatItsRebornsPaidLeavingTheGiftOut
     }
     ASSERT_GE(reborns.size(), 2u) << "fewer than two reborns in 80 minutes of a new game";
     const long long first = std::stoll(reborns[0]->value);
-    EXPECT_GE(first, 10'000);
-    EXPECT_LT(first, 100'000) << "the first reborn waited far beyond the first offer";
+    EXPECT_GE(first, 1'000'000);
+    EXPECT_LT(first, 2'000'000) << "the first reborn waited far beyond the doubling";
+    EXPECT_GE(reborns[0]->gameSeconds, 1800);
     EXPECT_LE(reborns[0]->gameSeconds, 3600);
-    EXPECT_GE(std::stoll(reborns[1]->value), first);
+    EXPECT_GE(std::stoll(reborns[1]->value), 1'000'000 + first);
 }
 
 // The shipped data with a third boss of far more life than any roster of the first hours can
@@ -239,7 +240,8 @@ TEST(SimulationSession, ThePrestigeBotRebornsWhenABossHoldsItForAnHour) {
     EXPECT_LE(reborns[0]->gameSeconds, 3600 + 600);
     EXPECT_GE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600);
     EXPECT_LE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600 + 600);
-    for (const SimulationMilestone* reborn : reborns) EXPECT_LT(std::stoll(reborn->value), 10'000);
+    for (const SimulationMilestone* reborn : reborns)
+        EXPECT_LT(std::stoll(reborn->value), 1'000'000);
 }
 
 TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
