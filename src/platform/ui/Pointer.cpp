@@ -180,10 +180,21 @@ void PointerInput::wheel(Vec2 screenPoint, float units) {
     if (scroller && scroller->scrolling) scroller->scrollBy(units);
 }
 
+const std::vector<ReleaseWatcher*>& PointerInput::releaseWatchers() {
+    const std::optional<std::uint64_t> tree =
+        engine_ != nullptr ? std::optional(engine_->treeVersion()) : std::nullopt;
+    if (!tree || tree != watchersTree_) {
+        watchers_.clear();
+        for (GameObject* root : roots()) collectWatchers(*root, watchers_);
+        watchersTree_ = tree;
+    }
+    return watchers_;
+}
+
 void PointerInput::notifyReleaseWatchers(Vec2 screenPoint) {
-    std::vector<ReleaseWatcher*> watchers;
-    for (GameObject* root : roots()) collectWatchers(*root, watchers);
-    // A watcher may destroy others; their memory lasts until the frame ends.
+    // A copy: a watcher may change the tree. One that destroys others leaves their memory until
+    // the frame ends.
+    const std::vector<ReleaseWatcher*> watchers = releaseWatchers();
     for (ReleaseWatcher* watcher : watchers) {
         if (isLive(watcher) && watcher->onRelease) watcher->onRelease(screenPoint);
     }

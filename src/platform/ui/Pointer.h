@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -15,6 +16,7 @@ namespace slime {
 
 class Engine;
 class GameObject;
+class ReleaseWatcher;
 
 // The topmost element under a screen point in root's tree, or null. Popups (the overlay
 // layer, see OverlayLayer) lie on top of everything else, later ones on top of earlier ones;
@@ -76,10 +78,15 @@ private:
     // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
     void endPress(Vec2 screenPoint, bool mayClick);
     void notifyReleaseWatchers(Vec2 screenPoint);
+    // The release watchers of active objects in drawing order, found again only after the
+    // engine counted a tree change (an object's activity is one); always for a lone tree.
+    const std::vector<ReleaseWatcher*>& releaseWatchers();
 
     Engine* engine_ = nullptr;
     GameObject* root_ = nullptr;
     std::optional<Press> press_;
+    std::vector<ReleaseWatcher*> watchers_;
+    std::optional<std::uint64_t> watchersTree_;
 };
 
 }  // namespace slime

@@ -342,5 +342,34 @@ TEST_F(EnginePointerTest, PersistentObjectsLieOverTheScene) {
     EXPECT_EQ(sceneButton.clicks, 0);
 }
 
+// The pointer of an engine keeps the watchers it found until the tree changes: a watcher added
+// later, one switched off and one destroyed between two releases are each seen as they are.
+TEST_F(EnginePointerTest, ReleaseWatchersFollowTheTreeBetweenReleases) {
+    GameObject& scene = engine.scene()->root();
+    std::vector<std::string> seen;
+    const auto watch = [&](const char* name) -> GameObject& {
+        GameObject& object = placed(scene, name, {0, 0, 1080, 1920});
+        object.addComponent<ReleaseWatcher>().onRelease = [&seen, name](Vec2) {
+            seen.push_back(name);
+        };
+        return object;
+    };
+    GameObject& first = watch("first");
+    pointer.down({50, 50});
+    pointer.up({50, 50});
+    GameObject& second = watch("second");
+    pointer.down({50, 50});
+    pointer.up({50, 50});
+    first.setActive(false);
+    pointer.down({50, 50});
+    pointer.up({50, 50});
+    second.destroy();
+    engine.runFrame(1.0 / 60);
+    pointer.down({50, 50});
+    pointer.up({50, 50});
+
+    EXPECT_EQ(seen, (std::vector<std::string>{"first", "first", "second", "second"}));
+}
+
 }  // namespace
 }  // namespace slime
