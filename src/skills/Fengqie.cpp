@@ -18,6 +18,8 @@ std::string Fengqie::getdes(const ScrollControl& card) const {
     return Name + ":\n" + formatText(Des, {n, 100.0 / n});
 }
 
+std::int64_t Fengqie::desInput(const ScrollControl& card) const { return card.runtimedata->lv1; }
+
 void Fengqie::onleave(ScrollControl& card) const { card.runtimedata->NormalAttack2 = nullptr; }
 
 void Fengqie::skilldo(ScrollControl& card) const {

@@ -15,6 +15,7 @@ public:
     void onAddTo(ScrollControl& card) const override;
     // Des with {0} = n and {1} = 100 / n, the share of the population per hit in percent.
     std::string getdes(const ScrollControl& card) const override;
+    std::int64_t desInput(const ScrollControl& card) const override;
     void onleave(ScrollControl& card) const override;
 
     // One attack.

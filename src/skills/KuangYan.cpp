@@ -17,6 +17,8 @@ std::string KuangYan::getdes(const ScrollControl& card) const {
     return Name + ":\n" + formatText(Des, {n, 1.0 / n + 0.05});
 }
 
+std::int64_t KuangYan::desInput(const ScrollControl& card) const { return card.runtimedata->lv1; }
+
 void KuangYan::onleave(ScrollControl& card) const { card.runtimedata->NormalAttack2 = nullptr; }
 
 void KuangYan::skilldo(ScrollControl& card) const {

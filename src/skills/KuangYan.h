@@ -15,6 +15,7 @@ public:
     void onAddTo(ScrollControl& card) const override;
     // Des with {0} = n and {1} = 1 / n + 0.05, the share of the attack ability per hit.
     std::string getdes(const ScrollControl& card) const override;
+    std::int64_t desInput(const ScrollControl& card) const override;
     void onleave(ScrollControl& card) const override;
 
     // One attack.

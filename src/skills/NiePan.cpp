@@ -21,6 +21,10 @@ std::string NiePan::getdes(const ScrollControl& card) const {
     return namedDes(card.runtimedata->longdic.get(BaseID));
 }
 
+std::int64_t NiePan::desInput(const ScrollControl& card) const {
+    return card.runtimedata->longdic.get(BaseID);
+}
+
 void NiePan::onleave(ScrollControl& card) const {
     UnitDataRuntime& record = *card.runtimedata;
     endTimer(card);

@@ -19,6 +19,7 @@ public:
     void onAddTo(ScrollControl& card) const override;
     // "{0}:\n" + Des with {0} = Name and {1} = the loss gathered since the last tick.
     std::string getdes(const ScrollControl& card) const override;
+    std::int64_t desInput(const ScrollControl& card) const override;
     void onleave(ScrollControl& card) const override;
 
     // After every population loss of the holder, whatever caused it.

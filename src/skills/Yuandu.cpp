@@ -20,6 +20,10 @@ std::string Yuandu::getdes(const ScrollControl& card) const {
     return namedDes(card.runtimedata->longdic.get(BaseID));
 }
 
+std::int64_t Yuandu::desInput(const ScrollControl& card) const {
+    return card.runtimedata->longdic.get(BaseID);
+}
+
 void Yuandu::onleave(ScrollControl& card) const {
     UnitDataRuntime& record = *card.runtimedata;
     record.CalcDmgAct = nullptr;

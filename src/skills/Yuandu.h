@@ -16,6 +16,7 @@ public:
     void onAddTo(ScrollControl& card) const override;
     // "{0}:\n" + Des with {0} = Name and {1} = the losses gathered so far.
     std::string getdes(const ScrollControl& card) const override;
+    std::int64_t desInput(const ScrollControl& card) const override;
     void onleave(ScrollControl& card) const override;
 
     // On every hit the holder takes.

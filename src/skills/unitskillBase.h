@@ -38,6 +38,13 @@ public:
         (void)card;
         return Name + ":\n" + Des;
     }
+    // What getdes reads of the card: the level-up panel, which shows the description every
+    // frame, writes it again only when the skill or this value changed. A getdes that reads
+    // more of the card must fold it in here.
+    virtual std::int64_t desInput(const ScrollControl& card) const {
+        (void)card;
+        return 0;
+    }
     // Undoes everything onAddTo did for this card.
     virtual void onleave(ScrollControl& card) const { (void)card; }
 

@@ -101,8 +101,8 @@ void UnitDetail::levelUp(bool isatk) {
 void UnitDetail::refreshallui() {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
     const UnitDataStatic* definition = CurUnit->runtimedata->unitbase;
-    setText(skill1, definition != nullptr ? describe(definition->skill1, *CurUnit) : "");
-    setText(skill2, definition != nullptr ? describe(definition->skill2, *CurUnit) : "");
+    showSkill(skill1, skill1Shown_, definition != nullptr ? definition->skill1 : nullptr);
+    showSkill(skill2, skill2Shown_, definition != nullptr ? definition->skill2 : nullptr);
     refreshExtraui();
     refreshbuttontext();
 }
@@ -110,7 +110,16 @@ void UnitDetail::refreshallui() {
 void UnitDetail::refreshExtraui() {
     if (skill3 == nullptr || !skill3->gameObject().active) return;
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
-    skill3->showText(describe(CurUnit->runtimedata->ExtraSkill, *CurUnit));
+    showSkill(skill3, skill3Shown_, CurUnit->runtimedata->ExtraSkill);
+}
+
+void UnitDetail::showSkill(Label* label, ShownInputs<const unitskillBase*, std::int64_t>& shown,
+                           const unitskillBase* skill) {
+    if (label == nullptr) return;
+    const ScrollControl& card = *CurUnit;
+    shown.show(
+        *label, [&] { return describe(skill, card); }, skill,
+        skill != nullptr ? skill->desInput(card) : 0);
 }
 
 void UnitDetail::refreshbuttontext() {

@@ -15,6 +15,7 @@ class ExSkill;
 class GameObject;
 class ScrollControl;
 class UnitDataRuntime;
+class unitskillBase;
 
 // The level-up panel shown below a tapped card: the species' skill descriptions and the two
 // level-up buttons with their cost, reduced by the complete-reincarnation bonus.
@@ -62,9 +63,15 @@ public:
 
 private:
     void levelUp(bool isatk);
+    void showSkill(Label* label, ShownInputs<const unitskillBase*, std::int64_t>& shown,
+                   const unitskillBase* skill);
     void showExtraState(bool hasExtra);
 
     BigInteger x1;
+    // The skill and what its description reads of the card, as each skill label shows them.
+    ShownInputs<const unitskillBase*, std::int64_t> skill1Shown_;
+    ShownInputs<const unitskillBase*, std::int64_t> skill2Shown_;
+    ShownInputs<const unitskillBase*, std::int64_t> skill3Shown_;
     // Level, next increase, cost and whether it is affordable, as each caption shows them.
     ShownInputs<std::int32_t, std::int64_t, BigInteger, bool> btn1Shown_;
     ShownInputs<std::int32_t, std::int64_t, BigInteger, bool> btn2Shown_;

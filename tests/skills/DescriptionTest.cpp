@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
 #include "SkillFixture.h"
+#include "content/GameContent.h"
 #include "skills/ClickSkill.h"
 #include "skills/Fengqie.h"
 #include "skills/KuangYan.h"
@@ -70,6 +73,31 @@ TEST_F(DescriptionTest, EachSkillFillsItsDesignerTextWithItsOwnValues) {
         {skill<ClickSkill>("点击", "click", "点击{0}"), "点击:\n点击{0}"},
     };
     for (const Case& c : cases) EXPECT_EQ(c.skill.getdes(card), c.shown) << c.skill.BaseID;
+}
+
+// The level-up panel writes a description again only when desInput moves: whatever of the card a
+// shipped skill's text reads must move it.
+TEST_F(DescriptionTest, AShippedSkillsTextChangesOnlyWithItsDescriptionInput) {
+    const auto shipped = GameContent::load(SLIME_DATA_DIR);
+    ScrollControl& card = plainCard(1);
+    UnitDataRuntime& record = *card.runtimedata;
+    for (const auto& skill : shipped->skills) {
+        std::map<std::int64_t, std::string> shownFor;
+        for (const std::int32_t lv1 : {1, 4, 13, 42, 500}) {
+            for (const std::int64_t counter : {0, 7, 12345}) {
+                for (const std::int64_t count : {1, 100000}) {
+                    record.lv1 = lv1;
+                    record.lv2 = lv1 / 2 + 1;
+                    record.Count = count;
+                    record.longdic.set(skill->BaseID, counter);
+                    const std::string text = skill->getdes(card);
+                    const auto [at, fresh] = shownFor.emplace(skill->desInput(card), text);
+                    EXPECT_EQ(at->second, text) << skill->BaseID << " at attack level " << lv1
+                                                << ", counter " << counter << ", count " << count;
+                }
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "platform/ui/ScrollView.h"
 #include "progression/RemManager.h"
 #include "progression/StaticStr.h"
+#include "skills/NiePan.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
@@ -153,6 +154,27 @@ TEST_F(UnitDetailTest, ALevelUpThePlayerCannotPayChangesNothing) {
     detail.click1();
     EXPECT_EQ(DataManager::Exp, BigInteger(5));
     EXPECT_EQ(shown.lv1, 1);
+}
+
+// The panel writes a description again only when what it reads moves, yet every frame shows
+// the current one.
+TEST_F(UnitDetailTest, AnOpenPanelFollowsTheCounterItsSkillDescriptionShows) {
+    NiePan niepan;
+    niepan.Name = "涅槃";
+    niepan.BaseID = "niepan";
+    niepan.Des = "待恢复{1:N0}";
+    species.skill1 = &niepan;
+    UnitDataRuntime& shown = bindRecord();
+    detail.ShowDetail(card);
+    EXPECT_EQ(detail.skill1->text(), "涅槃:\n待恢复0");
+
+    shown.longdic.set("niepan", 1234);
+    detail.frame(0.016F);
+    EXPECT_EQ(detail.skill1->text(), "涅槃:\n待恢复1,234");
+
+    detail.skill1->showText("另一段文字");
+    detail.frame(0.016F);
+    EXPECT_EQ(detail.skill1->text(), "涅槃:\n待恢复1,234");
 }
 
 struct ExtraCase {
