@@ -104,9 +104,8 @@ bool PrestigeBot::wantsReborn(double playedSeconds) const {
     if (playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_) {
         return true;
     }
-    // The gene points held come first: they are a part of what the offer must reach, and the
-    // research levels take a sum per level.
-    return offer >= DataManager::dna && offer >= researchHeld();
+    // Last: the research held takes a sum over every level bought.
+    return offer >= researchHeld();
 }
 
 bool PrestigeBot::reborn(BotHands& hands) {
