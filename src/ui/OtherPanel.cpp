@@ -5,8 +5,8 @@
 #include "ads/RewardAdPlayer.h"
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/text/TextFormat.h"
-#include "platform/time/LocalClock.h"
 #include "state/DataManager.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanelTexts.h"
@@ -21,6 +21,15 @@ namespace {
 
 constexpr const char* switchKey = "showhidedmg";
 
+// Frame steps summed in floating point land a hair beside a whole second; that close counts as
+// the second itself, so the caption does not skip one and the wait does not overrun a frame.
+constexpr double secondSlack = 1e-6;
+
+// The whole seconds a caption shows with `remaining` seconds left; -1 once none are left.
+std::int64_t captionSeconds(double remaining) {
+    return remaining > secondSlack ? static_cast<std::int64_t>(remaining + secondSlack) : -1;
+}
+
 void setCaption(Label* label, std::string text) {
     if (label != nullptr) label->showText(std::move(text));
 }
@@ -29,7 +38,7 @@ void setCaption(Label* label, std::string text) {
 
 void OtherPanel::create() {
     ins = this;
-    oldtime = localNow();
+    oldtime = gameTime();
     Adcd = 0;
     if (cancel != nullptr) cancel->setAction([this] { cancelclick(); });
 }
@@ -142,27 +151,27 @@ void OtherPanel::adRewarded() {
     refreshAdTimes();
     Adcd = -static_cast<double>(adCooldownSeconds);
     if (WatchAdBtn != nullptr) WatchAdBtn->interactable = false;
-    oldtime = localNow();
+    oldtime = gameTime();
 }
 
+double OtherPanel::gameTime() const { return gameObject().engine().clock().gameTime(); }
+
 void OtherPanel::runAdCooldown() {
-    const DateTime now = localNow();
-    // A clock set back would stretch the wait by as much: the cool-down starts again instead.
-    if (now < oldtime) oldtime = now;
-    Adcd = static_cast<double>(secondsBetween(oldtime, now) - adCooldownSeconds);
-    if (Adcd >= 0) {
+    Adcd = gameTime() - oldtime - static_cast<double>(adCooldownSeconds);
+    if (Adcd >= -secondSlack) {
         Adcd = 0;
         if (WatchAdBtn != nullptr) WatchAdBtn->interactable = true;
     }
-    const auto remaining = static_cast<std::int64_t>(-Adcd);
-    if (remaining == shownRemaining_) return;
-    shownRemaining_ = remaining;
-    setCaption(AdCd, adCaption(remaining));
+    const std::int64_t shown = captionSeconds(-Adcd);
+    if (shown == shownSeconds_) return;
+    shownSeconds_ = shown;
+    setCaption(AdCd, adCaption(-Adcd));
 }
 
-std::string OtherPanel::adCaption(std::int64_t remaining) {
-    if (remaining <= 0) return "支持一下";
-    return formatText("支持一下({0:00}:{1:00})", {remaining / 60, remaining % 60});
+std::string OtherPanel::adCaption(double remaining) {
+    const std::int64_t shown = captionSeconds(remaining);
+    if (shown < 0) return "支持一下";
+    return formatText("支持一下({0:00}:{1:00})", {shown / 60, shown % 60});
 }
 
 }  // namespace slime

@@ -6,7 +6,6 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/store/SaveHistory.h"
-#include "platform/time/DateTime.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/IPanel.h"
@@ -41,8 +40,9 @@ public:
     Label* AdCd = nullptr;
     // 0 when an ad may be watched; minus the seconds left while the cool-down runs.
     double Adcd = 0;
-    // When the running cool-down started.
-    DateTime oldtime;
+    // When the running cool-down started, in seconds of game time: the wait is running time,
+    // to the fraction of a second, whatever the wall clock does.
+    double oldtime = 0;
     Button* WatchAdBtn = nullptr;
 
     // Seconds between two granted tickets.
@@ -86,19 +86,23 @@ public:
     // that puts it in place of the save once confirmed, anything else only gets a tip.
     void importSave();
 
-    // The watch-ad caption with `remaining` seconds of cool-down left ("支持一下" at 0).
-    static std::string adCaption(std::int64_t remaining);
+    // The watch-ad caption with `remaining` seconds of cool-down left: the whole minutes and
+    // seconds begun, "(00:00)" in the last second, "支持一下" once it has run out.
+    static std::string adCaption(double remaining);
 
 private:
     // The reward of a video watched to the end: a ticket, saved at once, then the cool-down.
     void adRewarded();
     void runAdCooldown();
+    // Seconds of game time since the engine started.
+    double gameTime() const;
     // The save now becomes `values` (the one replaced is kept as a backup), and the battle
     // scene is built again from it, as a start of the game would. A failure changes nothing.
     void replaceSave(SaveHistory::Values values, const char* doneTip);
 
-    // Seconds left that the caption shows; -1 before the first cool-down.
-    std::int64_t shownRemaining_ = -1;
+    // Whole seconds left that the caption shows; -1 for the plain caption (the layout's
+    // before the first cool-down).
+    std::int64_t shownSeconds_ = -1;
     // Shows the dialog with one page; `action` becomes the confirm button's only action.
     void openPage(const std::string& title, std::string des, const std::string& confirmCaption,
                   const std::string& cancelCaption, std::function<void()> action);

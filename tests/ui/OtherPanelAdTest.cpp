@@ -62,9 +62,10 @@ protected:
 
 TEST(OtherPanelAdCaption, CountsMinutesAndSecondsDownToThePlainCaption) {
     for (const auto& [left, shown] :
-         {std::pair{120, "支持一下(02:00)"}, std::pair{119, "支持一下(01:59)"},
-          std::pair{60, "支持一下(01:00)"}, std::pair{59, "支持一下(00:59)"},
-          std::pair{1, "支持一下(00:01)"}, std::pair{0, "支持一下"}}) {
+         {std::pair{120.0, "支持一下(02:00)"}, std::pair{119.9, "支持一下(01:59)"},
+          std::pair{119.0, "支持一下(01:59)"}, std::pair{60.0, "支持一下(01:00)"},
+          std::pair{59.0, "支持一下(00:59)"}, std::pair{1.0, "支持一下(00:01)"},
+          std::pair{0.5, "支持一下(00:00)"}, std::pair{0.0, "支持一下"}}) {
         EXPECT_EQ(OtherPanel::adCaption(left), shown) << left;
     }
 }
@@ -97,11 +98,11 @@ TEST_F(OtherPanelAdTest, AWatchedVideoGivesOneTicketSavedAtOnceThenTwoMinutesOfC
     EXPECT_FALSE(other().Mask->active);
     EXPECT_EQ(other().AdTimes->text(), "广告券：1");
     EXPECT_FALSE(usable());
-    EXPECT_EQ(caption(), "支持一下(02:00)");
-    frames(1);
     EXPECT_EQ(caption(), "支持一下(01:59)");
+    frames(1);
+    EXPECT_EQ(caption(), "支持一下(01:58)");
     frames(118);
-    EXPECT_EQ(caption(), "支持一下(00:01)");
+    EXPECT_EQ(caption(), "支持一下(00:00)");
     EXPECT_FALSE(usable());
     frames(1);
     EXPECT_EQ(caption(), "支持一下");
@@ -119,15 +120,46 @@ TEST_F(OtherPanelAdTest, ASkippedVideoGivesNothing) {
     EXPECT_EQ(caption(), "支持一下");
 }
 
-TEST_F(OtherPanelAdTest, AClockSetBackDuringTheCoolDownWaitsAtMostTwoMinutesMore) {
+TEST_F(OtherPanelAdTest, TheCoolDownRunsTwoMinutesOfGameTimeToTheFractionOfASecond) {
+    loadVideo();
+    // The reward lands inside a second of the wall clock.
+    game->engine.runFrame(0.31);
+    watch();
+    ASSERT_TRUE(ads.completeShowing());
+    game->engine.runFrame(0);
+    struct Step {
+        double after;
+        const char* caption;
+        bool usable;
+    };
+    double elapsed = 0;
+    for (const Step& step :
+         {Step{0, "支持一下(02:00)", false}, Step{0.5, "支持一下(01:59)", false},
+          Step{1, "支持一下(01:59)", false}, Step{1.25, "支持一下(01:58)", false},
+          Step{119, "支持一下(00:01)", false}, Step{119.25, "支持一下(00:00)", false},
+          Step{119.75, "支持一下(00:00)", false}, Step{120, "支持一下", true}}) {
+        frames(step.after - elapsed);
+        elapsed = step.after;
+        EXPECT_EQ(caption(), step.caption) << step.after;
+        EXPECT_EQ(usable(), step.usable) << step.after;
+        EXPECT_NEAR(other().Adcd, step.usable ? 0 : step.after - 120, 1e-6) << step.after;
+    }
+}
+
+TEST_F(OtherPanelAdTest, TheWallClockSetBackOrForwardLeavesTheCoolDownAlone) {
     loadVideo();
     watch();
     ASSERT_TRUE(ads.completeShowing());
     frames(30);
-    game->engine.clock().setWall(game->engine.clock().wallSeconds() - 3600);
+    VirtualClock& clock = game->engine.clock();
+    clock.setWall(clock.wallSeconds() - 3600);
     frames(0.25);
-    EXPECT_EQ(caption(), "支持一下(02:00)");
-    frames(120);
+    EXPECT_EQ(caption(), "支持一下(01:29)");
+    clock.setWall(clock.wallSeconds() + 7200);
+    frames(0.25);
+    EXPECT_EQ(caption(), "支持一下(01:29)");
+    EXPECT_FALSE(usable());
+    frames(89.5);
     EXPECT_TRUE(usable());
 }
 
