@@ -21,8 +21,10 @@ void HoleMask::create() {
     if (auto* filter = gameObject().getComponent<TouchFilter>())
         filter->accepts = [this](Vec2 point) { return !ContainsScreenPoint(point); };
     if (auto* watcher = gameObject().getComponent<ReleaseWatcher>()) {
-        watcher->onRelease = [this](Vec2 point) {
-            if (ContainsScreenPoint(point) && OnClickTargetRect) {
+        watcher->onRelease = [this](Vec2 point, const GameObject* tapped) {
+            // A press that began on the overlay never reached the target: only a tap that the
+            // target took moves on, or the next hole may open over what that tap did not show.
+            if (ContainsScreenPoint(point) && tappedTarget(tapped) && OnClickTargetRect) {
                 // The callback may show the next target: it runs from a copy.
                 const auto callback = OnClickTargetRect;
                 callback();
@@ -65,6 +67,13 @@ void HoleMask::placeHole() {
 bool HoleMask::ContainsScreenPoint(Vec2 screenPoint) const {
     return targetRect != nullptr && !targetRect->isDestroyed() &&
            targetRect->worldRect().contains(screenPoint);
+}
+
+bool HoleMask::tappedTarget(const GameObject* tapped) const {
+    for (const GameObject* at = tapped; at != nullptr; at = at->parent()) {
+        if (at == targetRect) return true;
+    }
+    return false;
 }
 
 void HoleMask::Hide() {

@@ -13,7 +13,8 @@ class GameObject;
 
 // The tutorial overlay: a dark picture over the whole screen with one rectangular hole over the
 // current target. Touches outside the hole stop at the overlay; inside it they reach the
-// control below, and a release inside runs OnClickTargetRect. The hole reaches the window as
+// control below, and a tap on the target (or a button inside it) released in the hole runs
+// OnClickTargetRect. The hole reaches the window as
 // the material parameter "_ScreenClipRect": left, top, right, bottom, y counted from the top.
 class HoleMask : public Component {
 public:
@@ -36,6 +37,8 @@ public:
 
 private:
     void placeHole();
+    // True when `tapped` is the target or lies inside it.
+    bool tappedTarget(const GameObject* tapped) const;
     // True when no tree or transform changed since the last look (the target's world rect
     // cannot have moved); otherwise remembers the engine's count for the next look.
     bool unmovedSinceLastLook();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -17,6 +18,7 @@
 #include "ui/HoleMask.h"
 #include "ui/PanelControl.h"
 #include "ui/TestMask.h"
+#include "units/UnitDetail.h"
 
 namespace slime {
 namespace {
@@ -86,12 +88,23 @@ TEST_F(HoleMaskTest, ATapInsideReachesTheControlAndAdvancesATapOutsideDoesNeithe
     EXPECT_EQ(advanced, 1);
 }
 
-TEST_F(HoleMaskTest, APressOutsideReleasedInsideIsBlockedYetAdvances) {
+// Only a tap that the target took moves on: what it opens is what the next hole shows.
+TEST_F(HoleMaskTest, APressTheTargetDidNotTakeDoesNotAdvance) {
     pointer->down(centreOf(*outside));
     EXPECT_FALSE(outside->pressed()) << "the press stops at the overlay";
     pointer->up(centreOf(*inHole));
+    pointer->down(centreOf(*inHole));
+    pointer->up(centreOf(*outside));
     EXPECT_TRUE(clicked.empty());
-    EXPECT_EQ(advanced, 1) << "only the release position counts";
+    EXPECT_EQ(advanced, 0);
+}
+
+TEST_F(HoleMaskTest, ATapOnADisabledTargetStillAdvances) {
+    inHole->interactable = false;
+    pointer->down(centreOf(*inHole));
+    pointer->up(centreOf(*inHole));
+    EXPECT_TRUE(clicked.empty());
+    EXPECT_EQ(advanced, 1) << "the tutorial cannot wait for what the player cannot yet do";
 }
 
 TEST_F(HoleMaskTest, TheHoleFollowsATargetThatMovesAndHidingForgetsIt) {
@@ -125,12 +138,17 @@ protected:
     Vec4 hole() const {
         return overlay().getComponent<Material>()->GetVector(Material::screenClipRect).value();
     }
-    void tap(Vec2 point) {
+    void tap(Vec2 point) { touch(point, point); }
+    void touch(Vec2 down, Vec2 up) {
         PointerInput pointer(engine());
         LayoutPass(engine()).settle();
-        pointer.down(point);
-        pointer.up(point);
+        pointer.down(down);
+        pointer.up(up);
         engine().runFrame(1.0 / 60);
+    }
+    static Vec2 centreOf(Vec4 sides) { return {(sides.x + sides.z) / 2, (sides.y + sides.w) / 2}; }
+    static bool detailShown() {
+        return BattleManager::ins->DetailPanel->gameObject().activeInHierarchy();
     }
 
     MemoryPrefsStore store;
@@ -159,6 +177,17 @@ TEST_F(GuidedTutorial, TapsInsideTheHolesWalkToTheEndWhileTapsOutsideChangeNothi
     }
     EXPECT_FALSE(overlay().active) << "the last target ends the tutorial";
     EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels[0]) << "back in the battle";
+}
+
+TEST_F(GuidedTutorial, APressBesideTheCardReleasedOnItOpensNothingAndStaysOnTheCard) {
+    start(true);
+    const Vec4 card = hole();
+    touch({card.x + 5, card.y - 5}, centreOf(card));
+    EXPECT_FALSE(detailShown());
+    EXPECT_EQ(hole(), card) << "the next hole would lie over the shut detail panel";
+    tap(centreOf(card));
+    EXPECT_TRUE(detailShown());
+    EXPECT_NE(hole(), card);
 }
 
 }  // namespace

@@ -169,10 +169,12 @@ void PointerInput::endPress(Vec2 screenPoint, bool mayClick) {
     }
     if (!mayClick) return;
     Button* button = press.button.get();
+    const GameObject* tapped = nullptr;
     if (!press.dragging && isLive(button) && nearest<Button>(elementAt(screenPoint)) == button) {
+        tapped = &button->gameObject();
         button->click();
     }
-    notifyReleaseWatchers(screenPoint);
+    notifyReleaseWatchers(screenPoint, tapped);
 }
 
 void PointerInput::wheel(Vec2 screenPoint, float units) {
@@ -191,12 +193,12 @@ const std::vector<ReleaseWatcher*>& PointerInput::releaseWatchers() {
     return watchers_;
 }
 
-void PointerInput::notifyReleaseWatchers(Vec2 screenPoint) {
+void PointerInput::notifyReleaseWatchers(Vec2 screenPoint, const GameObject* tapped) {
     // A copy: a watcher may change the tree. One that destroys others leaves their memory until
     // the frame ends.
     const std::vector<ReleaseWatcher*> watchers = releaseWatchers();
     for (ReleaseWatcher* watcher : watchers) {
-        if (isLive(watcher) && watcher->onRelease) watcher->onRelease(screenPoint);
+        if (isLive(watcher) && watcher->onRelease) watcher->onRelease(screenPoint, tapped);
     }
 }
 

@@ -39,7 +39,8 @@ GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint
 // - move: a Slider follows; past dragThreshold from the down point a ScrollView starts a
 //   drag: the content follows the pointer (when scrolling is on) and the tap is cancelled;
 // - up: PointerEvents.onUp of the element that took the down, then a click when the up
-//   lands on the same Button and no drag happened; then every active ReleaseWatcher.
+//   lands on the same Button and no drag happened; then every active ReleaseWatcher, told
+//   which button was tapped.
 // Elements destroyed while pressed simply receive nothing more. A down while a touch is
 // still held ends that touch where it was last seen, without a click.
 class PointerInput {
@@ -77,7 +78,7 @@ private:
     std::vector<GameObject*> roots() const;
     // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
     void endPress(Vec2 screenPoint, bool mayClick);
-    void notifyReleaseWatchers(Vec2 screenPoint);
+    void notifyReleaseWatchers(Vec2 screenPoint, const GameObject* tapped);
     // The release watchers of active objects in drawing order, found again only after the
     // engine counted a tree change (an object's activity is one); always for a lone tree.
     const std::vector<ReleaseWatcher*>& releaseWatchers();

@@ -274,7 +274,9 @@ TEST_F(PointerTest, ReleaseWatchersSeeEveryReleaseWhereverThePressBegan) {
     target.addComponent<Button>();
     GameObject& overlay = placed(root, "overlay", {0, 0, 1080, 1920});
     std::vector<Vec2> releases;
-    overlay.addComponent<ReleaseWatcher>().onRelease = [&](Vec2 p) { releases.push_back(p); };
+    overlay.addComponent<ReleaseWatcher>().onRelease = [&](Vec2 p, const GameObject*) {
+        releases.push_back(p);
+    };
 
     EXPECT_EQ(hitTest(root, {150, 150}), &target) << "a watcher does not make its object touchable";
     pointer.down({500, 500});
@@ -283,6 +285,39 @@ TEST_F(PointerTest, ReleaseWatchersSeeEveryReleaseWhereverThePressBegan) {
     tap({150, 150});
 
     EXPECT_EQ(releases, (std::vector<Vec2>{{150, 150}}));
+}
+
+// The watchers learn which button a release ended a tap on, whether or not it could act.
+TEST_F(PointerTest, ReleaseWatchersAreToldTheButtonTheTouchTapped) {
+    GameObject& target = placed(root, "target", {100, 100, 100, 100});
+    Button& button = target.addComponent<Button>();
+    placed(target, "label", {100, 100, 50, 50}).addComponent<Image>().raycastTarget = true;
+    GameObject& other = placed(root, "other", {500, 500, 100, 100});
+    other.addComponent<Button>();
+    GameObject& watcher = placed(root, "watcher", {0, 0, 0, 0});
+    const GameObject* told = &watcher;
+    watcher.addComponent<ReleaseWatcher>().onRelease = [&](Vec2, const GameObject* tapped) {
+        told = tapped;
+    };
+    struct Case {
+        const char* what;
+        Vec2 down;
+        Vec2 up;
+        bool interactable;
+        const GameObject* tapped;
+    };
+    for (const Case& c : {Case{"a tap", {150, 150}, {150, 150}, true, &target},
+                          Case{"a tap on its child", {120, 120}, {120, 120}, true, &target},
+                          Case{"a disabled button", {150, 150}, {150, 150}, false, &target},
+                          Case{"pressed elsewhere", {550, 550}, {150, 150}, true, nullptr},
+                          Case{"pressed on nothing", {50, 50}, {150, 150}, true, nullptr},
+                          Case{"released beside it", {150, 150}, {50, 50}, true, nullptr}}) {
+        button.interactable = c.interactable;
+        told = &watcher;
+        pointer.down(c.down);
+        pointer.up(c.up);
+        EXPECT_EQ(told, c.tapped) << c.what;
+    }
 }
 
 TEST_F(PointerTest, SliderFollowsThePointerWithinItsRange) {
@@ -349,7 +384,7 @@ TEST_F(EnginePointerTest, ReleaseWatchersFollowTheTreeBetweenReleases) {
     std::vector<std::string> seen;
     const auto watch = [&](const char* name) -> GameObject& {
         GameObject& object = placed(scene, name, {0, 0, 1080, 1920});
-        object.addComponent<ReleaseWatcher>().onRelease = [&seen, name](Vec2) {
+        object.addComponent<ReleaseWatcher>().onRelease = [&seen, name](Vec2, const GameObject*) {
             seen.push_back(name);
         };
         return object;
