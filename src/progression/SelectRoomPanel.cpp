@@ -91,7 +91,6 @@ void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
         tip("孵化室数量已达上限");
         return;
     }
-    cointex->sprite = sp;
     openDialog(room, "扩建", *price);
 }
 
@@ -107,6 +106,8 @@ void SelectRoomPanel::selectroom(FuhuaRoom& room) {
 void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64_t price) {
     curroom = &room;
     confirmpanel->setActive(true);
+    // Both dialogs price in gold; an upgrade may be the first dialog since the start.
+    cointex->sprite = sp;
     explainstr = action;
     des1->showText(explainstr + "需要花费");
     des2->showText("确定" + explainstr + "吗？");

@@ -31,7 +31,7 @@ class SelectfhUnitPanel;
 class SelectRoomPanel : public IPanel {
 public:
     static SelectRoomPanel* ins;
-    // The coin picture beside a build price.
+    // The coin picture beside the price of either dialog.
     std::string sp;
     // Owned here; slots point to them, so they never move.
     std::vector<std::unique_ptr<RoomData>> rds;

@@ -175,6 +175,17 @@ TEST_F(Rooms, AnUpgradeCostsTheLevelsNeedAndRaisesTheLevel) {
     EXPECT_EQ(room.speed->text(), "412 /s");  // 823 / 2 = 411.5
 }
 
+TEST_F(GameOnStore, AnUpgradeAsTheFirstRoomDialogShowsTheCoin) {
+    store.setString("rooms", R"([{"unitname":"slime01","lv":2}])");
+    start();
+    SelectRoomPanel& panel = *SelectRoomPanel::ins;
+    panel.roomlist.at(0)->click();
+    ASSERT_TRUE(panel.confirmpanel->active);
+    EXPECT_EQ(panel.des1->text(), "升级需要花费");
+    EXPECT_FALSE(panel.sp.empty());
+    EXPECT_EQ(panel.cointex->sprite, panel.sp);
+}
+
 TEST_F(Rooms, TheEndsOfThePriceTablesOpenNoDialog) {
     ScrollControl& card = quietSpecies();
     FuhuaRoom& room = build(card);
