@@ -172,6 +172,15 @@ TEST_F(OtherPanelTest, TheStatisticsPagesListTheirEntriesInTheOrderTheyCame) {
                   firstName() + "：1,500");
 }
 
+TEST_F(OtherPanelTest, ASpeciesIdFromTheSaveShowsInTheHistoryAsWritten) {
+    const std::string id = "<color=red><size=200>假</size></color>";
+    store.setString("hislvdic", "{\"" + id + "\":7}");
+    startGame();
+    other().showLvHis();
+    EXPECT_NE(other().Des->plainText().find("\n" + id + "：7"), std::string::npos)
+        << other().Des->plainText();
+}
+
 TEST_F(OtherPanelTest, TheDamageSwitchHidesThenShowsTheNumbersAndIsSaved) {
     ASSERT_EQ(other().showhidetext->text(), "伤害显示：开");
     EXPECT_EQ(numbersAfterAHit(), 1u);

@@ -10,6 +10,9 @@ namespace {
 
 enum class TagKind { bold, italic, size, color };
 
+// The tag that stands for a literal '<'.
+constexpr std::string_view lessThan = "<lt>";
+
 struct Tag {
     TagKind kind;
     bool closing = false;
@@ -109,6 +112,10 @@ private:
     std::optional<std::size_t> tryTag(std::string_view text) {
         auto close = text.find_first_of("<>\n", 1);
         if (close == std::string_view::npos || text[close] != '>') return std::nullopt;
+        if (text.substr(0, close + 1) == lessThan) {
+            pending_ += '<';
+            return close + 1;
+        }
         auto tag = parseTag(text.substr(1, close - 1));
         if (!tag) return std::nullopt;
         flush();
@@ -180,6 +187,19 @@ RichText RichText::parse(std::string_view markup, float baseSize, Color baseColo
     RichText text;
     text.runs_ = Parser(baseSize, baseColor).run(markup);
     return text;
+}
+
+std::string RichText::escape(std::string_view text) {
+    std::string markup;
+    markup.reserve(text.size());
+    for (const char c : text) {
+        if (c == '<') {
+            markup += lessThan;
+        } else {
+            markup += c;
+        }
+    }
+    return markup;
 }
 
 std::string RichText::plainText() const {

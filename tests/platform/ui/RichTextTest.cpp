@@ -93,5 +93,13 @@ TEST(RichText, BaseStyleAppliesOutsideTags) {
     EXPECT_EQ(text.runs()[1], run("b", 40, false, false, red));
 }
 
+TEST(RichText, EscapedTextShowsAsWrittenInTheBaseStyle) {
+    for (const char* text : {"plain 文本", "<color=red><size=200>x</size></color>", "<b>", "a<b",
+                             "<lt>", "<<lt>>", "<", "x>y</i>"}) {
+        const auto parsed = RichText::parse("<b>" + RichText::escape(text) + "</b>", 20, white);
+        EXPECT_EQ(parsed.runs(), std::vector<TextRun>{run(text, 20, true)}) << text;
+    }
+}
+
 }  // namespace
 }  // namespace slime
