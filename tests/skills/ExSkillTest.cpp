@@ -155,6 +155,21 @@ TEST_F(ExSkillDialog, TheChosenSkillReplacesTheHeldOneAndShowsOnCardAndPanel) {
     EXPECT_EQ(DataManager::ExtraSkillDic.get(record.UnitBaseID), second.BaseID);
 }
 
+// The species holds an extra skill from the moment it is given, and the button offers to change
+// it at once, not only from the next opening of the panel.
+TEST_F(ExSkillDialog, TheDetailButtonOffersAChangeAsSoonAsASkillIsGiven) {
+    DataManager::jiyi = 10'000;
+    open();
+    EXPECT_EQ(detail().jinhua->text(), "获取额外技能");
+    dialog().confirm();
+    dialog().ClickSkill(0);
+    EXPECT_EQ(detail().jinhua->text(), "更改额外技能");
+    game->engine.runFrame(1.0 / 60);
+    EXPECT_EQ(detail().jinhua->text(), "更改额外技能") << "the panel's refresh keeps it";
+    detail().ShowDetail(card());
+    EXPECT_EQ(detail().jinhua->text(), "更改额外技能");
+}
+
 TEST_F(ExSkillDialog, APoolOfFewerThanThreeSkillsOffersOnlyWhatItHas) {
     SkillManager::ins->usableskilllist = {&skill("niepan")};
     DataManager::jiyi = 1000;
