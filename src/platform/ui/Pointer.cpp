@@ -171,8 +171,9 @@ void PointerInput::endPress(Vec2 screenPoint, bool mayClick) {
     Button* button = press.button.get();
     const GameObject* tapped = nullptr;
     if (!press.dragging && isLive(button) && nearest<Button>(elementAt(screenPoint)) == button) {
-        tapped = &button->gameObject();
         button->click();
+        // The click may have destroyed the button: the watchers never get a dead object.
+        if (const Button* still = press.button.get()) tapped = &still->gameObject();
     }
     notifyReleaseWatchers(screenPoint, tapped);
 }

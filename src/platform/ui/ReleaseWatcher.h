@@ -16,7 +16,8 @@ class GameObject;
 class ReleaseWatcher : public Component {
 public:
     // `tapped`: the object of the button this touch tapped (pressed and released on it without
-    // a drag), after its click, interactable or not; null for any other touch.
+    // a drag), after its click, interactable or not; null for any other touch and for a button
+    // its click destroyed.
     std::function<void(Vec2 screenPoint, const GameObject* tapped)> onRelease;
 
     std::unique_ptr<Component> clone() const override {

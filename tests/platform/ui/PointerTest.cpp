@@ -318,6 +318,11 @@ TEST_F(PointerTest, ReleaseWatchersAreToldTheButtonTheTouchTapped) {
         pointer.up(c.up);
         EXPECT_EQ(told, c.tapped) << c.what;
     }
+    button.interactable = true;
+    button.addAction([&target] { target.destroy(); });
+    told = &watcher;
+    tap({150, 150});
+    EXPECT_EQ(told, nullptr) << "a button its click destroyed";
 }
 
 TEST_F(PointerTest, SliderFollowsThePointerWithinItsRange) {
