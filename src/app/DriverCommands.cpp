@@ -140,7 +140,7 @@ JsonValue DriverCommands::advance(const DriverCommand& command) {
 
 std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::string& verb,
                                                                 std::string_view selectorText,
-                                                                bool mustBeVisible) {
+                                                                bool mustBeTouchable) {
     const auto parsed = NodeSelector::parse(selectorText);
     if (const auto* message = std::get_if<std::string>(&parsed)) {
         return DriverAnswer::error(verb + ": " + *message);
@@ -150,8 +150,11 @@ std::variant<GameObject*, JsonValue> DriverCommands::findTarget(const std::strin
     if (found == nullptr) {
         return DriverAnswer::error("no node matches '" + selector.text() + "'");
     }
-    if (mustBeVisible && !UiTree::visible(*found)) {
+    if (mustBeTouchable && !UiTree::visible(*found)) {
         return DriverAnswer::error("'" + selector.text() + "' is not visible");
+    }
+    if (mustBeTouchable && UiTree::clipped(*found)) {
+        return DriverAnswer::error("'" + selector.text() + "' is clipped: its centre is not drawn");
     }
     return found;
 }

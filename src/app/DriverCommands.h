@@ -42,10 +42,11 @@ private:
     // drag DY SEL: a finger pressed on the element, moved DY units down (negative: up) and
     // lifted, as the window's mouse drag does.
     JsonValue drag(const DriverCommand& command);
-    // The element a selector names, or the error answer.
+    // The element a selector names, or the error answer; mustBeTouchable refuses one that is
+    // hidden or whose centre, where the pointer goes, is clipped.
     std::variant<GameObject*, JsonValue> findTarget(const std::string& verb,
                                                     std::string_view selectorText,
-                                                    bool mustBeVisible);
+                                                    bool mustBeTouchable);
     JsonValue ui(const DriverCommand& command);
     JsonValue get(const DriverCommand& command);
     JsonValue state();

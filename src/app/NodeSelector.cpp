@@ -36,15 +36,16 @@ bool matches(GameObject& node, const std::string& wanted) {
     return ownLabelContains(node, wanted) || (takesTaps(node) && showsText(node, wanted));
 }
 
-// Popups first: what is drawn on top is what a player reads and taps. A match of the base layer
-// whose centre a popup takes cannot be tapped, so it is passed over.
+// Popups first: what is drawn on top is what a player reads and taps. A match whose centre is
+// clipped, or of the base layer with its centre taken by a popup, cannot be tapped, so it is
+// passed over.
 GameObject* firstShowing(const UiTree& tree, const std::string& wanted) {
     const std::vector<GameObject*> popups = OverlayLayer::popupsOf(tree.roots());
     GameObject* onTop = nullptr;
     GameObject* below = nullptr;
     tree.forEachDrawn([&](GameObject& node, bool onOverlay) {
         GameObject*& slot = onOverlay ? onTop : below;
-        if (slot != nullptr || !matches(node, wanted)) {
+        if (slot != nullptr || !matches(node, wanted) || UiTree::clipped(node)) {
             return;
         }
         if (!onOverlay && hitTestOverlay(popups, node.worldRect().centre()) != nullptr) {

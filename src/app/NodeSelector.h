@@ -12,7 +12,8 @@ class UiTree;
 // SEL of the driver's commands: a node path (`Canvas/Cards/Card0`, see UiTree) or
 // `text:SUBSTRING`, the first visible element whose own label or (for a button or other pointer
 // element) a label inside it contains SUBSTRING in its plain text: the first of the overlay
-// layer in drawing order, else the first of the base layer that no popup covers (see UiDump).
+// layer in drawing order, else the first of the base layer that no popup covers; a clipped
+// node is passed over (see UiDump).
 class NodeSelector {
 public:
     // An empty selector, or `text:` with nothing after it, is an error message.

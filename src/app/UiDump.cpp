@@ -99,6 +99,9 @@ JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
             sides.push_back(DriverAnswer::number(v));
         e.set("hole", std::move(sides));
     }
+    if (UiTree::clipped(node)) {
+        e.set("clipped", JsonValue::boolean(true));
+    }
     if (onOverlay) {
         e.set("overlay", JsonValue::boolean(true));
     } else if (hitTestOverlay(popups, node.worldRect().centre()) != nullptr) {

@@ -14,7 +14,8 @@ class UiTree;
 // {"path","kind","text","enabled","rect":[x,y,w,h]} (+ "value" for sliders and scroll views).
 // Nodes of the overlay layer carry "overlay":true. A node of the base layer whose centre, where
 // `tap` touches, is taken by an element of the overlay layer carries "covered":true: a tap on it
-// lands on the popup.
+// lands on the popup. A node whose centre the screen's edge or a clipping scroll view hides
+// (only part of it is drawn, and a tap on it lands elsewhere) carries "clipped":true.
 class UiDump {
 public:
     // Every visible node of every tree, roots left out.

@@ -74,6 +74,22 @@ bool overlaps(const Rect& node, const Rect& area) {
            node.y + node.h > area.y;
 }
 
+// What cuts the node as the window draws it: the screen (its root) and every clipping scroll
+// view above it, those above its popup left out; nearest first.
+template <class Visit>
+void forEachClip(const GameObject& node, Visit visit) {
+    // A popup leaves the clipping of the scroll views above it behind; the screen still cuts.
+    bool escaped = node.overlay;
+    for (const GameObject* above = node.parent(); above != nullptr; above = above->parent()) {
+        const auto* scroll = above->getComponent<ScrollView>();
+        if (above->parent() == nullptr ||
+            (!escaped && scroll != nullptr && scroll->clipsChildren)) {
+            visit(*above);
+        }
+        escaped = escaped || above->overlay;
+    }
+}
+
 }  // namespace
 
 UiTree::UiTree(Engine& engine) : roots_(OverlayLayer::treesOf(engine)) {}
@@ -109,18 +125,23 @@ bool UiTree::visible(const GameObject& node) {
         return false;
     }
     const Rect rect = node.worldRect();
-    // A popup leaves the clipping of the scroll views above it behind; the screen still cuts.
-    bool escaped = node.overlay;
-    for (const GameObject* above = node.parent(); above != nullptr; above = above->parent()) {
-        const auto* scroll = above->getComponent<ScrollView>();
-        const bool clips =
-            above->parent() == nullptr || (!escaped && scroll != nullptr && scroll->clipsChildren);
-        if (clips && !overlaps(rect, above->worldRect())) {
-            return false;
-        }
-        escaped = escaped || above->overlay;
+    bool shown = true;
+    forEachClip(node,
+                [&](const GameObject& clip) { shown = shown && overlaps(rect, clip.worldRect()); });
+    return shown;
+}
+
+bool UiTree::clipped(const GameObject& node) {
+    if (!visible(node)) {
+        return false;
     }
-    return true;
+    // Where a tap touches, with the pointer's own test of a viewport.
+    const Vec2 centre = node.worldRect().centre();
+    bool hidden = false;
+    forEachClip(node, [&](const GameObject& clip) {
+        hidden = hidden || !clip.worldRect().contains(centre);
+    });
+    return hidden;
 }
 
 void UiTree::forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit) {

@@ -31,6 +31,9 @@ public:
     // Active in the hierarchy, and not entirely outside the screen or the viewport of a
     // clipping scroll view above it (below its popup, when it is on the overlay layer).
     static bool visible(const GameObject& node);
+    // Visible, but the screen or such a viewport hides its centre, the point a tap touches: a
+    // tap there lands on something else, as a finger there would.
+    static bool clipped(const GameObject& node);
     // Pre-order (the order things are drawn in) over the visible nodes of one layer of a
     // subtree, `top` included: popups below `top` are left out (they are drawn later).
     static void forEachVisible(GameObject& top, const std::function<void(GameObject&)>& visit);

@@ -126,8 +126,9 @@ TEST_F(DriverUiTest, PressAndReleaseAreTheTwoHalvesOfATap) {
 }
 
 TEST_F(DriverUiTest, DragScrollsTheListAndTapsNothing) {
-    // Content 1000 high in a 200-high viewport: 800 units up shows its far end.
-    const JsonValue answer = ask("drag -800 text:第一行");
+    // Content 1000 high in a 200-high viewport: the first of a drag's eight steps only starts
+    // it, so 1000 units up scroll the whole range of 800 to its far end.
+    const JsonValue answer = ask("drag -1000 text:第一行");
     ASSERT_TRUE(ok(answer)) << text(answer, "error");
     EXPECT_EQ(text(answer, "path"), "Canvas/List/Content/Row0");
     EXPECT_TRUE(ok(ask("ui text:第二行")));
@@ -136,6 +137,48 @@ TEST_F(DriverUiTest, DragScrollsTheListAndTapsNothing) {
     // A drag that lets go off the start button does not click it.
     ask("drag 100 Canvas/Start");
     EXPECT_EQ(scene.clicks, 0);
+}
+
+TEST_F(DriverUiTest, ANodeWhoseCentreTheListHidesIsClippedAndCannotBeTapped) {
+    // The viewport shows 200 units of the content from `top`; the rows lie at 0..100 and
+    // 850..950 of it.
+    struct Case {
+        const char* row;
+        const char* text;
+        float top;
+        bool listed;
+        bool clipped;
+    };
+    const Case cases[] = {
+        {"Row1", "第二行", 0, false, false},   // far below the viewport
+        {"Row1", "第二行", 680, true, true},   // its top 30 units drawn, its centre not
+        {"Row1", "第二行", 720, true, false},  // cut at its bottom, its centre drawn
+        {"Row1", "第二行", 800, true, false},  // whole
+        {"Row0", "第一行", 60, true, true},    // its bottom 40 units drawn, its centre not
+        {"Row0", "第一行", 40, true, false},   // cut at its top, its centre drawn
+    };
+    ScrollView& list = *engine.scene()->root().find("Canvas/List")->getComponent<ScrollView>();
+    for (const Case& c : cases) {
+        const std::string path = std::string("Canvas/List/Content/") + c.row;
+        const std::string at = path + " at " + std::to_string(c.top);
+        list.setVerticalPosition(1 - c.top / list.scrollRange());
+        const JsonValue* entry = nullptr;
+        const JsonValue all = ask("ui");
+        for (const JsonValue& node : all.find("nodes")->items()) {
+            if (text(node, "path") == path) entry = &node;
+        }
+        ASSERT_EQ(entry != nullptr, c.listed) << at;
+        if (entry != nullptr) {
+            EXPECT_EQ(entry->find("clipped") != nullptr, c.clipped) << at;
+        }
+        const bool tappable = c.listed && !c.clipped;
+        EXPECT_EQ(ok(ask("tap " + path)), tappable) << at;
+        EXPECT_EQ(ok(ask("drag 10 " + path)), tappable) << at;
+        EXPECT_EQ(ok(ask(std::string("tap text:") + c.text)), tappable) << at;
+    }
+    list.setVerticalPosition(1 - 680 / list.scrollRange());
+    EXPECT_EQ(text(ask("tap Canvas/List/Content/Row1"), "error"),
+              "'Canvas/List/Content/Row1' is clipped: its centre is not drawn");
 }
 
 }  // namespace

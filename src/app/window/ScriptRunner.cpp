@@ -101,6 +101,9 @@ std::optional<std::string> ScriptRunner::eventStep(const ScriptStep& step, const
         if (target == nullptr || !UiTree::visible(*target)) {
             return "no visible node matches '" + step.argument + "'";
         }
+        if (UiTree::clipped(*target)) {
+            return "'" + step.argument + "' is clipped: its centre is not drawn";
+        }
         point = target->worldRect().centre();
     }
     const SDL_Point at = windowPixel(point, viewport);
