@@ -112,9 +112,10 @@ void PointerInput::down(Vec2 screenPoint) {
     press.start = press.last = screenPoint;
     press.events = Watched<PointerEvents>(nearest<PointerEvents>(hit));
     press.button = Watched<Button>(nearest<Button>(hit));
-    // The nearer of a slider and a scroll view takes the drag.
+    // The nearer of a slider and a scroll view takes the drag; a bar that only shows a value
+    // leaves it to the list it lies in.
     for (GameObject* object = hit; object; object = object->parent()) {
-        if (auto* slider = object->getComponent<Slider>()) {
+        if (auto* slider = object->getComponent<Slider>(); slider && slider->interactable) {
             press.slider = Watched<Slider>(slider);
             break;
         }
@@ -126,8 +127,7 @@ void PointerInput::down(Vec2 screenPoint) {
     press_ = press;
     if (Button* button = press.button.get(); button && button->interactable)
         button->pressed_ = true;
-    if (Slider* slider = press.slider.get(); slider && slider->interactable)
-        slider->setValueAt(screenPoint);
+    if (Slider* slider = press.slider.get()) slider->setValueAt(screenPoint);
     if (PointerEvents* events = press.events.get(); isLive(events) && events->onDown) {
         events->onDown(screenPoint);
     }

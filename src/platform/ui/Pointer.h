@@ -35,7 +35,8 @@ GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint
 // The one pointer of the game, shared by the window (mouse, touch) and the headless driver.
 // Elements hand a touch up the tree the way a tap bubbles: the Button, PointerEvents and
 // ScrollView or Slider nearest above (or on) the element hit each take their part.
-// - down: PointerEvents.onDown, a Button shows pressed, a Slider jumps to the point;
+// - down: PointerEvents.onDown, a Button shows pressed, a Slider jumps to the point (one that
+//   is not interactable only shows a value: the drag goes past it to the ScrollView above);
 // - move: a Slider follows; past dragThreshold from the down point a ScrollView starts a
 //   drag: the content follows the pointer (when scrolling is on) and the tap is cancelled;
 // - up: PointerEvents.onUp of the element that took the down, then a click when the up

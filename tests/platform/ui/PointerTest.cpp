@@ -199,6 +199,22 @@ TEST_F(ScrollingListTest, DragScrollsAndDoesNotClick) {
     EXPECT_FLOAT_EQ(scroller->verticalPosition(), 1 - 150.0f / 700);
 }
 
+TEST_F(ScrollingListTest, ADragOnABarScrollsTheListOnlyWhenTheBarCannotBeMoved) {
+    // A bar across card2, at 220..240 on screen.
+    Slider& bar = placed(cards[2]->gameObject(), "bar", {0, 220, 400, 20}).addComponent<Slider>();
+    for (const bool interactable : {true, false}) {
+        bar.interactable = interactable;
+        bar.setValue(0.5f);
+        scroller->setVerticalPosition(1);
+        pointer.down({200, 230});
+        pointer.move({300, 200});
+        pointer.move({300, 100});
+        pointer.up({300, 100});
+        EXPECT_EQ(scroller->verticalPosition() < 1, !interactable) << interactable;
+        EXPECT_EQ(bar.value(), interactable ? 0.75f : 0.5f) << interactable;
+    }
+}
+
 TEST_F(ScrollingListTest, SmallMovesStillTap) {
     pointer.down({200, 250});
     pointer.move({205, 245});
