@@ -2,6 +2,7 @@
 
 #include "battle/ObjectPool.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollView.h"
 #include "progression/CitiaoShow.h"
 #include "progression/RemIns.h"
 
@@ -20,6 +21,7 @@ void RemShow::show(const RemIns& unit) {
         row.setct(entry);
         citiao.push_back(&row);
     }
+    if (rowsView != nullptr) rowsView->setVerticalPosition(1);
 }
 
 void RemShow::ClearOnShow() {

@@ -4,12 +4,12 @@
 #include "platform/ui/GridLayout.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
-#include "platform/ui/VerticalLayout.h"
 #include "progression/CitiaoShow.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
 #include "progression/RemShow.h"
 #include "scenes/BattleLayout.h"
+#include "scenes/ScrollList.h"
 #include "scenes/UiNodes.h"
 
 namespace slime {
@@ -25,7 +25,12 @@ constexpr float cellSpacing = 14;
 constexpr float gridPadding = 16;
 constexpr Vec2 display{1040, 440};
 constexpr float displayGap = 16;
-constexpr Vec2 rowSize{740, 64};
+// Five rows fill the list's view and the top of a sixth shows below them, so a longer memory
+// is seen to scroll.
+constexpr Vec2 rowSize{740, 60};
+constexpr float rowSpacing = 4;
+constexpr float rowsTop = 96;
+constexpr float rowsHeight = 340;
 constexpr Vec2 actionButton{240, 110};
 constexpr Color gridTint{226, 216, 196, 255};
 constexpr Color itemTint{255, 255, 255, 255};
@@ -57,13 +62,14 @@ GameObject& rowTemplate(GameObject& templates) {
     Label& text = UiNodes::label(row, "Des", {0, -10}, {rowSize.x, 40}, "", 28, BattleLayout::ink);
     text.horizontal = Label::HorizontalAlign::left;
     entry.des = &text;
-    Slider& bar = UiNodes::node(row, "Bar", {0, 22}, {rowSize.x, 12}).addComponent<Slider>();
+    Slider& bar = UiNodes::node(row, "Bar", {0, 20}, {rowSize.x, 12}).addComponent<Slider>();
     bar.interactable = false;
     entry.sld = &bar;
     return row;
 }
 
-// A detail display: its heading, the memory's name and the entry rows.
+// A detail display: its heading, the memory's name and the entry rows, in a list that scrolls
+// when they do not all fit.
 RemShow& detailDisplay(GameObject& panel, const char* name, const char* heading, float y) {
     GameObject& frame = UiNodes::image(panel, name, {0, y}, display, displayTint).gameObject();
     RemShow& show = frame.addComponent<RemShow>();
@@ -76,11 +82,11 @@ RemShow& detailDisplay(GameObject& panel, const char* name, const char* heading,
                                  BattleLayout::ink);
     show.title->horizontal = Label::HorizontalAlign::left;
     show.title->gameObject().setActive(false);
-    const float rowsHeight = display.y - 110;
-    GameObject& rows = UiNodes::node(frame, "Citiaos", {left, inside + 100 + rowsHeight / 2},
-                                     {rowSize.x, rowsHeight});
-    rows.addComponent<VerticalLayout>().setSpacing(4);
-    show.ctparent = &rows;
+    const ScrollList rows =
+        ScrollList::build(frame, "CitiaoView", {left, inside + rowsTop + rowsHeight / 2},
+                          {rowSize.x, rowsHeight}, rowSpacing, rowSpacing);
+    show.ctparent = &rows.content;
+    show.rowsView = &rows.view;
     return show;
 }
 

@@ -9,14 +9,8 @@
 
 namespace slime {
 
-namespace {
-
-constexpr float padding = 10;
-
-}  // namespace
-
 ScrollList ScrollList::build(GameObject& parent, std::string name, Vec2 position, Vec2 size,
-                             float spacing) {
+                             float spacing, float padding) {
     GameObject& viewport = UiNodes::node(parent, std::move(name), position, size);
     ScrollView& view = viewport.addComponent<ScrollView>();
     GameObject& content = UiNodes::node(viewport, "content", {0, 0}, {size.x, 0});

@@ -1,4 +1,5 @@
 #include "MemoryGame.h"
+#include "platform/ui/ScrollView.h"
 #include "progression/CitiaoShow.h"
 
 namespace slime {
@@ -68,6 +69,16 @@ TEST_F(MemoryDisplay, ShowingAnotherMemoryHandsTheRowsBackForReuse) {
     EXPECT_EQ(manager().UpShow->citiao.front(), first) << "the oldest idle row comes back first";
     EXPECT_EQ(manager().UpShow->ctparent->children().size(), 1u);
     EXPECT_EQ(manager().UpShow->title->text(), one.data->name);
+}
+
+TEST_F(MemoryDisplay, AMemoryShowsFromItsFirstEntryWhereverTheLastOneWasScrolledTo) {
+    start();
+    RemIns& memory = addMemory({nearKind, farKind, expKind});
+    manager().Select(memory);
+    ScrollView& list = *manager().UpShow->rowsView;
+    list.setVerticalPosition(0);
+    manager().Select(memory);
+    EXPECT_EQ(list.verticalPosition(), 1);
 }
 
 TEST_F(MemoryDisplay, ClearingADisplayThatShowsNothingLeavesItEmpty) {

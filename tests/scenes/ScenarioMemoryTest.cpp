@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
 
@@ -81,6 +83,91 @@ TEST(ScenarioMemory, KilledBossesLeaveMemoriesAndTheEquippedOneLowersTheDrawPric
     EXPECT_EQ(numberAt(after, "EquipId"), id);
     EXPECT_EQ(after.find("equipAdd")->find("获取技能消耗减少")->asDouble(), 0.25);
     EXPECT_EQ(firstText(equipped.at(11)), "80") << "100 ÷ 1.25";
+}
+
+// One equipped memory with an entry of every shipped kind, in the order of citiao.json: the
+// most a boss of the shipped data could ever ask for.
+std::vector<std::string> storeMemoryOfEveryKind(const std::string& path) {
+    const auto kinds = parseJson(contentOf(std::string(SLIME_DATA_DIR) + "/citiao.json"));
+    std::vector<std::string> ids;
+    JsonValue entries = JsonValue::array();
+    for (const JsonValue& kind : kinds->items()) {
+        ids.push_back(textAt(kind, "id"));
+        JsonValue entry = JsonValue::object();
+        entry.set("data", kind);
+        entry.set("color", JsonValue::number(std::int64_t{2}));
+        entry.set("lv", JsonValue::number(std::int64_t{1}));
+        entry.set("exp", JsonValue::number(std::int64_t{0}));
+        entry.set("totalexp", JsonValue::number(std::int64_t{0}));
+        entry.set("expgain", *kind.find("expgain"));
+        entries.push_back(std::move(entry));
+    }
+    JsonValue memory = JsonValue::object();
+    memory.set("maxnum", JsonValue::number(static_cast<std::int64_t>(ids.size())));
+    memory.set("name", JsonValue::string("不死鸟的记忆"));
+    memory.set("datas", std::move(entries));
+    memory.set("bossid", JsonValue::number(std::int64_t{29}));
+    JsonValue memories = JsonValue::object();
+    memories.set("5", std::move(memory));
+    auto store = SqlitePrefsStore::open(path, nullptr);
+    EXPECT_TRUE(store);
+    if (!store) return ids;
+    store->setString("RemDatas", writeJson(memories));
+    store->setInt("EquipId", 5);
+    EXPECT_TRUE(store->flush());
+    return ids;
+}
+
+bool isClipped(const JsonValue& node) { return node.find("clipped") != nullptr; }
+
+TEST(ScenarioMemory, EveryEntryOfALongMemoryCanBeReadInsideItsDisplay) {
+    TempFolder folder;
+    const std::vector<std::string> kinds = storeMemoryOfEveryKind(folder.file("prefs.db"));
+    ASSERT_GT(kinds.size(), 5u) << "more entries than a display shows at once";
+    const std::vector<std::string> args = {"--headless", "--skip-title", "--store",
+                                           folder.file("prefs.db")};
+    const std::string panel = "Canvas/Panels/StorePanel/";
+    for (const char* display : {"UpShow", "UnderShow"}) {
+        const std::string top = panel + display;
+        // A look at the display, then at it again after the entry list is dragged up.
+        const auto answers =
+            playAll(args, "tap Canvas/BottomBar/btn3\ntap " + panel + "RemView/RemGrid/Rem5\nui " +
+                              top + "\ndrag -400 " + top + "/CitiaoView\nui " + top + "\nquit\n");
+        ASSERT_EQ(answers.size(), 6u);
+        std::vector<std::string> read;
+        for (const JsonValue& look : {answers[2], answers[4]}) {
+            const auto& nodes = look.find("nodes")->items();
+            const auto& frame = nodes.at(0).find("rect")->items();
+            const double frameTop = *frame[1].asDouble();
+            const double frameBottom = frameTop + *frame[3].asDouble();
+            std::vector<bool> rowsClipped;
+            for (const JsonValue& node : nodes) {
+                const std::string path = textAt(node, "path");
+                const std::size_t row = path.find("/CitiaoRow");
+                if (row == std::string::npos) continue;
+                if (path.find('/', row + 1) == std::string::npos) {
+                    rowsClipped.push_back(isClipped(node));
+                } else if (path.ends_with("/Des") && !isClipped(node)) {
+                    const auto& rect = node.find("rect")->items();
+                    EXPECT_GE(*rect[1].asDouble(), frameTop) << path;
+                    EXPECT_LE(*rect[1].asDouble() + *rect[3].asDouble(), frameBottom) << path;
+                    read.push_back(textAt(node, "text"));
+                }
+            }
+            // Five whole rows, and the edge of one more that tells the list goes on.
+            EXPECT_EQ(rowsClipped.size(), 6u) << display;
+            EXPECT_EQ(std::count(rowsClipped.begin(), rowsClipped.end(), true), 1) << display;
+        }
+        std::size_t found = 0;
+        for (const std::string& kind : kinds) {
+            const bool shown = std::any_of(read.begin(), read.end(), [&](const std::string& t) {
+                return t.starts_with(kind + " +");
+            });
+            EXPECT_TRUE(shown) << display << ": " << kind;
+            found += shown ? 1 : 0;
+        }
+        EXPECT_EQ(found, kinds.size());
+    }
 }
 
 TEST(ScenarioMemory, TheDialogSellsADrawAndTheChosenSkillShowsOnTheCard) {

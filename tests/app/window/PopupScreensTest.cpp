@@ -61,8 +61,10 @@ TEST(PopupScreensTest, TheMemoriesPanelShowsTheGridTheSelectionAndBothDisplays) 
     const ScreenNode& tab = node(nodes, "Canvas/BottomBar/btn3");
     const ScreenNode& first = node(nodes, storePanel + "/RemView/RemGrid/Rem5");
     const ScreenNode& upperTitle = node(nodes, storePanel + "/UpShow/Title");
-    const ScreenNode& underRow = node(nodes, storePanel + "/UnderShow/Citiaos/CitiaoRow/Des");
-    const ScreenNode& underBar = node(nodes, storePanel + "/UnderShow/Citiaos/CitiaoRow/Bar");
+    const ScreenNode& underRow =
+        node(nodes, storePanel + "/UnderShow/CitiaoView/content/CitiaoRow/Des");
+    const ScreenNode& underBar =
+        node(nodes, storePanel + "/UnderShow/CitiaoView/content/CitiaoRow/Bar");
     EXPECT_EQ(upperTitle.text, "草丛哥布林的记忆");
     EXPECT_EQ(underRow.text, "近战伤害提升 +2.4%");
 
