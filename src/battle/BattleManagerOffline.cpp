@@ -13,7 +13,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "state/DataManager.h"
-#include "state/SavedValues.h"
+#include "state/SaveClock.h"
 #include "units/ScrollControl.h"
 
 namespace slime {
@@ -39,7 +39,7 @@ double BattleManager::offlineCapSeconds() {
 
 void BattleManager::offline() {
     // Absent (a new game) or unreadable (kept aside by the reader): no time away.
-    const auto last = SavedValues::dateTime("systemtime");
+    const auto last = SaveClock::awaySince();
     if (!last) return;
     double away = static_cast<double>(secondsBetween(*last, localNow()));
     if (!(away > offlineThresholdSeconds)) return;

@@ -8,12 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
-#include "platform/time/DateTime.h"
-#include "platform/time/LocalClock.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/SelectRoomPanel.h"
 #include "progression/StaticStr.h"
+#include "state/SaveClock.h"
 #include "state/SavedValues.h"
 #include "state/TuningTables.h"
 #include "units/UnitDataStatic.h"
@@ -129,7 +128,7 @@ void DataManager::SaveData() {
 void DataManager::saveDictionariesAndClock(PrefsStore& store) {
     store.setString("paramdic", paramdicText_.of(paramdic));
     store.setString("intdic", intdicText_.of(intdic));
-    store.setString("systemtime", toText(localNow()));
+    SaveClock::stamp(store);
     store.setString("switch", switchText_.of(switchparamdic));
     store.setString("ExtraSkills", extraSkillsText_.of(ExtraSkillDic));
     store.setString("hislvdic", hislvdicText_.of(hislvdic));

@@ -91,8 +91,8 @@ public:
     // Writes the whole state into the store's working copy, in key order: Exp, coin, dna, jiyi,
     // LunhuiTimes, AdTime, ExtraSkillGetTimes, BattleTeam and bossdata (once the battle has
     // restored them), rooms (once the rooms panel has restored them), paramdic, intdic, systemtime,
-    // switch, ExtraSkills, hislvdic, LvUpDec, maxlixian, DNAUnits, then the memories (EquipId,
-    // RemDatas). The 60-second flush makes it permanent.
+    // latestsystemtime, switch, ExtraSkills, hislvdic, LvUpDec, maxlixian, DNAUnits, then the
+    // memories (EquipId, RemDatas). The 60-second flush makes it permanent.
     void SaveData();
     // Reads DataManager's own keys; unreadable values fall back to their defaults, kept aside.
     void loadthisdata();

@@ -77,15 +77,15 @@ std::int32_t SavedValues::count(const std::string& key) {
     return 0;
 }
 
-std::optional<DateTime> SavedValues::dateTime(const std::string& key) {
-    const auto stored = text(key, "no time away");
+std::optional<DateTime> SavedValues::dateTime(const std::string& key, const std::string& fallback) {
+    const auto stored = text(key, fallback);
     if (!stored) {
         return std::nullopt;
     }
     if (auto time = parseDateTime(*stored)) {
         return time;
     }
-    UnreadableValues::keep(key, "not a date and time", "no time away");
+    UnreadableValues::keep(key, "not a date and time", fallback);
     return std::nullopt;
 }
 

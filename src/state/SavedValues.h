@@ -29,8 +29,10 @@ public:
     static std::int32_t count(const std::string& key);
     // The text "true" or "false"; `fallback` when absent or anything else.
     static bool booleanText(const std::string& key, bool fallback);
-    // Date-time text; nothing when absent or unreadable.
-    static std::optional<DateTime> dateTime(const std::string& key);
+    // Date-time text; nothing when absent or unreadable. `fallback` names what the caller uses
+    // instead, for the report.
+    static std::optional<DateTime> dateTime(const std::string& key,
+                                            const std::string& fallback = "no time away");
     // A JSON text; nothing when absent, empty, the JSON null, or not JSON. `fallback` names
     // what the caller uses instead, for the report.
     static std::optional<JsonValue> json(const std::string& key, const std::string& fallback);

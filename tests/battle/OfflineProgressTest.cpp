@@ -76,6 +76,38 @@ TEST_F(OfflineProgressTest, TimeAwayCountsPastAMinuteUpToTheCapAndShowsItsSpan) 
     }
 }
 
+TEST_F(OfflineProgressTest, AClockMovedBackAndForthPaysTheSameTimeAwayOnlyOnce) {
+    struct Start {
+        const char* name;
+        std::int64_t clock;               // seconds from `now`; each start follows a save
+        std::optional<const char*> span;  // none: no dialog, no gain
+    };
+    const Start starts[] = {
+        {"FarAhead", 20 * hour, "08:00:00"},
+        {"FarBack", -20 * hour, std::nullopt},
+        {"AheadAgain", 20 * hour, std::nullopt},
+        {"AnHourBeyondTheLatestSave", 21 * hour, "01:00:00"},
+        {"BackThenPlayedPastIt", -hour, std::nullopt},
+        {"AMinuteLater", 21 * hour + 61, "00:01:01"},
+    };
+    bossList[0]->maxLife = "1000000000000000";
+    startAway(0);
+    DataManager::mgr->SaveData();
+    for (const Start& s : starts) {
+        SCOPED_TRACE(s.name);
+        engine.clock().setWall(static_cast<double>(now.seconds + s.clock));
+        const BigInteger before = DataManager::Exp;
+        start();
+        ASSERT_EQ(shown().has_value(), s.span.has_value()) << shown().value_or("");
+        if (s.span) {
+            EXPECT_TRUE(shown()->starts_with(std::string("离线时长:") + *s.span)) << *shown();
+        } else {
+            EXPECT_EQ(DataManager::Exp, before);
+        }
+        DataManager::mgr->SaveData();
+    }
+}
+
 TEST_F(OfflineProgressTest, AKillPaysTheGoldAndTheNextBossesMultiplierAndGoesNoFurther) {
     bossList[1]->ExpGain = 2.5;
     saveBoss(0, "40");

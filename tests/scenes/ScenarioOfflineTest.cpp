@@ -25,7 +25,9 @@ void savedGame(const std::string& store, std::int64_t away, std::int32_t maxlixi
     std::string error;
     auto prefs = SqlitePrefsStore::open(store, &error);
     ASSERT_NE(prefs, nullptr) << error;
-    prefs->setString("systemtime", toText(DateTime{parseDateTime(clock)->seconds - away}));
+    const std::string savedAt = toText(DateTime{parseDateTime(clock)->seconds - away});
+    prefs->setString("systemtime", savedAt);
+    prefs->setString("latestsystemtime", savedAt);
     prefs->setInt("maxlixian", maxlixian);
     ASSERT_TRUE(prefs->flush()) << prefs->lastError();
 }

@@ -8,6 +8,7 @@
 #include "progression/DNADataM.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "state/SaveClock.h"
 #include "state/SavedValues.h"
 
 namespace slime {
@@ -187,6 +188,49 @@ TEST_F(SaveLoad, SystemtimeReadsBackToTheSameSecond) {
     const auto saved = SavedValues::dateTime("systemtime");
     ASSERT_TRUE(saved.has_value());
     EXPECT_EQ(saved->seconds, engine.clock().wallSeconds());
+}
+
+TEST_F(SaveLoad, TheLatestSaveTimeNeverGoesDownAndTimeAwayStartsThere) {
+    constexpr std::int64_t hour = 3600;
+    struct Case {
+        const char* name;
+        std::optional<std::int64_t> last, latest;  // stored before the save, from the clock
+        std::int64_t latestAfter;                  // "latestsystemtime" after the save
+        std::optional<std::int64_t> since;         // awaySince() before the save
+    };
+    const Case cases[] = {
+        {"NewGame", std::nullopt, std::nullopt, 0, std::nullopt},
+        {"SavedAnHourAgo", -hour, -hour, 0, -hour},
+        {"OlderSaveMadeInTheFuture", 5 * hour, std::nullopt, 5 * hour, 5 * hour},
+        {"ClockSetBackSinceTheLatest", -hour, 3 * hour, 3 * hour, 3 * hour},
+        {"LatestWithoutALastSave", std::nullopt, 3 * hour, 3 * hour, std::nullopt},
+    };
+    const std::int64_t now = engine.clock().wallSeconds();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store = MemoryPrefsStore();
+        if (c.last) store.setString("systemtime", toText(DateTime{now + *c.last}));
+        if (c.latest) store.setString("latestsystemtime", toText(DateTime{now + *c.latest}));
+        std::optional<std::int64_t> since;
+        if (const auto time = SaveClock::awaySince()) since = time->seconds - now;
+        EXPECT_EQ(since, c.since);
+        data.SaveData();
+        EXPECT_EQ(store.getString("systemtime"), toText(DateTime{now}));
+        EXPECT_EQ(store.getString("latestsystemtime"), toText(DateTime{now + c.latestAfter}));
+    }
+}
+
+TEST_F(SaveLoad, AnUnreadableLatestSaveTimeIsKeptAsideAndTheLastSaveCounts) {
+    store.setString("systemtime", "2026-12-23 09:00:00");
+    store.setString("latestsystemtime", "tomorrow");
+    ::testing::internal::CaptureStderr();
+    const auto since = SaveClock::awaySince();
+    const std::string report = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(since, parseDateTime("2026-12-23 09:00:00"));
+    EXPECT_EQ(store.getString("unreadable.latestsystemtime"), "tomorrow");
+    EXPECT_NE(report.find("the time of the last save"), std::string::npos) << report;
+    data.SaveData();
+    EXPECT_EQ(store.getString("latestsystemtime"), "2026-12-23 10:00:00");
 }
 
 }  // namespace
