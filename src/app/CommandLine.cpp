@@ -193,8 +193,15 @@ std::variant<AppOptions, CommandLine::Error> CommandLine::parse(
             return *error;
         }
     }
-    if (options.exportPath && options.importPath) {
-        return Error{"--export and --import cannot be given together", true};
+    // Each of these runs alone and exits; a second one would be ignored without a word.
+    const int alone = int{options.validateData} + int{options.exportPath.has_value()} +
+                      int{options.importPath.has_value()} + int{options.listBackups} +
+                      int{options.restoreBackup.has_value()};
+    if (alone > 1) {
+        return Error{
+            "--validate-data, --export, --import, --list-backups and --restore-backup go one at "
+            "a time",
+            true};
     }
     if (options.assumeYes && !options.importPath) {
         return Error{"--yes goes with --import", true};

@@ -1,15 +1,13 @@
-// slime-headless: the headless driver and the data check without the window. It links no
-// window library, so it starts with a handful of shared libraries; `slime --headless` runs the
-// same driver.
+// slime-headless: every form of slime's command line but the window. It links no window
+// library, so it starts with a handful of shared libraries; `slime --headless` runs the same
+// driver.
 #include <iostream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/DataCheck.h"
-#include "app/HeadlessLauncher.h"
-#include "app/simulate/Simulator.h"
+#include "app/CommandLineRun.h"
 
 namespace {
 
@@ -17,9 +15,13 @@ constexpr const char* usage =
     "usage: slime-headless [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
     "                      [--skip-title]\n"
     "       slime-headless --validate-data [--data DIR]\n"
+    "       slime-headless --export FILE [--store FILE]\n"
+    "       slime-headless --import FILE [--yes] [--store FILE]\n"
+    "       slime-headless --list-backups [--store FILE]\n"
+    "       slime-headless --restore-backup N [--store FILE]\n"
     "       slime-headless simulate --hours H [--bot NAME] [--seed N[,N...]] [--clock TIME]\n"
     "                      [--data DIR] [--store FILE] [--report DIR] [--sample S]\n"
-    "The options and commands of slime --headless; --headless itself may be left out.\n";
+    "The options and commands of slime without its window; --headless itself may be left out.\n";
 
 }  // namespace
 
@@ -36,7 +38,5 @@ int main(int argc, char** argv) {
         std::cout << usage;
         return 0;
     }
-    if (options.validateData) return slime::DataCheck::run(options);
-    if (options.simulate) return slime::Simulator::run(options);
-    return slime::HeadlessLauncher::run(options);
+    return slime::CommandLineRun::run(options);
 }

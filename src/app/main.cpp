@@ -1,18 +1,12 @@
-#include <cstdlib>
 #include <iostream>
 #include <string_view>
 #include <variant>
 #include <vector>
 
-#include "app/BackupCommands.h"
 #include "app/CommandLine.h"
-#include "app/DataCheck.h"
-#include "app/HeadlessLauncher.h"
-#include "app/SaveTransfer.h"
-#include "app/simulate/Simulator.h"
+#include "app/CommandLineRun.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
-#include "platform/store/SqlitePrefsStore.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -36,31 +30,14 @@ int main(int argc, char** argv) {
         std::cout << slime::CommandLine::usage() << slime::WindowArguments::usage();
         return 0;
     }
-    if (options.simulate) {
-        return slime::Simulator::run(options);
+    if (!options.simulate) {
+        if (auto error = slime::WindowArguments::check(window.options, options.headless)) {
+            std::cerr << "slime: " << *error << '\n';
+            return 2;
+        }
     }
-    if (auto error = slime::WindowArguments::check(window.options, options.headless)) {
-        std::cerr << "slime: " << *error << '\n';
-        return 2;
+    if (slime::CommandLineRun::wantsWindow(options)) {
+        return slime::WindowApp::run(options, window.options);
     }
-    if (options.validateData) {
-        return slime::DataCheck::run(options);
-    }
-    if (options.exportPath) {
-        return slime::SaveTransfer::exportTo(options);
-    }
-    if (options.importPath) {
-        return slime::SaveTransfer::importFrom(options, std::cin, std::cout);
-    }
-    const std::string store = options.storePath.value_or(slime::defaultStorePath());
-    if (options.listBackups) {
-        return slime::BackupCommands::list(store);
-    }
-    if (options.restoreBackup) {
-        return slime::BackupCommands::restore(store, *options.restoreBackup);
-    }
-    if (options.headless) {
-        return slime::HeadlessLauncher::run(options);
-    }
-    return slime::WindowApp::run(options, window.options);
+    return slime::CommandLineRun::run(options);
 }

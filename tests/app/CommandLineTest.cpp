@@ -75,5 +75,21 @@ TEST(CommandLineTest, OnlyUnknownWordsAskForTheUsage) {
     }
 }
 
+TEST(CommandLineTest, TheCommandsThatRunAloneGoOneAtATime) {
+    const std::vector<std::string_view> cases[] = {
+        {"--export", "a.txt", "--list-backups"},
+        {"--import", "a.txt", "--restore-backup", "1"},
+        {"--list-backups", "--restore-backup", "2"},
+        {"--validate-data", "--export", "a.txt"},
+    };
+    for (const auto& args : cases) {
+        const auto parsed = parse(args);
+        ASSERT_TRUE(std::holds_alternative<CommandLine::Error>(parsed)) << args[0];
+        EXPECT_NE(std::get<CommandLine::Error>(parsed).message.find("one at a time"),
+                  std::string::npos)
+            << args[0];
+    }
+}
+
 }  // namespace
 }  // namespace slime
