@@ -28,8 +28,8 @@ JsonValue ClipboardCommand::run(const DriverCommand& command) {
     const auto json = parseJson(how.argument);
     const std::string* text = json ? json->asString() : nullptr;
     if (text == nullptr) return DriverAnswer::error(kUsage);
-    const std::string whole = how.verb == "set" ? *text : clipboard.text().value_or("") + *text;
-    if (!clipboard.setText(whole)) return DriverAnswer::error("the clipboard refused the text");
+    const bool put = how.verb == "set" ? clipboard.setText(*text) : clipboard.appendText(*text);
+    if (!put) return DriverAnswer::error("the clipboard refused the text");
     return DriverAnswer::ok();
 }
 

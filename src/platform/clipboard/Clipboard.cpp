@@ -19,6 +19,12 @@ Clipboard& Clipboard::current() {
     return installedClipboard ? *installedClipboard : fallbackClipboard();
 }
 
+bool Clipboard::appendText(std::string_view more) {
+    std::string whole = text().value_or("");
+    whole += more;
+    return setText(whole);
+}
+
 void Clipboard::setCurrent(Clipboard* clipboard) { installedClipboard = clipboard; }
 
 }  // namespace slime

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace slime {
 
@@ -15,6 +16,10 @@ public:
     virtual std::optional<std::string> text() const = 0;
     // False when the text could not be put there.
     virtual bool setText(const std::string& text) = 0;
+    // Adds `more` to what it holds (to nothing when it holds no text); false when it could not.
+    // This puts the whole text there again, as a system clipboard is written; one that can add
+    // in place overrides it, so that a text put together in many pieces costs its length.
+    virtual bool appendText(std::string_view more);
 
     // The process-wide clipboard. Until a front end installs one (the window does), an
     // in-memory clipboard serves, which the headless driver and tests fill and read.

@@ -12,6 +12,11 @@ public:
         text_ = text;
         return true;
     }
+    bool appendText(std::string_view more) override {
+        if (!text_) text_.emplace();
+        text_->append(more);
+        return true;
+    }
 
 private:
     std::optional<std::string> text_;
