@@ -11,6 +11,7 @@
 #include "platform/json/JsonValue.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/text/Fnv1a64.h"
+#include "platform/text/OneLineText.h"
 
 namespace slime {
 namespace {
@@ -108,15 +109,18 @@ std::variant<SaveText::Values, std::string> valuesOf(const JsonValue& document) 
         const JsonValue* kind = entry.find("kind");
         const JsonValue* value = entry.find("value");
         if (!entry.isObject() || entry.size() != 2 || !kind || !value || !kind->isString()) {
-            return "key '" + key + "' is not an object of a kind and a value";
+            return "key " + oneLineQuoted(key) + " is not an object of a kind and a value";
         }
         if (*kind->asString() != "int" && *kind->asString() != "float" &&
             *kind->asString() != "text") {
-            return "key '" + key + "' has the unknown kind '" + *kind->asString() + "'";
+            return "key " + oneLineQuoted(key) + " has the unknown kind " +
+                   oneLineQuoted(*kind->asString());
         }
         auto read = valueOf(*kind->asString(), *value);
-        if (!read)
-            return "key '" + key + "' has a value that is not of its kind " + *kind->asString();
+        if (!read) {
+            return "key " + oneLineQuoted(key) + " has a value that is not of its kind " +
+                   *kind->asString();
+        }
         values.emplace(key, std::move(*read));
     }
     return values;
@@ -129,7 +133,7 @@ std::optional<std::string> versionProblem(std::string_view header) {
     auto [rest, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), version);
     if (digits.empty() || ec != std::errc() || rest != digits.data() + digits.size() ||
         version < 1) {
-        return "this is not a save text (bad version '" + std::string(digits) + "')";
+        return "this is not a save text (bad version " + oneLineQuoted(std::string(digits)) + ")";
     }
     if (version > SaveText::kVersion) {
         return "the save text is of version " + std::to_string(version) +

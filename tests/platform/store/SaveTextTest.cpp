@@ -1,33 +1,16 @@
 #include <gtest/gtest.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <limits>
 #include <string>
 #include <variant>
 
 #include "platform/store/SaveText.h"
 #include "platform/text/Fnv1a64.h"
+#include "support/CraftedSaveText.h"
 
 namespace slime {
 namespace {
-
-// A text whose checksum is right for whatever payload it carries, to reach the checks behind it.
-std::string withChecksum(const std::string& header, const std::string& payloadHex) {
-    char digits[17];
-    std::snprintf(digits, sizeof digits, "%016llx",
-                  static_cast<unsigned long long>(fnv1a64(payloadHex)));
-    return header + "\n" + payloadHex + "\nFNV1A64 " + digits + "\n";
-}
-
-std::string hexOf(const std::string& bytes) {
-    std::string hex;
-    char pair[3];
-    for (const char c : bytes) {
-        std::snprintf(pair, sizeof pair, "%02x", static_cast<unsigned char>(c));
-        hex += pair;
-    }
-    return hex;
-}
 
 TEST(Fnv1a64Test, KnownVectors) {
     EXPECT_EQ(fnv1a64(""), 0xcbf29ce484222325ULL);
@@ -74,7 +57,7 @@ TEST(SaveTextTest, EachDamageIsRefusedWithItsReason) {
     const Case cases[] = {
         {"empty", "", "empty"},
         {"bad header", "SAVE 1\n" + good.substr(13), "not a save text"},
-        {"bad version", "SLIME-SAVE x\n" + good.substr(13), "bad version 'x'"},
+        {"bad version", "SLIME-SAVE x\n" + good.substr(13), "bad version \"x\""},
         {"newer version", "SLIME-SAVE 2\n" + good.substr(13), "version 2, newer"},
         {"truncated", good.substr(0, good.size() / 2), "cut short"},
         {"checksum", flipped, "checksum does not match"},
@@ -83,12 +66,12 @@ TEST(SaveTextTest, EachDamageIsRefusedWithItsReason) {
         {"odd hex", withChecksum("SLIME-SAVE 1", "7b7"), "not hexadecimal"},
         {"bad JSON", withChecksum("SLIME-SAVE 1", hexOf("{\"a\":")), "not JSON"},
         {"not an object", withChecksum("SLIME-SAVE 1", hexOf("[1]")), "not a JSON object"},
-        {"bad entry", withChecksum("SLIME-SAVE 1", hexOf("{\"a\":1}")), "key 'a' is not"},
+        {"bad entry", withChecksum("SLIME-SAVE 1", hexOf("{\"a\":1}")), "key \"a\" is not"},
         {"extra field",
          withChecksum("SLIME-SAVE 1", hexOf("{\"a\":{\"kind\":\"int\",\"value\":1,\"x\":0}}")),
-         "key 'a' is not"},
+         "key \"a\" is not"},
         {"bad kind", withChecksum("SLIME-SAVE 1", hexOf("{\"a\":{\"kind\":\"blob\",\"value\":1}}")),
-         "unknown kind 'blob'"},
+         "unknown kind \"blob\""},
         {"int too big",
          withChecksum("SLIME-SAVE 1", hexOf("{\"a\":{\"kind\":\"int\",\"value\":2147483648}}")),
          "not of its kind int"},
@@ -98,13 +81,25 @@ TEST(SaveTextTest, EachDamageIsRefusedWithItsReason) {
         {"text as number",
          withChecksum("SLIME-SAVE 1", hexOf("{\"a\":{\"kind\":\"text\",\"value\":5}}")),
          "not of its kind text"},
+        // What the text itself brings is quoted: no line break, no terminal code gets through.
+        {"terminal codes in a version", "SLIME-SAVE \x1b[2J\r1\n" + good.substr(13),
+         "bad version \"?[2J?1\""},
+        {"terminal codes in a key",
+         craftedSaveText("{\"\\u001b[31m\\nred\":{\"kind\":\"int\",\"value\":\"x\"}}"),
+         "key \"?[31m?red\" has a value"},
+        {"terminal codes in a kind",
+         craftedSaveText("{\"a\":{\"kind\":\"\\u001b[31m\\r\",\"value\":1}}"),
+         "unknown kind \"?[31m?\""},
     };
     for (const Case& c : cases) {
         const auto read = SaveText::read(c.text);
         ASSERT_TRUE(std::holds_alternative<std::string>(read)) << c.name;
         const std::string& reason = std::get<std::string>(read);
         EXPECT_NE(reason.find(c.reason), std::string::npos) << c.name << ": " << reason;
-        EXPECT_EQ(reason.find('\n'), std::string::npos) << c.name;
+        EXPECT_EQ(std::count_if(reason.begin(), reason.end(),
+                                [](unsigned char ch) { return ch < 0x20 || ch == 0x7f; }),
+                  0)
+            << c.name;
     }
 }
 
