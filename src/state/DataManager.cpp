@@ -2,6 +2,7 @@
 
 #include <iostream>
 #include <stdexcept>
+#include <utility>
 
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
@@ -13,6 +14,7 @@
 #include "progression/SelectRoomPanel.h"
 #include "progression/StaticStr.h"
 #include "state/SaveClock.h"
+#include "state/SavedData.h"
 #include "state/SavedValues.h"
 #include "state/TuningTables.h"
 #include "units/UnitDataStatic.h"
@@ -137,20 +139,21 @@ void DataManager::saveDictionariesAndClock(PrefsStore& store) {
 }
 
 void DataManager::loadthisdata() {
-    Exp = SavedValues::bigInteger("Exp");
-    coin = SavedValues::int64Text("coin");
-    dna = SavedValues::int64Text("dna");
-    LunhuiTimes = SavedValues::int32("LunhuiTimes");
-    ExtraSkillGetTimes = SavedValues::int32("ExtraSkillGetTimes");
-    jiyi = SavedValues::int64Text("jiyi");
-    maxlixian = SavedValues::int32("maxlixian");
-    AdTime = SavedValues::count("AdTime");
-    paramdic = SavedValues::dictionary<double>("paramdic");
-    intdic = SavedValues::dictionary<std::int32_t>("intdic");
-    switchparamdic = SavedValues::dictionary<bool>("switch");
-    ExtraSkillDic = SavedValues::dictionary<std::string>("ExtraSkills");
-    hislvdic = SavedValues::dictionary<std::int32_t>("hislvdic");
-    LvUpDec = SavedValues::reductions("LvUpDec");
+    SavedData saved = SavedData::read();
+    Exp = std::move(saved.Exp);
+    coin = saved.coin;
+    dna = saved.dna;
+    LunhuiTimes = saved.LunhuiTimes;
+    ExtraSkillGetTimes = saved.ExtraSkillGetTimes;
+    jiyi = saved.jiyi;
+    maxlixian = saved.maxlixian;
+    AdTime = saved.AdTime;
+    paramdic = std::move(saved.paramdic);
+    intdic = std::move(saved.intdic);
+    switchparamdic = std::move(saved.switchparamdic);
+    ExtraSkillDic = std::move(saved.ExtraSkillDic);
+    hislvdic = std::move(saved.hislvdic);
+    LvUpDec = std::move(saved.LvUpDec);
 }
 
 void DataManager::onloaddone() {

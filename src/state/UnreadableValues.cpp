@@ -7,6 +7,16 @@
 
 namespace slime {
 
+namespace {
+
+UnreadableValues::Notes* noting = nullptr;
+
+}  // namespace
+
+UnreadableValues::Notes::Notes() : outer_(noting) { noting = this; }
+
+UnreadableValues::Notes::~Notes() { noting = outer_; }
+
 std::string UnreadableValues::sideKey(const std::string& key, int number) {
     std::string side = "unreadable." + key;
     if (number > 1) {
@@ -17,6 +27,10 @@ std::string UnreadableValues::sideKey(const std::string& key, int number) {
 
 void UnreadableValues::keep(const std::string& key, const std::string& why,
                             const std::string& fallback) {
+    if (noting != nullptr) {
+        if (!noting->first_) noting->first_ = Notes::Note{key, why};
+        return;
+    }
     PrefsStore& store = PrefsStore::current();
     const std::string raw = rawText(key);
     std::string side;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 namespace slime {
@@ -16,6 +17,28 @@ public:
 
     // The stored value of `key` as text, whatever kind it was stored with.
     static std::string rawText(const std::string& key);
+
+    // While one lives, keep() only notes the first value that could not be read and neither
+    // writes nor reports: a look at values that are not (yet) the game's save.
+    class Notes {
+    public:
+        Notes();
+        ~Notes();
+        Notes(const Notes&) = delete;
+        Notes& operator=(const Notes&) = delete;
+
+        struct Note {
+            std::string key;
+            std::string why;
+        };
+        // The first value that could not be read; nothing when all could.
+        const std::optional<Note>& first() const { return first_; }
+
+    private:
+        friend class UnreadableValues;
+        Notes* outer_;
+        std::optional<Note> first_;
+    };
 
 private:
     static std::string sideKey(const std::string& key, int number);

@@ -13,6 +13,7 @@
 #include "platform/text/TextFormat.h"
 #include "platform/time/DateTime.h"
 #include "state/DataManager.h"
+#include "state/SaveTextCheck.h"
 #include "ui/BackupList.h"
 #include "ui/OtherPanel.h"
 #include "ui/OtherPanelTexts.h"
@@ -61,10 +62,11 @@ void OtherPanel::importSave() {
         tip(OtherPanelTexts::clipboardEmpty);
         return;
     }
-    auto read = SaveText::read(*text);
+    auto read = SaveTextCheck::read(*text);
     auto* values = std::get_if<SaveText::Values>(&read);
-    // A text without a single key is sound as a text but would leave a game with nothing.
-    if (values == nullptr || values->empty()) {
+    if (values == nullptr) {
+        std::cerr << "slime: the clipboard's save text is refused: " << std::get<std::string>(read)
+                  << '\n';
         tip(OtherPanelTexts::importDamaged);
         return;
     }

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "platform/json/Json.h"
+#include "platform/store/SaveText.h"
+#include "support/CraftedSaveText.h"
 #include "support/FileText.h"
 #include "support/SlimeRun.h"
 #include "support/TempFolder.h"
@@ -84,15 +86,24 @@ TEST_F(SaveTransferProcessTest, ADamagedTextIsRefusedWithOneLineAndTheStoreIsLef
     const std::string good = contentOf(text);
     std::string flipped = good;
     flipped[good.size() / 2] = flipped[good.size() / 2] == '0' ? '1' : '0';
+    auto values = std::get<SaveText::Values>(SaveText::read(good));
+    values["coin"] = std::string("18446744073709551616");
+    const std::string coinBeyond64Bits = SaveText::write(values);
     struct Case {
         std::string name;
         std::string text;
+        std::string says;
     };
     const Case cases[] = {
-        {"one character changed", flipped},
-        {"cut short", good.substr(0, good.size() / 3)},
-        {"newer version", "SLIME-SAVE 9" + good.substr(12)},
-        {"not a save text", "hello\n"},
+        {"one character changed", flipped, "checksum"},
+        {"cut short", good.substr(0, good.size() / 3), "cut short"},
+        {"newer version", "SLIME-SAVE 9" + good.substr(12), "version 9"},
+        {"not a save text", "hello\n", "not a save text"},
+        {"a sound text without a key", SaveText::write({}), "no key"},
+        {"a coin beyond 64 bits", coinBeyond64Bits, "\"coin\""},
+        {"terminal codes in a key",
+         craftedSaveText("{\"\\u001b[2J\\nsecond line\":{\"kind\":\"int\",\"value\":\"x\"}}"),
+         "?[2J?second line"},
     };
     const std::string before = contentOf(store);
     for (const Case& c : cases) {
@@ -101,6 +112,8 @@ TEST_F(SaveTransferProcessTest, ADamagedTextIsRefusedWithOneLineAndTheStoreIsLef
         EXPECT_EQ(run.status, 1) << c.name;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.name << ": " << run.err;
         EXPECT_NE(run.err.find("nothing changed"), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << c.name << ": " << run.err;
+        EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << c.name << ": " << run.err;
         EXPECT_TRUE(contentOf(store) == before) << c.name;
     }
 }
