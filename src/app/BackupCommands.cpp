@@ -10,6 +10,7 @@
 #include "platform/store/SaveProgress.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
+#include "platform/store/StoreBackupsFiles.h"
 #include "platform/store/StoreLock.h"
 #include "platform/text/OneLineText.h"
 #include "platform/time/DateTime.h"
@@ -52,18 +53,25 @@ int fail(const std::string& why) {
 int putInPlace(const std::string& storePath, const StoreBackups::Backup& chosen) {
     std::error_code ec;
     std::string error;
-    if (fs::file_size(storePath, ec) > 0 && !ec &&
-        !StoreBackups::keepUnreadable(storePath, realNow(), error)) {
+    // A link in the store's place is kept aside too (which refuses to read through it).
+    const fs::file_status status = fs::symlink_status(storePath, ec);
+    const bool holdsSomething =
+        fs::is_symlink(status) || (fs::is_regular_file(status) && fs::file_size(storePath, ec) > 0);
+    if (holdsSomething && !StoreBackups::keepUnreadable(storePath, realNow(), error)) {
         return fail(error + "; nothing changed");
     }
-    const std::string partial = storePath + ".restoring";
-    fs::copy_file(chosen.path, partial, fs::copy_options::overwrite_existing, ec);
-    if (ec) return fail("backup cannot be copied (" + ec.message() + "); nothing changed");
-    // A log of the old file would be replayed into the restored one.
-    fs::remove(storePath + "-wal", ec);
-    fs::remove(storePath + "-shm", ec);
-    fs::rename(partial, storePath, ec);
-    if (ec) return fail("backup cannot be put in place (" + ec.message() + ")");
+    const bool restored = StoreBackupsFiles::replaceThrough(
+        storePath,
+        [&chosen, &storePath](const std::string& temporary, std::string& why) {
+            if (!StoreBackupsFiles::copyBytes(chosen.path, temporary, why)) return false;
+            // A log of the old file would be replayed into the restored one.
+            std::error_code ignored;
+            fs::remove(storePath + "-wal", ignored);
+            fs::remove(storePath + "-shm", ignored);
+            return true;
+        },
+        error);
+    if (!restored) return fail("backup cannot be put in place (" + error + ")");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 
 #include "platform/json/Json.h"
 #include "platform/store/SaveText.h"
+#include "platform/time/DateTime.h"
 #include "support/CraftedSaveText.h"
 #include "support/FileText.h"
 #include "support/SlimeRun.h"
@@ -125,6 +126,33 @@ TEST_F(SaveTransferProcessTest, ExportOfAMissingStoreCreatesNothing) {
     EXPECT_NE(run.err.find("there is no preferences store"), std::string::npos) << run.err;
     EXPECT_FALSE(fs::exists(folder_.file("none.db")));
     EXPECT_FALSE(fs::exists(folder_.file("save.txt")));
+}
+
+TEST_F(SaveTransferProcessTest, ARestoreOverADamagedStoreFollowsNoLinkPlantedBesideIt) {
+    const std::string store = folder_.file("prefs.db");
+    stateAfter(store, 70);
+    fs::resize_file(store, 100);
+    std::ofstream(store + "-wal") << "a log";
+    // Links under the names earlier versions copied through, for the seconds the run may take.
+    TempFolder outside;
+    const std::string target = outside.file("theirs");
+    std::ofstream(target) << "not the game's";
+    fs::create_symlink(target, store + ".restoring");
+    const std::int64_t now = localNowReal().seconds;
+    for (std::int64_t second = now - 1; second < now + 10; ++second) {
+        std::string stamp = toText(DateTime{second});
+        std::replace(stamp.begin(), stamp.end(), ' ', '_');
+        std::replace(stamp.begin(), stamp.end(), ':', '-');
+        const fs::path name = fs::path(store + ".backups") / ("replaced-" + stamp + ".db");
+        fs::create_symlink(target, name.string() + ".partial");
+        fs::create_symlink(target, name.string() + "-wal");
+    }
+
+    const DriverRun run = runSlime({"--restore-backup", "1", "--store", store}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contentOf(target) == "not the game's");
+    EXPECT_FALSE(fs::is_symlink(store));
+    EXPECT_NE(stateAfter(store, 0), "");
 }
 
 }  // namespace

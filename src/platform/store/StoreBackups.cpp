@@ -1,6 +1,7 @@
 #include "platform/store/StoreBackups.h"
 
 #include <algorithm>
+#include <charconv>
 #include <filesystem>
 #include <iostream>
 #include <map>
@@ -8,6 +9,7 @@
 #include <utility>
 
 #include "platform/store/SqlitePrefsStore.h"
+#include "platform/store/StoreBackupsFiles.h"
 #include "platform/text/OneLineText.h"
 #include "platform/time/DateTime.h"
 
@@ -22,6 +24,12 @@ constexpr std::string_view kDaily = "daily-";
 constexpr std::string_view kReplaced = "replaced-";
 constexpr std::string_view kSuffix = ".db";
 constexpr std::string_view kLog = "-wal";
+constexpr std::size_t kStampSize = 19;
+
+constexpr std::pair<std::string_view, StoreBackups::Kind> kPrefixes[] = {
+    {kRecent, StoreBackups::Kind::Recent},
+    {kDaily, StoreBackups::Kind::Daily},
+    {kReplaced, StoreBackups::Kind::Replaced}};
 
 // "2026-12-23 10:00:00" as a file name part: "2026-12-23_10-00-00".
 std::string stamp(std::int64_t seconds) {
@@ -31,8 +39,10 @@ std::string stamp(std::int64_t seconds) {
     return text;
 }
 
+std::string dayOf(std::int64_t seconds) { return stamp(seconds).substr(0, 10); }
+
 std::optional<std::int64_t> timeOfStamp(std::string text) {
-    if (text.size() != 19) return std::nullopt;
+    if (text.size() != kStampSize) return std::nullopt;
     text[10] = ' ';
     text[13] = ':';
     text[16] = ':';
@@ -41,19 +51,37 @@ std::optional<std::int64_t> timeOfStamp(std::string text) {
     return time->seconds;
 }
 
+// "-42" after the time; earlier versions wrote none (0).
+std::optional<std::uint64_t> sequenceOf(std::string_view text) {
+    if (text.empty()) return 0;
+    if (text.size() < 2 || text[0] != '-' || text[1] == '0') return std::nullopt;
+    std::uint64_t sequence = 0;
+    const auto [end, ec] = std::from_chars(text.data() + 1, text.data() + text.size(), sequence);
+    if (ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+    return sequence;
+}
+
 std::optional<StoreBackups::Backup> backupOf(const fs::path& file) {
     std::string name = file.filename().string();
     if (!name.ends_with(kSuffix)) return std::nullopt;
     name.resize(name.size() - kSuffix.size());
-    for (const auto& [prefix, kind] : {std::pair{kRecent, StoreBackups::Kind::Recent},
-                                       std::pair{kDaily, StoreBackups::Kind::Daily},
-                                       std::pair{kReplaced, StoreBackups::Kind::Replaced}}) {
+    for (const auto& [prefix, kind] : kPrefixes) {
         if (!name.starts_with(prefix)) continue;
-        const auto time = timeOfStamp(name.substr(prefix.size()));
-        if (!time) return std::nullopt;
-        return StoreBackups::Backup{file.string(), *time, kind};
+        const std::string_view rest = std::string_view(name).substr(prefix.size());
+        const auto time = timeOfStamp(std::string(rest.substr(0, kStampSize)));
+        const auto sequence =
+            rest.size() >= kStampSize ? sequenceOf(rest.substr(kStampSize)) : std::nullopt;
+        if (!time || !sequence) return std::nullopt;
+        return StoreBackups::Backup{file.string(), *time, kind, *sequence};
     }
     return std::nullopt;
+}
+
+// A backup's own file or its log: what the backups' folder holds of the game's.
+bool isBackupFile(const std::string& name) {
+    const std::string_view file = std::string_view(name).substr(
+        0, name.ends_with(kLog) ? name.size() - kLog.size() : name.size());
+    return backupOf(std::string(file)).has_value();
 }
 
 int keptOf(StoreBackups::Kind kind) {
@@ -68,15 +96,32 @@ int keptOf(StoreBackups::Kind kind) {
     return StoreBackups::replacedKept;
 }
 
+std::string_view prefixOf(StoreBackups::Kind kind) {
+    for (const auto& [prefix, each] : kPrefixes) {
+        if (each == kind) return prefix;
+    }
+    return kReplaced;
+}
+
 }  // namespace
 
 StoreBackups::StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock)
     : storePath_(std::move(storePath)), wallClock_(std::move(wallClock)) {
-    for (const Backup& backup : list(storePath_)) {
-        if (backup.kind == Kind::Replaced) continue;
-        std::optional<std::int64_t>& last = backup.kind == Kind::Daily ? lastDaily_ : lastRecent_;
-        last = std::max(last.value_or(backup.time), backup.time);
+    StoreBackupsFiles::removeLeftTemporaries(folderOf(storePath_), isBackupFile);
+    // And those of a restore into the store's own place.
+    std::error_code ec;
+    const fs::path store = fs::absolute(storePath_, ec);
+    StoreBackupsFiles::removeLeftTemporaries(
+        store.parent_path().string(),
+        [name = store.filename().string()](const std::string& target) { return target == name; });
+    const std::vector<Backup> backups = list(storePath_);
+    for (const Backup& backup : backups) {
+        if (backup.kind == Kind::Recent) {
+            lastRecent_ = backup.time;
+            break;
+        }
     }
+    learnDays(backups);
 }
 
 std::string StoreBackups::folderOf(const std::string& storePath) { return storePath + ".backups"; }
@@ -87,16 +132,20 @@ std::vector<StoreBackups::Backup> StoreBackups::list(const std::string& storePat
         fs::file_time_type written;
     };
     std::vector<Found> found;
+    const std::string folder = folderOf(storePath);
     std::error_code ec;
-    for (const auto& entry : fs::directory_iterator(folderOf(storePath), ec)) {
+    if (!StoreBackupsFiles::isFolder(folder)) return {};
+    for (const auto& entry : fs::directory_iterator(folder, ec)) {
+        if (!StoreBackupsFiles::isFile(entry.path().string())) continue;
         if (auto backup = backupOf(entry.path())) {
             std::error_code unknown;
             found.push_back({std::move(*backup), entry.last_write_time(unknown)});
         }
     }
-    // Within one second, the one written last is the newest (a flush right after a replacement
-    // holds what replaced it).
+    // Among the unnumbered backups of earlier versions, the one written last within a second
+    // is the newest (a flush right after a replacement holds what replaced it).
     std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        if (a.backup.sequence != b.backup.sequence) return a.backup.sequence > b.backup.sequence;
         if (a.backup.time != b.backup.time) return a.backup.time > b.backup.time;
         if (a.written != b.written) return a.written > b.written;
         return a.backup.kind < b.backup.kind;
@@ -111,117 +160,113 @@ bool StoreBackups::recentDue(std::int64_t now) const {
     return !lastRecent_ || now - *lastRecent_ >= recentSpacingSeconds || now < *lastRecent_;
 }
 
-bool StoreBackups::dailyDue(std::int64_t now) const {
-    return !lastDaily_ || stamp(*lastDaily_).substr(0, 10) != stamp(now).substr(0, 10);
-}
+bool StoreBackups::dailyDue(std::int64_t now) const { return !dailyDays_.contains(dayOf(now)); }
 
 bool StoreBackups::due() const {
     const std::int64_t now = wallClock_();
     return recentDue(now) || dailyDue(now);
 }
 
+void StoreBackups::learnDays(const std::vector<Backup>& kept) {
+    dailyDays_.clear();
+    for (const Backup& backup : kept) {
+        if (backup.kind == Kind::Daily) dailyDays_.insert(dayOf(backup.time));
+    }
+}
+
 void StoreBackups::afterFlush(std::span<const PrefsEntry> values) {
     const std::int64_t now = wallClock_();
     if (recentDue(now)) {
-        write(std::string(kRecent) + stamp(now) + std::string(kSuffix), values);
+        write(Kind::Recent, now, values);
         lastRecent_ = now;
     }
-    if (dailyDue(now)) {
-        write(std::string(kDaily) + stamp(now) + std::string(kSuffix), values);
-        lastDaily_ = now;
-    }
-    prune(storePath_);
+    if (dailyDue(now)) write(Kind::Daily, now, values);
+    learnDays(prune(storePath_));
+    // Tried once a day, written or not.
+    dailyDays_.insert(dayOf(now));
 }
 
-bool StoreBackups::writeFile(const std::string& storePath, const std::string& name,
-                             std::span<const PrefsEntry> values, std::string& error) {
-    const fs::path folder = folderOf(storePath);
-    const fs::path target = folder / name;
-    const fs::path partial = folder / (name + ".partial");
-    std::error_code ec;
-    fs::create_directories(folder, ec);
-    if (!ec) fs::remove(partial, ec);
-    if (ec) {
-        error =
-            "backup " + oneLineQuoted(target.string()) + " cannot be made (" + ec.message() + ")";
-        return false;
-    }
-    bool written = SqlitePrefsStore::writeSnapshot(partial.string(), values, error);
-    if (written) {
-        fs::rename(partial, target, ec);
-        written = !ec;
-        if (ec) {
-            error = "backup " + oneLineQuoted(target.string()) + " cannot be renamed into place (" +
-                    ec.message() + ")";
-        }
-    }
-    if (!written) fs::remove(partial, ec);
-    return written;
+std::optional<std::string> StoreBackups::newPath(const std::string& storePath, Kind kind,
+                                                 std::int64_t now, std::string& error) {
+    const std::string folder = folderOf(storePath);
+    if (!StoreBackupsFiles::ownFolder(folder, error)) return std::nullopt;
+    std::uint64_t last = 0;
+    for (const Backup& backup : list(storePath)) last = std::max(last, backup.sequence);
+    return (fs::path(folder) / (std::string(prefixOf(kind)) + stamp(now) + "-" +
+                                std::to_string(last + 1) + std::string(kSuffix)))
+        .string();
 }
 
-void StoreBackups::write(const std::string& name, std::span<const PrefsEntry> values) {
+bool StoreBackups::writeFile(const std::string& path, std::span<const PrefsEntry> values,
+                             std::string& error) {
+    return StoreBackupsFiles::replaceThrough(
+        path,
+        [values](const std::string& temporary, std::string& why) {
+            return SqlitePrefsStore::writeSnapshot(temporary, values, why);
+        },
+        error);
+}
+
+void StoreBackups::write(Kind kind, std::int64_t now, std::span<const PrefsEntry> values) {
     std::string error;
-    if (writeFile(storePath_, name, values, error)) return;
-    if (!warned_)
-        std::cerr << "slime: backup " << oneLineQuoted(name) << " not written: " << error << '\n';
+    const auto path = newPath(storePath_, kind, now, error);
+    if (path && writeFile(*path, values, error)) return;
+    if (!warned_) std::cerr << "slime: a backup was not written: " << error << '\n';
     warned_ = true;
-}
-
-std::string StoreBackups::freeReplacedName(const std::string& storePath, std::int64_t now) {
-    // Later than every kept replacement: a name freed by pruning must not come back as the
-    // oldest, and a second replacement within a second must not overwrite the first.
-    for (const Backup& backup : list(storePath)) {
-        if (backup.kind == Kind::Replaced) now = std::max(now, backup.time + 1);
-    }
-    std::error_code ec;
-    for (;; ++now) {
-        std::string name = std::string(kReplaced) + stamp(now) + std::string(kSuffix);
-        if (!fs::exists(fs::path(folderOf(storePath)) / name, ec)) return name;
-    }
 }
 
 std::optional<std::string> StoreBackups::keepReplaced(const std::string& storePath,
                                                       std::span<const PrefsEntry> values,
                                                       std::int64_t now, std::string& error) {
-    const std::string name = freeReplacedName(storePath, now);
-    if (!writeFile(storePath, name, values, error)) return std::nullopt;
+    const auto path = newPath(storePath, Kind::Replaced, now, error);
+    if (!path || !writeFile(*path, values, error)) return std::nullopt;
     prune(storePath);
-    return (fs::path(folderOf(storePath)) / name).string();
+    return path;
 }
 
 std::optional<std::string> StoreBackups::keepUnreadable(const std::string& storePath,
                                                         std::int64_t now, std::string& error) {
-    const fs::path folder = folderOf(storePath);
-    const fs::path target = folder / freeReplacedName(storePath, now);
-    const fs::path partial = target.string() + ".partial";
+    const auto target = newPath(storePath, Kind::Replaced, now, error);
+    const auto copy = [&](const std::string& from, const std::string& to) {
+        return StoreBackupsFiles::replaceThrough(
+            to,
+            [&from](const std::string& temporary, std::string& why) {
+                return StoreBackupsFiles::copyBytes(from, temporary, why);
+            },
+            error);
+    };
+    const std::string log = storePath + std::string(kLog);
     std::error_code ec;
-    fs::create_directories(folder, ec);
     // The log first: once the file has its name, whatever reads it finds its log beside it.
-    if (!ec && fs::exists(storePath + std::string(kLog), ec)) {
-        fs::copy_file(storePath + std::string(kLog), target.string() + std::string(kLog),
-                      fs::copy_options::overwrite_existing, ec);
-    }
-    if (!ec) fs::copy_file(storePath, partial, fs::copy_options::overwrite_existing, ec);
-    if (!ec) fs::rename(partial, target, ec);
-    if (ec) {
-        error = "the store cannot be kept aside in " + oneLineQuoted(target.string()) + " (" +
-                ec.message() + ")";
-        std::error_code ignored;
-        fs::remove(partial, ignored);
+    const bool kept = target &&
+                      (fs::symlink_status(log, ec).type() == fs::file_type::not_found ||
+                       copy(log, *target + std::string(kLog))) &&
+                      copy(storePath, *target);
+    if (!kept) {
+        error = "the store cannot be kept aside (" + error + ")";
+        if (target) fs::remove(*target + std::string(kLog), ec);
         return std::nullopt;
     }
     prune(storePath);
-    return target.string();
+    return target;
 }
 
-void StoreBackups::prune(const std::string& storePath) {
+std::vector<StoreBackups::Backup> StoreBackups::prune(const std::string& storePath) {
     std::map<Kind, int> seen;
+    std::set<std::string> days;
+    std::vector<Backup> kept;
     std::error_code ec;
-    for (const Backup& backup : list(storePath)) {
-        if (++seen[backup.kind] <= keptOf(backup.kind)) continue;
+    for (Backup& backup : list(storePath)) {
+        // One daily backup a day: the newest.
+        const bool sameDay = backup.kind == Kind::Daily && !days.insert(dayOf(backup.time)).second;
+        if (!sameDay && ++seen[backup.kind] <= keptOf(backup.kind)) {
+            kept.push_back(std::move(backup));
+            continue;
+        }
         fs::remove(backup.path, ec);
         fs::remove(backup.path + std::string(kLog), ec);
     }
+    return kept;
 }
 
 }  // namespace slime

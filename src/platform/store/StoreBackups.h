@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -15,7 +16,8 @@ namespace slime {
 // least a minute apart, one a day for the last week, and the saves that a restore or an
 // import replaced. Each is written from values into a file of its own (then renamed into
 // place), so damage to the store file never reaches a backup, and a cut-short write leaves no
-// half backup.
+// half backup. Each name carries a sequence number ("recent-<time>-<n>.db"): the clock can be
+// set back, the number only grows, so it alone says which backups are the newest.
 class StoreBackups {
 public:
     static constexpr int recentKept = 5;
@@ -29,8 +31,12 @@ public:
         std::string path;
         std::int64_t time = 0;  // local seconds of the flush it holds, or of its replacement
         Kind kind = Kind::Recent;
+        // 0 for the backups of earlier versions, which had none: older than every numbered one.
+        std::uint64_t sequence = 0;
     };
 
+    // With the store's lock held: the temporaries of backups and restores that a kill cut
+    // short go.
     StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock);
 
     // Whether a flush now has a generation to write; the caller gathers the values only then.
@@ -55,18 +61,23 @@ public:
     static std::vector<Backup> list(const std::string& storePath);
 
 private:
-    void write(const std::string& name, std::span<const PrefsEntry> values);
-    static bool writeFile(const std::string& storePath, const std::string& name,
-                          std::span<const PrefsEntry> values, std::string& error);
-    static std::string freeReplacedName(const std::string& storePath, std::int64_t now);
-    static void prune(const std::string& storePath);
+    void write(Kind kind, std::int64_t now, std::span<const PrefsEntry> values);
+    static bool writeFile(const std::string& path, std::span<const PrefsEntry> values,
+                          std::string& error);
+    // The path a new backup of `kind` made at `now` gets, numbered after every backup there;
+    // nullopt and `error` when the folder is not the store's own.
+    static std::optional<std::string> newPath(const std::string& storePath, Kind kind,
+                                              std::int64_t now, std::string& error);
+    // Drops what is no longer kept; answers what is.
+    static std::vector<Backup> prune(const std::string& storePath);
+    void learnDays(const std::vector<Backup>& kept);
     bool recentDue(std::int64_t now) const;
     bool dailyDue(std::int64_t now) const;
 
     std::string storePath_;
     std::function<std::int64_t()> wallClock_;
-    std::optional<std::int64_t> lastRecent_;
-    std::optional<std::int64_t> lastDaily_;
+    std::optional<std::int64_t> lastRecent_;  // the time of the newest recent backup
+    std::set<std::string> dailyDays_;         // the days that have their daily backup
     bool warned_ = false;
 };
 
