@@ -27,7 +27,7 @@ std::int64_t realNow() { return localNowReal().seconds; }
 std::string progressOf(const std::string& path) {
     std::string reason;
     const auto values = PrefsFileReader::read(path, reason);
-    if (!values) return "unreadable: " + reason;
+    if (!values) return "unreadable: " + oneLine(reason);
     return SaveProgress::of(*values).describe();
 }
 
@@ -44,7 +44,7 @@ const char* kindNote(StoreBackups::Kind kind) {
 }
 
 int fail(const std::string& why) {
-    std::cerr << "slime: " << why << '\n';
+    std::cerr << "slime: " << oneLine(why) << '\n';
     return 1;
 }
 

@@ -28,7 +28,7 @@ namespace fs = std::filesystem;
 constexpr std::uintmax_t kMaxTextBytes = 64u << 20;
 
 int refuse(const std::string& line) {
-    std::cerr << "slime: " << line << '\n';
+    std::cerr << "slime: " << oneLine(line) << '\n';
     return 1;
 }
 

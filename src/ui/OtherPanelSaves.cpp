@@ -10,6 +10,7 @@
 #include "platform/store/PrefsStore.h"
 #include "platform/store/SaveProgress.h"
 #include "platform/store/SaveText.h"
+#include "platform/text/OneLineText.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/DateTime.h"
 #include "state/DataManager.h"
@@ -65,8 +66,8 @@ void OtherPanel::importSave() {
     auto read = SaveTextCheck::read(*text);
     auto* values = std::get_if<SaveText::Values>(&read);
     if (values == nullptr) {
-        std::cerr << "slime: the clipboard's save text is refused: " << std::get<std::string>(read)
-                  << '\n';
+        std::cerr << "slime: the clipboard's save text is refused: "
+                  << oneLine(std::get<std::string>(read)) << '\n';
         tip(OtherPanelTexts::importDamaged);
         return;
     }
@@ -83,7 +84,7 @@ void OtherPanel::replaceSave(SaveHistory::Values values, const char* doneTip) {
     std::string error = "no file store is open";
     saveNow();
     if (history == nullptr || !history->replaceWith(std::move(values), error)) {
-        std::cerr << "slime: the save was not replaced: " << error << '\n';
+        std::cerr << "slime: the save was not replaced: " << oneLine(error) << '\n';
         tip(OtherPanelTexts::replaceFailed);
         return;
     }

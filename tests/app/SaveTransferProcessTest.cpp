@@ -7,6 +7,8 @@
 
 #include "platform/json/Json.h"
 #include "platform/store/SaveText.h"
+#include "platform/store/SqliteTestTools.h"
+#include "platform/store/StoreBackups.h"
 #include "platform/time/DateTime.h"
 #include "support/CraftedSaveText.h"
 #include "support/FileText.h"
@@ -153,6 +155,28 @@ TEST_F(SaveTransferProcessTest, ARestoreOverADamagedStoreFollowsNoLinkPlantedBes
     EXPECT_TRUE(contentOf(target) == "not the game's");
     EXPECT_FALSE(fs::is_symlink(store));
     EXPECT_NE(stateAfter(store, 0), "");
+}
+
+TEST_F(SaveTransferProcessTest, WhatABackupFileBringsCannotBreakTheLinesOfTheBackupCommands) {
+    const std::string store = folder_.file("prefs.db");
+    stateAfter(store, 70);
+    const std::size_t kept = StoreBackups::list(store).size();
+    ASSERT_GT(kept, 0u);
+    // Newest of all, with a damaged schema whose name SQLite's error repeats.
+    const std::string crafted =
+        (fs::path(StoreBackups::folderOf(store)) / "recent-2026-12-23_10-05-00-99.db").string();
+    runSql(crafted, std::string(kPublishedSchema) +
+                        "; PRAGMA writable_schema=ON; UPDATE sqlite_master SET name = 'a' || "
+                        "char(27) || '[2J' || char(10) || 'b', sql = 'CREATE TABLE x(' || "
+                        "char(27) || '[2J' || char(10) WHERE name = 'prefs'");
+    DriverRun run = runSlime({"--list-backups", "--store", store}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::count(run.out.begin(), run.out.end(), '\n'), kept + 1) << run.out;
+    EXPECT_EQ(run.out.find('\x1b'), std::string::npos) << run.out;
+    run = runSlime({"--restore-backup", "1", "--store", store}, "");
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    EXPECT_EQ(run.err.find('\x1b'), std::string::npos) << run.err;
 }
 
 }  // namespace

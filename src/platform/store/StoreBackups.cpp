@@ -211,7 +211,7 @@ void StoreBackups::write(Kind kind, std::int64_t now, std::span<const PrefsEntry
     std::string error;
     const auto path = newPath(storePath_, kind, now, error);
     if (path && writeFile(*path, values, error)) return;
-    if (!warned_) std::cerr << "slime: a backup was not written: " << error << '\n';
+    if (!warned_) std::cerr << "slime: a backup was not written: " << oneLine(error) << '\n';
     warned_ = true;
 }
 
