@@ -1,15 +1,19 @@
 #include "platform/store/PrefsFileReader.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <cctype>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <limits>
+#include <optional>
 
 #include "platform/store/SqliteHandles.h"
 #include "platform/store/SqliteUri.h"
@@ -23,34 +27,88 @@ namespace fs = std::filesystem;
 
 constexpr std::size_t kHeaderSize = 100;
 constexpr char kMagic[] = "SQLite format 3";  // the first 16 bytes, with the final NUL
+constexpr int kBusyTimeoutMs = 2000;
 
 enum class FileStart { Absent, Empty, Database, Failed };
+
+constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
+
+// Up to `size` bytes from the start of the file, never through a symbolic link; nullopt and
+// errno when it cannot be opened.
+std::optional<std::string> firstBytes(const std::string& path, std::size_t size) {
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    std::string bytes(size, '\0');
+    std::size_t count = 0;
+    while (count < size) {
+        const ssize_t got = ::read(fd, bytes.data() + count, size - count);
+        if (got < 0 && errno == EINTR) continue;
+        if (got <= 0) break;
+        count += static_cast<std::size_t>(got);
+    }
+    ::close(fd);
+    bytes.resize(count);
+    return bytes;
+}
+
+std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
+    std::uint32_t value = 0;
+    for (std::size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(bytes[i]);
+    return value;
+}
+
+// The header fields SQLite relies on before it reads a page. A file that breaks one is
+// refused here: SQLite itself would take it, write part of a change into it and then fail.
+bool soundHeader(const std::string& header) {
+    const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(header[at]); };
+    const unsigned field = byte(16) << 8 | byte(17);
+    const unsigned pageSize = field == 1 ? 65536 : field;
+    const bool pageSizeValid =
+        pageSize >= 512 && pageSize <= 65536 && (pageSize & (pageSize - 1)) == 0;
+    const auto version = [](unsigned v) { return v == 1 || v == 2; };
+    return pageSizeValid && version(byte(18)) && version(byte(19)) && pageSize - byte(20) >= 480 &&
+           byte(21) == 64 && byte(22) == 32 && byte(23) == 32 && bigEndian32(header, 44) <= 4 &&
+           bigEndian32(header, 56) <= 3;
+}
 
 // Looks at the first bytes only: SQLite itself never sees a file that is not a database.
 FileStart examineStart(const std::string& path, std::string& reason) {
     std::error_code ec;
-    fs::file_status status = fs::status(path, ec);
+    fs::file_status status = fs::symlink_status(path, ec);
     if (status.type() == fs::file_type::not_found) return FileStart::Absent;
     if (ec) {
         reason = "cannot be examined (" + ec.message() + ")";
+        return FileStart::Failed;
+    }
+    if (status.type() == fs::file_type::symlink) {
+        reason = "is a symbolic link; the game does not follow it";
         return FileStart::Failed;
     }
     if (status.type() != fs::file_type::regular) {
         reason = "is not a regular file";
         return FileStart::Failed;
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+    for (const char* suffix : kCompanions) {
+        if (fs::symlink_status(path + suffix, ec).type() == fs::file_type::symlink) {
+            reason = "has a symbolic link " + oneLineQuoted(path + suffix) +
+                     " beside it; the game does not follow it";
+            return FileStart::Failed;
+        }
+    }
+    const std::optional<std::string> header = firstBytes(path, kHeaderSize);
+    if (!header) {
         reason = std::string("cannot be read (") + std::strerror(errno) + ")";
         return FileStart::Failed;
     }
-    std::array<char, kHeaderSize> header{};
-    in.read(header.data(), header.size());
-    std::streamsize count = in.gcount();
-    if (count == 0) return FileStart::Empty;
-    if (count < static_cast<std::streamsize>(kHeaderSize) ||
-        std::memcmp(header.data(), kMagic, sizeof kMagic) != 0) {
+    if (header->empty()) return FileStart::Empty;
+    if (header->size() < kHeaderSize ||
+        header->compare(0, sizeof kMagic, kMagic, sizeof kMagic) != 0) {
         reason = "is not a SQLite database";
+        return FileStart::Failed;
+    }
+    if (!soundHeader(*header)) {
+        reason = "has a damaged header";
         return FileStart::Failed;
     }
     return FileStart::Database;
@@ -60,8 +118,8 @@ FileStart examineStart(const std::string& path, std::string& reason) {
 // from creating -wal and -shm files next to a file that may be someone else's.
 std::string readOnlyUri(const std::string& path) {
     std::error_code ec;
-    return sqliteFileUri(path) +
-           (fs::exists(path + "-wal", ec) ? "?mode=ro" : "?mode=ro&immutable=1");
+    const bool logged = fs::symlink_status(path + "-wal", ec).type() == fs::file_type::regular;
+    return sqliteFileUriInRealFolder(path) + (logged ? "?mode=ro" : "?mode=ro&immutable=1");
 }
 
 // A rollback journal left by a write that was cut short (a kill during the very first start).
@@ -69,11 +127,9 @@ std::string readOnlyUri(const std::string& path) {
 bool hasHotJournal(const std::string& path) {
     static constexpr unsigned char kJournalMagic[] = {0xd9, 0xd5, 0x05, 0xf9,
                                                       0x20, 0xa1, 0x63, 0xd7};
-    std::ifstream in(path + "-journal", std::ios::binary);
-    std::array<unsigned char, sizeof kJournalMagic> start{};
-    in.read(reinterpret_cast<char*>(start.data()), start.size());
-    return in.gcount() == static_cast<std::streamsize>(start.size()) &&
-           std::memcmp(start.data(), kJournalMagic, sizeof kJournalMagic) == 0;
+    const std::optional<std::string> start = firstBytes(path + "-journal", sizeof kJournalMagic);
+    return start && start->size() == sizeof kJournalMagic &&
+           std::memcmp(start->data(), kJournalMagic, sizeof kJournalMagic) == 0;
 }
 
 std::string columnText(sqlite3_stmt* statement, int column) {
@@ -102,7 +158,7 @@ public:
     }
 
     bool failed() {
-        reason_ = std::string("cannot be read (") + sqlite3_errmsg(db_) + ")";
+        reason_ = "cannot be read (" + sqliteErrorText(db_) + ")";
         return false;
     }
 
@@ -166,15 +222,18 @@ std::optional<PrefsValue> valueOfKind(sqlite3_stmt* row, const std::string& kind
 }
 
 std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string& uri, int flags,
-                                                              std::string& reason) {
+                                                              std::string& reason, bool& damaged) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI, nullptr);
+    int rc =
+        sqlite3_open_v2(uri.c_str(), &raw, flags | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW, nullptr);
     SqliteConnection db(raw);
     Reading reading(raw, reason);
     if (rc != SQLITE_OK) {
         reading.failed();
         return std::nullopt;
     }
+    // A game that is closing folds its log back under a lock: wait for it as a writer would.
+    sqlite3_busy_timeout(raw, kBusyTimeoutMs);
 
     bool prefsTable = false;
     std::string foreign;  // the first object that is not the game's
@@ -224,13 +283,23 @@ std::optional<std::map<std::string, PrefsValue>> readDatabase(const std::string&
         return true;
     });
     if (!loaded) return std::nullopt;
+    // Read all the same: a damage elsewhere in the file does not make these rows wrong.
+    std::string verdict;
+    if (!reading.each("PRAGMA integrity_check(1)", [&](sqlite3_stmt* row) {
+            verdict = columnText(row, 0);
+            return true;
+        })) {
+        return std::nullopt;
+    }
+    damaged = verdict != "ok";
     return values;
 }
 
 // Copies the file and its journal aside and reads the copy, where SQLite may roll the journal
 // back: the file itself is untouched until it is known to be a store of ours.
 std::optional<std::map<std::string, PrefsValue>> readThroughCopy(const std::string& path,
-                                                                 std::string& reason) {
+                                                                 std::string& reason,
+                                                                 bool& damaged) {
     std::string pattern = (fs::temp_directory_path() / "slime-store-XXXXXX").string();
     if (!mkdtemp(pattern.data())) {
         reason = std::string("has an interrupted write that cannot be examined (") +
@@ -246,7 +315,8 @@ std::optional<std::map<std::string, PrefsValue>> readThroughCopy(const std::stri
     if (ec) {
         reason = "has an interrupted write that cannot be examined (" + ec.message() + ")";
     } else {
-        values = readDatabase(sqliteFileUri(copy), SQLITE_OPEN_READWRITE, reason);
+        values =
+            readDatabase(sqliteFileUriInRealFolder(copy), SQLITE_OPEN_READWRITE, reason, damaged);
     }
     fs::remove_all(folder, ec);
     return values;
@@ -256,22 +326,25 @@ std::optional<std::map<std::string, PrefsValue>> readThroughCopy(const std::stri
 
 std::optional<std::map<std::string, PrefsValue>> PrefsFileReader::read(const std::string& path,
                                                                        std::string& reason,
-                                                                       bool* interrupted) {
-    if (interrupted) *interrupted = false;
+                                                                       Findings* findings) {
+    Findings found;
+    std::optional<std::map<std::string, PrefsValue>> values;
     switch (examineStart(path, reason)) {
         case FileStart::Absent:
         case FileStart::Empty:
-            return std::map<std::string, PrefsValue>{};
+            values.emplace();
+            break;
         case FileStart::Database:
-            if (hasHotJournal(path)) {
-                if (interrupted) *interrupted = true;
-                return readThroughCopy(path, reason);
-            }
-            return readDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY, reason);
+            found.interrupted = hasHotJournal(path);
+            values = found.interrupted ? readThroughCopy(path, reason, found.damaged)
+                                       : readDatabase(readOnlyUri(path), SQLITE_OPEN_READONLY,
+                                                      reason, found.damaged);
+            break;
         case FileStart::Failed:
             break;
     }
-    return std::nullopt;
+    if (findings) *findings = found;
+    return values;
 }
 
 }  // namespace slime

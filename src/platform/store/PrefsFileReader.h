@@ -16,12 +16,19 @@ public:
     // file, or a SQLite database without any table. A value that does not fit its kind is read
     // as its text. Anything else (not a SQLite database, a damaged one, a database of another
     // program, a `prefs` table of another shape or with triggers, views or tables that are
-    // not the game's) gives nullopt and `reason`, one line. `interrupted` (when given) tells
-    // whether the file has a journal of a write that was cut short, which opening it for
-    // writing rolls back.
+    // not the game's, a damaged header, a symbolic link in place of the file or of its log)
+    // gives nullopt and `reason`, one line. No symbolic link is ever followed.
+    struct Findings {
+        // The file has a journal of a write that was cut short, which opening it for writing
+        // rolls back.
+        bool interrupted = false;
+        // The values were read, but the file fails SQLite's integrity check: a write into it
+        // may fail or damage it further.
+        bool damaged = false;
+    };
     static std::optional<std::map<std::string, PrefsValue>> read(const std::string& path,
                                                                  std::string& reason,
-                                                                 bool* interrupted = nullptr);
+                                                                 Findings* findings = nullptr);
 };
 
 }  // namespace slime

@@ -5,14 +5,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <utility>
+#include <vector>
 
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqliteUri.h"
 #include "platform/text/OneLineText.h"
+#include "platform/time/DateTime.h"
 
 namespace slime {
 
@@ -55,16 +59,50 @@ bool run(sqlite3* db, const char* sql) {
     return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
+bool diskFull(sqlite3* db) {
+    // A full disk under the index shows as an I/O error; the system's error tells it apart.
+    const int system = sqlite3_system_errno(db);
+    return (sqlite3_extended_errcode(db) & 0xff) == SQLITE_FULL || system == ENOSPC ||
+           system == EDQUOT;
+}
+
+// The file of the store (itself, its log or its index) that cannot be opened for writing, for
+// a message that names it; empty when each of them can.
+std::string unwritableFile(const std::string& path) {
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+        const std::string file = path + suffix;
+        const int fd = ::open(file.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::close(fd);
+        } else if (errno != ENOENT) {
+            return "; " + oneLineQuoted(file) + " cannot be written (" + std::strerror(errno) + ")";
+        }
+    }
+    return "";
+}
+
 // A committed write that leaves the table as it was: it goes through the log and the index,
 // so a store whose -wal or -shm file cannot be written is found at start, not at the first
-// flush an hour later.
-bool trialWrite(sqlite3* db) {
+// flush an hour later. On failure, the error as SQLite gave it (the rollback replaces it).
+std::optional<std::string> trialWrite(sqlite3* db, bool& full) {
     const bool written =
         run(db, "BEGIN IMMEDIATE") &&
         run(db, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES('slime.trial', 'int', 0)") &&
         run(db, "DELETE FROM prefs WHERE key = 'slime.trial'") && run(db, "COMMIT");
-    if (!written && !sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
-    return written;
+    if (written) return std::nullopt;
+    std::string error = sqliteErrorText(db);
+    full = diskFull(db);
+    if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
+    return error;
+}
+
+// The folder of a store that is to be made; the player may have deleted it with the store.
+bool makeFolder(const std::string& path, std::string& reason) {
+    const fs::path folder = fs::path(path).parent_path();
+    std::error_code ec;
+    if (!folder.empty() && !fs::exists(folder, ec)) fs::create_directories(folder, ec);
+    if (ec) reason = "cannot be created: its folder cannot be made (" + ec.message() + ")";
+    return !ec;
 }
 
 // Folds the log back into the file and empties it. A failure here loses nothing: the flush
@@ -76,9 +114,12 @@ void checkpoint(sqlite3* db) {
 // After a flush: the log is folded back only once it has grown past its limit, so a game that
 // flushes every minute syncs the disk every few flushes instead of twice a flush.
 void checkpointPastLimit(sqlite3* db, const std::string& path) {
-    std::error_code ec;
-    const std::uintmax_t size = fs::file_size(path + "-wal", ec);
-    if (ec || size > kLogLimitBytes) checkpoint(db);
+    struct stat log {};
+    const std::string name = path + "-wal";
+    if (::lstat(name.c_str(), &log) != 0 ||
+        static_cast<std::uintmax_t>(log.st_size) > kLogLimitBytes) {
+        checkpoint(db);
+    }
 }
 
 std::string homeFolder() {
@@ -97,21 +138,33 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, StoreLock lock, Connection 
       connection_(std::move(connection)),
       id_(id) {}
 
+SqlitePrefsStore::~SqlitePrefsStore() { letGo(); }
+
 std::optional<SqlitePrefsStore::FileId> SqlitePrefsStore::identify(const std::string& path) {
+    // A symbolic link put in the store's place is another file, not the one it points to.
     struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) return std::nullopt;
+    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
     return FileId{info.st_dev, info.st_ino};
 }
 
 std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std::string& path,
-                                                                      std::string& reason) {
+                                                                      std::string& reason,
+                                                                      bool& full) {
     sqlite3* raw = nullptr;
-    int rc = sqlite3_open_v2(sqliteFileUri(path).c_str(), &raw,
-                             SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    int rc = sqlite3_open_v2(
+        sqliteFileUriInRealFolder(path).c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     Connection connection{SqliteConnection(raw), nullptr};
-    auto fail = [&](const std::string& what) {
-        reason = what + " (" + (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")";
+    full = false;
+    auto failWith = [&](const std::string& what, const std::string& sqliteError) {
+        reason = full ? "cannot be written: the disk is full"
+                      : what + " (" + sqliteError + ")" + unwritableFile(path);
         return std::nullopt;
+    };
+    auto fail = [&](const std::string& what) {
+        full = raw && diskFull(raw);
+        return failWith(what, sqliteErrorText(raw, rc));
     };
     if (rc != SQLITE_OK) return fail("cannot be opened");
     if (sqlite3_db_readonly(raw, "main") == 1) {
@@ -134,7 +187,7 @@ std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std:
         return fail("cannot be set up");
     }
     connection.insert.reset(insert);
-    if (!trialWrite(raw)) return fail("cannot be written");
+    if (auto error = trialWrite(raw, full)) return failWith("cannot be written", *error);
     checkpoint(raw);
     return connection;
 }
@@ -142,68 +195,127 @@ std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std:
 std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path,
                                                          std::string* error, OpenFailure* failure) {
     const std::string subject = "preferences store " + oneLineQuoted(path) + " ";
-    if (failure) *failure = OpenFailure::Refused;
-    auto fail = [&](const std::string& reason) {
+    auto fail = [&](const std::string& reason, OpenFailure why) {
         if (error) *error = subject + reason;
+        if (failure) *failure = why;
         return nullptr;
     };
 
-    // Everything is checked through a read-only look first; only a file that is a store of
-    // ours, or no store yet, is ever opened for writing.
+    // The lock first: a copy of the game that is closing holds it until its log is folded back,
+    // so a start that races it is told the store is in use, and nothing changes the file
+    // between the look below and the writes.
     std::string reason;
-    bool interrupted = false;
-    std::optional<std::map<std::string, PrefsValue>> values =
-        PrefsFileReader::read(path, reason, &interrupted);
-    if (!values) return fail(reason + "; it was left unchanged");
-
-    fs::path folder = fs::path(path).parent_path();
+    // Not even the lock opens what is not a file (a folder, a symbolic link): the look says why.
     std::error_code ec;
-    if (!folder.empty() && !fs::exists(folder, ec)) fs::create_directories(folder, ec);
-    if (ec) return fail("cannot be created: its folder cannot be made (" + ec.message() + ")");
-
+    const fs::file_type type = fs::symlink_status(path, ec).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular) {
+        PrefsFileReader::read(path, reason);
+        return fail(reason + "; it was left unchanged", OpenFailure::Refused);
+    }
+    if (!makeFolder(path, reason)) return fail(reason, OpenFailure::Unwritable);
     std::optional<StoreLock> lock;
     switch (StoreLock::take(path, lock, reason)) {
         case StoreLock::Outcome::Taken:
             break;
         case StoreLock::Outcome::InUse:
-            if (failure) *failure = OpenFailure::InUse;
-            return fail(reason + "; close it first (this copy left the store unchanged)");
+            return fail(reason + "; close it first (this copy left the store unchanged)",
+                        OpenFailure::InUse);
         case StoreLock::Outcome::Failed:
-            return fail(reason);
+            return fail(reason, OpenFailure::Unwritable);
     }
-    // Another copy may have written between the look and the lock: read what is there now.
-    if (!interrupted) values = PrefsFileReader::read(path, reason, &interrupted);
-    if (!values) return fail(reason + "; it was left unchanged");
 
-    std::optional<Connection> connection = connect(path, reason);
-    if (!connection) return fail(reason);
-    const std::optional<FileId> id = identify(path);
-    if (!id) return fail("cannot be examined after opening");
-    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(
-        path, std::move(*lock), std::move(*connection), *id, std::move(*values)));
-    if (interrupted) {
-        store->notice_ = subject + "had a write cut short; it was rolled back to the last save";
+    // Everything is checked through a read-only look first; only a file that is a store of
+    // ours, or no store yet, is ever opened for writing.
+    PrefsFileReader::Findings findings;
+    std::optional<std::map<std::string, PrefsValue>> values =
+        PrefsFileReader::read(path, reason, &findings);
+    if (!values) return fail(reason + "; it was left unchanged", OpenFailure::Refused);
+    std::string notice;
+    if (findings.damaged) {
+        const std::optional<std::string> kept = rebuild(path, *values, lock, reason);
+        if (!kept) {
+            return fail("fails SQLite's integrity check and " + reason + "; it was left unchanged",
+                        OpenFailure::Unwritable);
+        }
+        notice = subject + "failed SQLite's integrity check; it was kept byte for byte as " +
+                 oneLineQuoted(*kept) + " and written anew with what could be read from it";
+    } else if (findings.interrupted) {
+        notice = subject + "had a write cut short; it was rolled back to the last save";
     }
+
+    const std::optional<FileId> id = identify(path);
+    if (!id) return fail("cannot be examined after opening", OpenFailure::Unwritable);
+    bool full = false;
+    std::optional<Connection> connection = connect(path, reason, full);
+    if (!connection && !full) return fail(reason, OpenFailure::Unwritable);
+    std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(
+        path, std::move(*lock), connection ? std::move(*connection) : Connection{}, *id,
+        std::move(*values)));
+    if (!connection) {
+        // As a full disk during play: the game goes on with what it read, and its flushes keep
+        // trying (the banner shows meanwhile).
+        store->noteUnwritten(subject + reason);
+        notice = subject + reason + "; the game goes on and keeps trying";
+    }
+    store->notice_ = notice;
     if (failure) *failure = OpenFailure::None;
     return store;
 }
 
+std::optional<std::string> SqlitePrefsStore::rebuild(
+    const std::string& path, const std::map<std::string, PrefsValue>& values,
+    std::optional<StoreLock>& lock, std::string& reason) {
+    // The damaged file is kept as it is, and a new one with what was read from it takes its
+    // place, locked before it has the name: no write ever goes into the damaged file.
+    const std::optional<std::string> kept =
+        StoreBackups::keepUnreadable(path, localNowReal().seconds, reason);
+    if (!kept) return std::nullopt;
+    const std::string fresh = path + ".rebuilt";
+    std::vector<Change> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.push_back({key, value});
+    std::error_code ec;
+    fs::remove(fresh, ec);
+    std::optional<StoreLock> freshLock;
+    bool made = writeSnapshot(fresh, changes, reason) &&
+                StoreLock::take(fresh, freshLock, reason) == StoreLock::Outcome::Taken;
+    if (made) {
+        // Its log, index and journal belong to the damaged file: SQLite would replay them into
+        // the new one.
+        for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+        fs::rename(fresh, path, ec);
+        made = !ec;
+        if (ec) reason = "cannot be replaced (" + ec.message() + ")";
+    }
+    if (!made) {
+        fs::remove(fresh, ec);
+        return std::nullopt;
+    }
+    lock = std::move(freshLock);
+    return kept;
+}
+
 bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string& error) {
-    bool recreated = false;
-    if (!stillOurs(recreated, error)) return false;
-    if (recreated) return writeAll(everyValue(), error);
+    if (!ready(error)) return false;
+    if (wholeWriteDue_) {
+        if (!writeAll(everyValue(), error)) return false;
+        wholeWriteDue_ = false;
+        return true;
+    }
     return changes.empty() || writeAll(changes, error);
 }
 
-bool SqlitePrefsStore::stillOurs(bool& recreated, std::string& error) {
+bool SqlitePrefsStore::ready(std::string& error) {
+    return stillOurs(error) && (connection_.db || connectNow(error));
+}
+
+bool SqlitePrefsStore::stillOurs(std::string& error) {
     // Writing into a file that was deleted under the game would answer ok and keep nothing;
     // writing into one that replaced it would overwrite someone else's file.
     const std::optional<FileId> now = identify(path_);
-    if (!now) {
-        recreated = true;
-        return recreate(error);
-    }
+    if (!now) return recreate(error);
     if (now->device != id_.device || now->inode != id_.inode) {
+        letGo();
         error = "preferences store " + oneLineQuoted(path_) +
                 " was replaced by another file while the game ran; the game does not write "
                 "over it";
@@ -212,24 +324,42 @@ bool SqlitePrefsStore::stillOurs(bool& recreated, std::string& error) {
     return true;
 }
 
-bool SqlitePrefsStore::recreate(std::string& error) {
-    const std::string subject = "preferences store " + oneLineQuoted(path_) + " ";
+bool SqlitePrefsStore::connectNow(std::string& error) {
     std::string reason;
-    connection_ = Connection{};
-    lock_.reset();
-    std::optional<StoreLock> lock;
-    if (StoreLock::take(path_, lock, reason) != StoreLock::Outcome::Taken) {
-        error = subject + "was deleted while the game ran and " + reason;
+    bool full = false;
+    std::optional<Connection> connection = connect(path_, reason, full);
+    if (!connection) {
+        error = "preferences store " + oneLineQuoted(path_) + " " + reason;
         return false;
     }
-    std::optional<Connection> connection = connect(path_, reason);
-    const std::optional<FileId> id = identify(path_);
-    if (!connection || !id) {
-        error = subject + "was deleted while the game ran and " + reason;
+    connection_ = std::move(*connection);
+    return true;
+}
+
+void SqlitePrefsStore::letGo() {
+    // SQLite keeps the log of a file moved or deleted under it where it is, and whatever
+    // file has the name next would have it replayed into it: folded back into our own file
+    // first, the log is empty.
+    if (connection_.db) checkpoint(connection_.db.get());
+    connection_ = Connection{};
+}
+
+bool SqlitePrefsStore::recreate(std::string& error) {
+    const std::string subject = "preferences store " + oneLineQuoted(path_) + " ";
+    letGo();
+    lock_.reset();
+    wholeWriteDue_ = true;
+    std::string reason;
+    std::optional<StoreLock> lock;
+    const bool taken = makeFolder(path_, reason) &&
+                       StoreLock::take(path_, lock, reason) == StoreLock::Outcome::Taken;
+    const std::optional<FileId> id = taken ? identify(path_) : std::nullopt;
+    if (!id) {
+        error = subject + "was deleted while the game ran and " +
+                (taken ? "cannot be examined after making it anew" : reason);
         return false;
     }
     lock_ = std::move(lock);
-    connection_ = std::move(*connection);
     id_ = *id;
     return true;
 }
@@ -238,8 +368,8 @@ bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std:
     std::vector<Change> changes;
     changes.reserve(values.size());
     for (const auto& [key, value] : values) changes.push_back({key, value});
-    bool recreated = false;
-    if (!stillOurs(recreated, error) || !writeAll(changes, error, Others::Removed)) return false;
+    if (!ready(error) || !writeAll(changes, error, Others::Removed)) return false;
+    wholeWriteDue_ = false;
     adoptWritten(std::move(values));
     return true;
 }
@@ -264,7 +394,7 @@ bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string
     auto fail = [&] {
         // The message first: reset and rollback replace it.
         error = "preferences store " + oneLineQuoted(path) + " cannot be written (" +
-                sqlite3_errmsg(db) + ")";
+                sqliteErrorText(db) + ")";
         sqlite3_reset(insert);
         if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
         return false;
@@ -293,22 +423,23 @@ bool SqlitePrefsStore::writeSnapshot(const std::string& path, std::span<const Ch
     // A file nobody else sees until it is complete and renamed into place: no journal, and one
     // sync of the finished file instead of the store's log and checkpoints.
     sqlite3* raw = nullptr;
-    const int rc =
-        sqlite3_open_v2(sqliteFileUri(path).c_str(), &raw,
-                        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI, nullptr);
+    const int rc = sqlite3_open_v2(
+        sqliteFileUriInRealFolder(path).c_str(), &raw,
+        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
+        nullptr);
     Connection connection{SqliteConnection(raw), nullptr};
     sqlite3_stmt* insert = nullptr;
     if (rc != SQLITE_OK || !run(raw, "PRAGMA journal_mode=OFF") ||
         !run(raw, "PRAGMA synchronous=OFF") || !run(raw, kCreateTable) ||
         sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
         error = "preferences store " + oneLineQuoted(path) + " cannot be made (" +
-                (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(rc)) + ")";
+                sqliteErrorText(raw, rc) + ")";
         return false;
     }
     connection.insert.reset(insert);
     if (!insertAll(connection, path, values, error, Others::Kept)) return false;
     connection = Connection{};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
     if (fd >= 0) ::close(fd);
     if (!synced) error = "preferences store " + oneLineQuoted(path) + " cannot be synced";

@@ -24,22 +24,30 @@ namespace slime {
 // never the file). The log is folded back into the file after every flush, so it stays as
 // small as one flush even on a nearly full disk. Destroying the store does not flush.
 //
-// One process at a time: the file stays locked while the store is open.
+// One process at a time: the file stays locked while the store is open. No file of the store
+// (the file, its log, its index, its journal) is ever opened through a symbolic link.
 class SqlitePrefsStore : public WorkingCopyPrefsStore {
 public:
-    enum class OpenFailure { None, InUse, Refused };
+    // Refused: the file cannot be read as a store of this game (a backup may replace it).
+    // Unwritable: it can, but it (or its log or index) cannot be written.
+    enum class OpenFailure { None, InUse, Refused, Unwritable };
 
     // Opens the store at `path`, creating the file and its missing folders when absent, and
     // proves it writable (the file, its log and its index) with a write that changes nothing.
     // A file that is not a store of this game, or cannot be read, is left byte for byte as it
     // was: the answer is null and `error` (when given) gets one line naming the file and the
-    // cause; `failure` (when given) tells a store in use by another copy of the game apart.
+    // cause; `failure` (when given) tells why. A file that reads but fails SQLite's integrity
+    // check is kept byte for byte among the backups and written anew with what was read. On a
+    // full disk the store opens all the same, unwritten (lastError() says so) until a flush
+    // works.
     static std::unique_ptr<SqlitePrefsStore> open(const std::string& path, std::string* error,
                                                   OpenFailure* failure = nullptr);
+    // Folds the log back into the file the game opened, even one moved away under it.
+    ~SqlitePrefsStore() override;
 
     const std::string& path() const { return path_; }
-    // One line about something the open mended (an interrupted write rolled back); empty
-    // when there was nothing to say.
+    // One line about something the open mended or could not do (an interrupted write rolled
+    // back, a damaged file written anew, a full disk); empty when there was nothing to say.
     const std::string& openNotice() const { return notice_; }
 
     // The whole content becomes `values` in one transaction: every other key is removed. On
@@ -70,22 +78,31 @@ private:
     SqlitePrefsStore(std::string path, StoreLock lock, Connection connection, FileId id,
                      std::map<std::string, PrefsValue> values);
 
-    static std::optional<Connection> connect(const std::string& path, std::string& reason);
+    static std::optional<Connection> connect(const std::string& path, std::string& reason,
+                                             bool& diskFull);
     static std::optional<FileId> identify(const std::string& path);
+    static std::optional<std::string> rebuild(const std::string& path,
+                                              const std::map<std::string, PrefsValue>& values,
+                                              std::optional<StoreLock>& lock, std::string& reason);
     enum class Others { Kept, Removed };
     bool writeAll(std::span<const Change> changes, std::string& error,
                   Others others = Others::Kept);
     static bool insertAll(const Connection& connection, const std::string& path,
                           std::span<const Change> changes, std::string& error, Others others);
     bool recreate(std::string& error);
-    // Whether the file at the path is still the one opened; a deleted one is made anew first
-    // (`recreated`), one replaced by another file is not written (false, `error`).
-    bool stillOurs(bool& recreated, std::string& error);
+    // Whether the file at the path is still the one opened, and connected; a deleted one is
+    // made anew first (to be written whole), one replaced by another file is not written
+    // (false, `error`).
+    bool ready(std::string& error);
+    bool stillOurs(std::string& error);
+    bool connectNow(std::string& error);
+    void letGo();
 
     std::string path_;
     std::optional<StoreLock> lock_;  // first: released after the connection is closed
-    Connection connection_;
+    Connection connection_;  // none while the disk was full at open, or the file is not ours
     FileId id_;
+    bool wholeWriteDue_ = false;  // the file was made anew: the next write writes everything
     std::string notice_;
     std::optional<StoreBackups> backups_;
 };

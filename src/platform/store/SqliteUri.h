@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cctype>
+#include <filesystem>
 #include <string>
 
 namespace slime {
@@ -21,6 +22,17 @@ inline std::string sqliteFileUri(const std::string& path) {
         }
     }
     return uri;
+}
+
+// The same with the folder resolved: opened with SQLITE_OPEN_NOFOLLOW, which refuses a symbolic
+// link anywhere in the path, SQLite then refuses one only in the file's own name (a player may
+// keep the game's folder behind a link; the store never follows one in place of its file).
+inline std::string sqliteFileUriInRealFolder(const std::string& path) {
+    const std::filesystem::path file(path);
+    std::error_code ec;
+    const std::filesystem::path folder = std::filesystem::weakly_canonical(
+        file.parent_path().empty() ? "." : file.parent_path(), ec);
+    return sqliteFileUri(ec ? path : (folder / file.filename()).string());
 }
 
 }  // namespace slime

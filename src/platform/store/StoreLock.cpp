@@ -14,9 +14,12 @@ StoreLock::Outcome StoreLock::take(const std::string& path, std::optional<StoreL
                                    std::string& reason) {
     // flock() and SQLite's fcntl() locks do not interact on Linux, and this descriptor is
     // closed only after SQLite's own, so it cannot drop SQLite's locks either.
-    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    // Never through a symbolic link: one in place of the store (or of a deleted store) must not
+    // make the game create or lock a file it points to.
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
-        reason = std::string("cannot be opened (") + std::strerror(errno) + ")";
+        reason = errno == ELOOP ? "is a symbolic link; the game does not follow it"
+                                : std::string("cannot be opened (") + std::strerror(errno) + ")";
         return Outcome::Failed;
     }
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

@@ -12,7 +12,8 @@ class StoreLock {
 public:
     enum class Outcome { Taken, InUse, Failed };
 
-    // Locks the file at `path`, creating it empty when absent. Never writes to it.
+    // Locks the file at `path`, creating it empty when absent. Never writes to it, and refuses a
+    // symbolic link in its place.
     static Outcome take(const std::string& path, std::optional<StoreLock>& lock,
                         std::string& reason);
 

@@ -43,6 +43,8 @@ protected:
 
     // The working copy becomes `values`, all of it written (nothing left changed).
     void adoptWritten(std::map<std::string, PrefsValue> values);
+    // Nothing can be written yet (`error` says why), as after a failed flush.
+    void noteUnwritten(std::string error) { lastError_ = std::move(error); }
 
 private:
     template <typename T>

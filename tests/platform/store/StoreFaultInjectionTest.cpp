@@ -117,7 +117,9 @@ TEST(StoreFaultInjection, EveryFailedWriteSyncOrTruncateOfASaveSequenceLosesNoth
     RecordProperty("operations", static_cast<int>(total));
 }
 
-TEST(StoreFaultInjection, AStoreThatCannotBeWrittenAtOpenIsRefusedAndLeftWhole) {
+// A disk that is full at start: the game starts with what the file holds and keeps trying, as
+// during play; any other failure to write refuses the store. Either way the file is left whole.
+TEST(StoreFaultInjection, AStoreThatCannotBeWrittenAtOpenIsLeftWhole) {
     test::FaultyVfs vfs;
     TempFolder folder;
     const std::string path = folder.file("prefs.db");
@@ -127,15 +129,37 @@ TEST(StoreFaultInjection, AStoreThatCannotBeWrittenAtOpenIsRefusedAndLeftWhole) 
         store->setString("Exp", "42");
         ASSERT_TRUE(store->flush());
     }
-    for (long at = 1; at <= 6; ++at) {
-        SCOPED_TRACE(at);
-        vfs.plan({at, true, SQLITE_FULL});
-        std::string error;
-        EXPECT_EQ(SqlitePrefsStore::open(path, &error), nullptr);
-        EXPECT_NE(error.find("cannot be written"), std::string::npos) << error;
-        vfs.plan({});
-        EXPECT_EQ(onDisk(path), (Values{{"Exp", "42"}}));
+    int opened = 0;
+    for (const int error : {SQLITE_FULL, SQLITE_IOERR}) {
+        for (long at = 1; at <= 6; ++at) {
+            SCOPED_TRACE(std::to_string(error) + " at " + std::to_string(at));
+            vfs.plan({at, true, error});
+            std::string message;
+            auto store = SqlitePrefsStore::open(path, &message);
+            if (store) {
+                // Only a full disk: a failed sync or a write error is no reason to go on.
+                ++opened;
+                EXPECT_EQ(error, SQLITE_FULL);
+                EXPECT_EQ(store->getString("Exp"), "42");
+                EXPECT_NE(store->lastError().find("the disk is full"), std::string::npos)
+                    << store->lastError();
+                EXPECT_NE(store->openNotice().find("keeps trying"), std::string::npos);
+                store->setString("Exp", "43");
+                EXPECT_FALSE(store->flush());
+                vfs.plan({});
+                EXPECT_EQ(onDisk(path), (Values{{"Exp", "42"}}));
+                ASSERT_TRUE(store->flush()) << store->lastError();
+                EXPECT_EQ(onDisk(path), (Values{{"Exp", "43"}}));
+                store->setString("Exp", "42");
+                ASSERT_TRUE(store->flush()) << store->lastError();
+            } else {
+                EXPECT_NE(message.find("cannot be written"), std::string::npos) << message;
+                vfs.plan({});
+            }
+            EXPECT_EQ(onDisk(path), (Values{{"Exp", "42"}}));
+        }
     }
+    EXPECT_GT(opened, 0);
 }
 
 }  // namespace

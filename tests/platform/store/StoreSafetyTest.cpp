@@ -6,7 +6,9 @@
 #include <csignal>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <string>
+#include <vector>
 
 #include "SqliteTestTools.h"
 #include "platform/store/PrefsFileReader.h"
@@ -189,6 +191,65 @@ TEST_F(StoreSafetyTest, AStoreReplacedUnderTheGameIsNotWrittenOver) {
     EXPECT_NE(store->lastError().find("was replaced"), std::string::npos) << store->lastError();
     EXPECT_EQ(bytesOf(path_), before);
     EXPECT_EQ(store->dirtyCount(), 1u);
+}
+
+TEST_F(StoreSafetyTest, AStoreWhoseFolderWasDeletedUnderTheGameIsWrittenAnewWithEverything) {
+    const std::string nested = folder_.file("data/slime/prefs.db");
+    auto store = openOrFail(nested);
+    ASSERT_NE(store, nullptr);
+    store->setString("Exp", "5");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    fs::remove_all(folder_.file("data"));
+
+    store->setString("coin", "7");
+    ASSERT_TRUE(store->flush()) << store->lastError();
+    store.reset();
+    auto reopened = openOrFail(nested);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getString("Exp"), "5");
+    EXPECT_EQ(reopened->getString("coin"), "7");
+}
+
+// The game's log holds flushes of the file it opened: it must not end up replayed into the file
+// that took that one's name, whether the game saw the replacement at a flush or only at quit.
+TEST_F(StoreSafetyTest, AStoreReplacedUnderTheGameIsWhatTheNextStartFinds) {
+    for (const bool flushAfterReplacement : {true, false}) {
+        SCOPED_TRACE(flushAfterReplacement ? "flush, then quit" : "quit");
+        TempFolder folder;
+        const std::string path = folder.file("prefs.db");
+        const std::string other = folder.file("other.db");
+        {
+            auto replacement = openOrFail(other);
+            ASSERT_NE(replacement, nullptr);
+            replacement->setString("Exp", "9");
+            ASSERT_TRUE(replacement->flush()) << replacement->lastError();
+        }
+        auto store = openOrFail(path);
+        ASSERT_NE(store, nullptr);
+        for (int i = 0; i < 5; ++i) {
+            store->setString("Exp", std::to_string(i));
+            store->setString("BattleTeam", std::string(1000, static_cast<char>('a' + i)));
+            ASSERT_TRUE(store->flush()) << store->lastError();
+        }
+        fs::rename(other, path);
+        if (flushAfterReplacement) {
+            store->setString("Exp", "6");
+            EXPECT_FALSE(store->flush());
+        }
+        store.reset();
+
+        std::string reason;
+        const auto seen = PrefsFileReader::read(path, reason);
+        ASSERT_TRUE(seen.has_value()) << reason;
+        EXPECT_EQ(*seen, (std::map<std::string, PrefsValue>{{"Exp", std::string("9")}}));
+        auto next = openOrFail(path);
+        ASSERT_NE(next, nullptr);
+        EXPECT_EQ(next->keys(), std::vector<std::string>{"Exp"});
+        EXPECT_EQ(next->getString("Exp"), "9");
+        next->setString("coin", "1");
+        EXPECT_TRUE(next->flush()) << next->lastError();
+        EXPECT_EQ(queryText(path, "PRAGMA integrity_check"), "ok");
+    }
 }
 
 }  // namespace
