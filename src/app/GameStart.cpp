@@ -55,7 +55,10 @@ std::optional<std::string> GameStart::begin(const AppOptions& options,
     store_ = SqlitePrefsStore::open(storePath, &error, &failure);
     if (!store_) {
         storeInUse_ = failure == SqlitePrefsStore::OpenFailure::InUse;
-        return storeInUse_ ? error : error + BackupCommands::hintFor(storePath);
+        // Backups are the way out only for a file that cannot be read.
+        return failure == SqlitePrefsStore::OpenFailure::Refused
+                   ? error + BackupCommands::hintFor(storePath)
+                   : error;
     }
     // Backups follow the real clock: a fast-forward of game days writes a generation a real
     // minute at most, and the list shows when each was really made.

@@ -45,6 +45,13 @@ protected:
         return line ? parseJson(*line).value_or(JsonValue()) : JsonValue();
     }
     static bool ok(const JsonValue& a) { return a.isObject() && a.find("ok")->asBool() == true; }
+    // Whether the save banner shows, after a short step.
+    static bool bannerShown(ChildProcess& child) {
+        child.send("advance 0.1");
+        EXPECT_TRUE(ok(answer(child)));
+        child.send("ui");
+        return writeJson(answer(child)).find("存档暂时无法写入") != std::string::npos;
+    }
 
     fs::path dir_;
 };
@@ -226,19 +233,34 @@ TEST_F(HeadlessProcessTest, ALongAdvanceCanReportItsProgressAndEndsOnTheExactWal
     EXPECT_TRUE(err.ends_with("slime: advance 100 % (3600 of 3600 s of game time)\n")) << err;
 }
 
+// A disk of 1 MB of its own (a tmpfs), unmounted at the end.
+class SmallDisk {
+public:
+    explicit SmallDisk(fs::path at) : at_(std::move(at)) {
+        fs::create_directories(at_);
+        mounted_ = ::mount("tmpfs", at_.c_str(), "tmpfs", 0, "size=1m") == 0;
+    }
+    ~SmallDisk() {
+        if (mounted_) ::umount2(at_.c_str(), MNT_DETACH);
+    }
+    SmallDisk(const SmallDisk&) = delete;
+    SmallDisk& operator=(const SmallDisk&) = delete;
+
+    // False where the system does not let the test mount one (it needs root).
+    bool mounted() const { return mounted_; }
+    fs::path file(const std::string& name) const { return at_ / name; }
+
+private:
+    fs::path at_;
+    bool mounted_ = false;
+};
+
 // A disk with 1 MB free: the log must not outgrow it over two hours of saving.
 TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
-    const fs::path disk = dir_ / "small-disk";
-    fs::create_directories(disk);
-    if (::mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=1m") != 0) {
-        GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
-    }
-    struct Unmount {
-        fs::path at;
-        ~Unmount() { ::umount2(at.c_str(), MNT_DETACH); }
-    } unmount{disk};
+    const SmallDisk disk(dir_ / "small-disk");
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
 
-    ChildProcess child(headless(disk / "prefs.db"));
+    ChildProcess child(headless(disk.file("prefs.db")));
     for (int minute = 0; minute < 120; ++minute) {
         child.send("advance 60 0.25");
         ASSERT_TRUE(ok(answer(child))) << "minute " << minute;
@@ -246,7 +268,7 @@ TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
         const JsonValue flushed = answer(child);
         ASSERT_TRUE(ok(flushed)) << writeJson(flushed);
         std::error_code absent;
-        const auto log = fs::file_size(disk / "prefs.db-wal", absent);
+        const auto log = fs::file_size(disk.file("prefs.db-wal"), absent);
         ASSERT_LE(absent ? 0 : log, 65536u) << "minute " << minute;
     }
     child.send("quit");
@@ -258,15 +280,9 @@ TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
 TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
     const fs::path store = dir_ / "prefs.db";
     ChildProcess child(headless(store));
-    auto bannerShown = [&] {
-        child.send("advance 0.1");
-        EXPECT_TRUE(ok(answer(child)));
-        child.send("ui");
-        return writeJson(answer(child)).find("存档暂时无法写入") != std::string::npos;
-    };
     child.send("flush");
     ASSERT_TRUE(ok(answer(child)));
-    EXPECT_FALSE(bannerShown());
+    EXPECT_FALSE(bannerShown(child));
 
     // Another file takes the store's place: the game must not write over it.
     fs::create_hard_link(store, dir_ / "kept.db");
@@ -280,14 +296,58 @@ TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
     const JsonValue refused = answer(child);
     EXPECT_FALSE(ok(refused));
     EXPECT_NE(writeJson(refused).find("was replaced"), std::string::npos) << writeJson(refused);
-    EXPECT_TRUE(bannerShown());
+    EXPECT_TRUE(bannerShown(child));
 
     fs::rename(dir_ / "kept.db", store);
     child.send("flush");
     EXPECT_TRUE(ok(answer(child)));
-    EXPECT_FALSE(bannerShown());
+    EXPECT_FALSE(bannerShown(child));
     child.send("quit");
     EXPECT_EQ(child.wait(), 0);
+}
+
+// A disk full at start is what it is during play: the game goes on, shows the banner and
+// saves once there is room again.
+TEST_F(HeadlessProcessTest, AFullDiskAtStartShowsTheBannerAndSavesOnceThereIsRoom) {
+    const SmallDisk disk(dir_ / "small-disk");
+    if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
+    const fs::path store = disk.file("prefs.db");
+    {
+        ChildProcess first(headless(store));
+        first.send("advance 30");
+        ASSERT_TRUE(ok(answer(first)));
+        first.send("quit");
+        ASSERT_EQ(first.wait(), 0) << first.errorOutput();
+    }
+    const fs::path filler = disk.file("filler");
+    {
+        std::ofstream out(filler, std::ios::binary);
+        const std::string block(4096, 'f');
+        while (out.write(block.data(), block.size())) {
+        }
+    }
+
+    ChildProcess child(headless(store));
+    child.send("get Exp");
+    const JsonValue exp = answer(child);
+    ASSERT_TRUE(ok(exp)) << writeJson(exp);
+    EXPECT_TRUE(bannerShown(child));
+    child.send("flush");
+    EXPECT_FALSE(ok(answer(child)));
+
+    fs::remove(filler);
+    child.send("flush");
+    const JsonValue flushed = answer(child);
+    EXPECT_TRUE(ok(flushed)) << writeJson(flushed);
+    EXPECT_FALSE(bannerShown(child));
+    child.send("quit");
+    EXPECT_EQ(child.wait(), 0);
+    const std::string err = child.errorOutput();
+    EXPECT_NE(err.find("the disk is full"), std::string::npos) << err;
+    EXPECT_EQ(err.find("backup"), std::string::npos) << err;
+    const auto reopened = SqlitePrefsStore::open(store.string(), nullptr);
+    ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->getString("Exp"), *exp.find("value")->asString());
 }
 
 TEST_F(HeadlessProcessTest, ADamagedStoreIsRestoredFromABackup) {
