@@ -122,6 +122,13 @@ void checkpointPastLimit(sqlite3* db, const std::string& path) {
     }
 }
 
+std::vector<PrefsEntry> changesOf(const std::map<std::string, PrefsValue>& values) {
+    std::vector<PrefsEntry> changes;
+    changes.reserve(values.size());
+    for (const auto& [key, value] : values) changes.push_back({key, value});
+    return changes;
+}
+
 std::string homeFolder() {
     if (const char* home = std::getenv("HOME"); home && *home) return home;
     if (const passwd* entry = getpwuid(getuid()); entry && entry->pw_dir) return entry->pw_dir;
@@ -271,13 +278,10 @@ std::optional<std::string> SqlitePrefsStore::rebuild(
         StoreBackups::keepUnreadable(path, localNowReal().seconds, reason);
     if (!kept) return std::nullopt;
     const std::string fresh = path + ".rebuilt";
-    std::vector<Change> changes;
-    changes.reserve(values.size());
-    for (const auto& [key, value] : values) changes.push_back({key, value});
     std::error_code ec;
     fs::remove(fresh, ec);
     std::optional<StoreLock> freshLock;
-    bool made = writeSnapshot(fresh, changes, reason) &&
+    bool made = writeSnapshot(fresh, changesOf(values), reason) &&
                 StoreLock::take(fresh, freshLock, reason) == StoreLock::Outcome::Taken;
     if (made) {
         // Its log, index and journal belong to the damaged file: SQLite would replay them into
@@ -365,10 +369,7 @@ bool SqlitePrefsStore::recreate(std::string& error) {
 }
 
 bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std::string& error) {
-    std::vector<Change> changes;
-    changes.reserve(values.size());
-    for (const auto& [key, value] : values) changes.push_back({key, value});
-    if (!ready(error) || !writeAll(changes, error, Others::Removed)) return false;
+    if (!ready(error) || !writeAll(changesOf(values), error, Others::Removed)) return false;
     wholeWriteDue_ = false;
     adoptWritten(std::move(values));
     return true;
