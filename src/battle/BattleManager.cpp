@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <limits>
 #include <stdexcept>
-#include <unordered_set>
 
 #include "battle/BossDataRuntime.h"
 #include "battle/BossDataStatic.h"
@@ -13,11 +12,8 @@
 #include "battle/NeverDyingBoss.h"
 #include "battle/Pool.h"
 #include "platform/engine/GameObject.h"
-#include "platform/store/PrefsStore.h"
 #include "platform/ui/ScrollView.h"
 #include "state/DataManager.h"
-#include "state/SavedValues.h"
-#include "state/UnreadableValues.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataStatic.h"
 #include "units/UnitDetail.h"
@@ -34,18 +30,6 @@ namespace {
 constexpr float detailRowWidth = 1000;
 // The detail row leaves room for the card it opens under.
 constexpr float detailRowMargin = 240;
-
-// The saved roster text. A value stored as a number is kept aside and counts as no roster.
-std::string savedRosterText() {
-    const PrefsStore& store = PrefsStore::current();
-    const auto kind = store.kindOf("BattleTeam");
-    if (kind && *kind != PrefsKind::Text) {
-        UnreadableValues::keep("BattleTeam", "stored as a number, expected text",
-                               "the initial species");
-        return {};
-    }
-    return store.getString("BattleTeam");
-}
 
 }  // namespace
 
@@ -86,19 +70,11 @@ void BattleManager::LoadOrInit() {
 }
 
 void BattleManager::loadRoster() {
-    team.LoadForm(savedRosterText());
+    team.loadSaved();
     auto loaded = std::move(team.udrs);
     team.udrs.clear();
-    std::unordered_set<std::string> seen;
-    std::size_t repeats = 0;
     for (auto& record : loaded) {
         const std::string& id = record->UnitBaseID;
-        // A second record of one species is kept aside once with the whole stored roster
-        // rather than written back by every save: ten thousand of them made each save slow.
-        if (!seen.insert(id).second) {
-            ++repeats;
-            continue;
-        }
         // A species the designer data no longer has stays out of the battle but in the save.
         if (!DataManager::udsdic.contains(id)) {
             team.putAside(*record);
@@ -111,30 +87,21 @@ void BattleManager::loadRoster() {
         card.OnLoad(kept);
         enlist(card, kept);
     }
-    if (repeats > 0) {
-        UnreadableValues::keep("BattleTeam",
-                               std::to_string(repeats) + " records repeat a species of the roster",
-                               "the first record of each species");
-    }
     // A roster none of whose species exists any more still needs someone to fight.
     if (team.udrs.empty()) testmake(*udslist.front());
 }
 
 void BattleManager::loadBoss() {
     const auto& bosses = DataManager::mgr->bossdatas;
-    if (auto json = SavedValues::json("bossdata", "the first boss")) {
-        std::string why;
-        if (auto saved = BossDataRuntime::fromJson(*json, &why)) {
-            if (static_cast<std::size_t>(saved->bossid) < bosses.size()) {
-                saved->loaddown();
-            } else {
-                // Past the last definition: the never-dying boss again, with what was left of it.
-                saved->dataStatic = &NeverDyingBoss::make(*bosses.back(), saved->bossid);
-            }
-            boss->initfrom(std::move(*saved));
-            return;
+    if (auto saved = BossDataRuntime::saved()) {
+        if (static_cast<std::size_t>(saved->bossid) < bosses.size()) {
+            saved->loaddown();
+        } else {
+            // Past the last definition: the never-dying boss again, with what was left of it.
+            saved->dataStatic = &NeverDyingBoss::make(*bosses.back(), saved->bossid);
         }
-        UnreadableValues::keep("bossdata", why, "the first boss");
+        boss->initfrom(std::move(*saved));
+        return;
     }
     boss->initfrom(BossDataRuntime(*bosses.front()));
 }

@@ -1,7 +1,10 @@
 #include "battle/BattleTeamRuntime.h"
 
+#include <unordered_set>
+
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/store/PrefsStore.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {
@@ -9,6 +12,17 @@ namespace slime {
 namespace {
 
 constexpr const char* key = "BattleTeam";
+
+// The saved roster text. A value stored as a number is kept aside and counts as no roster.
+std::string savedRosterText() {
+    const PrefsStore& store = PrefsStore::current();
+    const auto kind = store.kindOf(key);
+    if (kind && *kind != PrefsKind::Text) {
+        UnreadableValues::keep(key, "stored as a number, expected text", "the initial species");
+        return {};
+    }
+    return store.getString(key);
+}
 
 }  // namespace
 
@@ -37,6 +51,20 @@ void BattleTeamRuntime::LoadForm(const std::string& str) {
         }
     }
     if (!firstFault.empty()) UnreadableValues::keep(key, firstFault, "the readable records");
+}
+
+void BattleTeamRuntime::loadSaved() {
+    LoadForm(savedRosterText());
+    // A second record of one species is kept aside once with the whole stored roster rather
+    // than written back by every save: ten thousand of them made each save slow.
+    std::unordered_set<std::string> seen;
+    const auto repeats = std::erase_if(
+        udrs, [&seen](const auto& record) { return !seen.insert(record->UnitBaseID).second; });
+    if (repeats > 0) {
+        UnreadableValues::keep(key,
+                               std::to_string(repeats) + " records repeat a species of the roster",
+                               "the first record of each species");
+    }
 }
 
 std::string BattleTeamRuntime::logStr() const {

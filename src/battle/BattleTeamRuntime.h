@@ -25,6 +25,9 @@ public:
     // Text that is not a JSON array, or holds records that cannot be read, is kept whole under
     // a side key (UnreadableValues); the readable records are loaded.
     void LoadForm(const std::string& str);
+    // Reads the stored "BattleTeam" of the current store as LoadForm does and keeps the first
+    // record of each species: a value stored as a number, and repeats, are kept aside as well.
+    void loadSaved();
     // The saved roster: the records in order, then the records set aside.
     std::string logStr() const;
 

@@ -7,6 +7,8 @@
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "state/DataManager.h"
+#include "state/SavedValues.h"
+#include "state/UnreadableValues.h"
 
 namespace slime {
 
@@ -78,6 +80,17 @@ std::optional<BossDataRuntime> BossDataRuntime::fromJson(const JsonValue& json,
     record.life = *lifeValue;
     record.attack = *attackValue;
     record.magic = *magicValue;
+    return record;
+}
+
+std::optional<BossDataRuntime> BossDataRuntime::saved() {
+    constexpr const char* key = "bossdata";
+    constexpr const char* fallback = "the first boss";
+    const auto json = SavedValues::json(key, fallback);
+    if (!json) return std::nullopt;
+    std::string why;
+    auto record = fromJson(*json, &why);
+    if (!record) UnreadableValues::keep(key, why, fallback);
     return record;
 }
 

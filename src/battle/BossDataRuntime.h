@@ -37,6 +37,9 @@ public:
     // The record from its saved form, or nullopt with the reason in `error` when a member is
     // missing or of the wrong type, the id is negative or the life below zero.
     static std::optional<BossDataRuntime> fromJson(const JsonValue& json, std::string* error);
+    // The record of the current store's "bossdata"; nothing when absent or unreadable, and an
+    // unreadable one is kept aside (the caller starts at the first boss).
+    static std::optional<BossDataRuntime> saved();
 };
 
 }  // namespace slime

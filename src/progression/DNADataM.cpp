@@ -56,6 +56,10 @@ void DNADataM::loaddata() {
     if (!PrefsStore::current().hasKey(storeKey)) {
         return;
     }
+    datas = savedRecords();
+}
+
+Dictionary<std::string, std::shared_ptr<DNAData>> DNADataM::savedRecords() {
     Dictionary<std::string, std::shared_ptr<DNAData>> loaded;
     if (auto saved = SavedValues::json(storeKey, "no research")) {
         bool complete = saved->isObject();
@@ -71,7 +75,7 @@ void DNADataM::loaddata() {
                                    "the readable records");
         }
     }
-    datas = std::move(loaded);
+    return loaded;
 }
 
 std::shared_ptr<DNAData> DNADataM::getdata(const std::string& str) {

@@ -24,7 +24,10 @@ public:
     static Dictionary<std::string, std::shared_ptr<DNAData>> datas;
 
     static void csh();
+    // The saved records of the current store, when it holds "DNAUnits"; otherwise datas stays.
     static void loaddata();
+    // The records of the current store's "DNAUnits"; what cannot be read is kept aside.
+    static Dictionary<std::string, std::shared_ptr<DNAData>> savedRecords();
     static std::shared_ptr<DNAData> getdata(const std::string& str);
     static void savedata();
     // The saved form of every record: {species id: {"intparams": [four levels]}}.

@@ -32,17 +32,22 @@ std::string joined(const RemDataJson::Notes& notes) {
     return text;
 }
 
-RemStore::Memories readMemories() {
+// The saved memories, and those saved under the id 0 (which means "none equipped"), which the
+// load keeps under new ids.
+struct Read {
     RemStore::Memories memories;
+    std::vector<std::shared_ptr<RemData>> underIdZero;
+};
+
+Read readMemories() {
+    Read read;
     const auto saved = SavedValues::json(memoriesKey, "no memories");
-    if (!saved) return memories;
+    if (!saved) return read;
     if (!saved->isObject()) {
         UnreadableValues::keep(memoriesKey, "not a JSON object", "no memories");
-        return memories;
+        return read;
     }
     RemDataJson::Notes notes;
-    // Id 0 means "none equipped": such a memory is kept under a new id.
-    std::vector<std::shared_ptr<RemData>> renumbered;
     for (const auto& [name, value] : saved->members()) {
         const auto id = idOf(name);
         auto memory = RemDataJson::read(value, notes);
@@ -53,28 +58,38 @@ RemStore::Memories readMemories() {
         auto shared = std::make_shared<RemData>(std::move(*memory));
         if (*id == 0) {
             notes.insert("a memory under the id 0");
-            renumbered.push_back(std::move(shared));
+            read.underIdZero.push_back(std::move(shared));
         } else {
-            memories.set(*id, std::move(shared));
+            read.memories.set(*id, std::move(shared));
         }
     }
-    for (auto& memory : renumbered) memories.set(RemStore::freeId(memories), std::move(memory));
     if (!notes.empty()) UnreadableValues::keep(memoriesKey, joined(notes), "what can be read");
-    return memories;
+    return read;
+}
+
+// The saved equipped id; 0 when it names none of `memories`.
+std::int32_t equippedOf(const RemStore::Memories& memories) {
+    const std::int32_t id = SavedValues::int32(equipKey);
+    if (id != 0 && !memories.contains(id)) {
+        UnreadableValues::keep(equipKey, "names no stored memory", "none equipped");
+        return 0;
+    }
+    return id;
 }
 
 }  // namespace
 
 RemStore::Loaded RemStore::load() {
+    Read read = readMemories();
+    for (auto& memory : read.underIdZero)
+        read.memories.set(freeId(read.memories), std::move(memory));
     Loaded loaded;
-    loaded.memories = readMemories();
-    loaded.equipId = SavedValues::int32(equipKey);
-    if (loaded.equipId != 0 && !loaded.memories.contains(loaded.equipId)) {
-        UnreadableValues::keep(equipKey, "names no stored memory", "none equipped");
-        loaded.equipId = 0;
-    }
+    loaded.memories = std::move(read.memories);
+    loaded.equipId = equippedOf(loaded.memories);
     return loaded;
 }
+
+void RemStore::lookOver() { (void)equippedOf(readMemories().memories); }
 
 void RemStore::save(std::int32_t equipId, const Memories& memories) {
     // The object of id -> memory, put together from each memory's own text in one buffer: a

@@ -22,6 +22,9 @@ public:
     };
 
     static Loaded load();
+    // What load() notes of the two keys, without the new ids load() draws for memories saved
+    // under the id 0 (a draw moves the process's seed source): the check of a save text.
+    static void lookOver();
     static void save(std::int32_t equipId, const Memories& memories);
 
     // A random id that is neither 0 (which means none) nor a key of `memories`.

@@ -6,6 +6,7 @@
 #include "platform/json/JsonText.h"
 #include "platform/json/JsonWriter.h"
 #include "state/SavedValues.h"
+#include "state/TuningTables.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {
@@ -13,10 +14,11 @@ namespace slime {
 namespace {
 
 constexpr const char* storeKey = "rooms";
+constexpr std::int32_t lastLevel = roomLevelRows - 1;
 
 // One record, or nothing when its species or level cannot be read. `clamped` tells whether
 // the level had to be brought into the table.
-std::optional<RoomData> recordFrom(const JsonValue& value, std::int32_t lastLevel, bool& clamped) {
+std::optional<RoomData> recordFrom(const JsonValue& value, bool& clamped) {
     const JsonValue* name = value.isObject() ? value.find("unitname") : nullptr;
     if (name == nullptr || !name->isString()) return std::nullopt;
     RoomData room;
@@ -33,7 +35,7 @@ std::optional<RoomData> recordFrom(const JsonValue& value, std::int32_t lastLeve
 
 }  // namespace
 
-std::vector<RoomData> RoomRecords::read(std::int32_t lastLevel) {
+std::vector<RoomData> RoomRecords::read() {
     std::vector<RoomData> rooms;
     const auto saved = SavedValues::json(storeKey, "no rooms");
     if (!saved) return rooms;
@@ -44,7 +46,7 @@ std::vector<RoomData> RoomRecords::read(std::int32_t lastLevel) {
     bool complete = true;
     bool clamped = false;
     for (const JsonValue& value : saved->items()) {
-        if (auto room = recordFrom(value, lastLevel, clamped)) {
+        if (auto room = recordFrom(value, clamped)) {
             rooms.push_back(std::move(*room));
         } else {
             complete = false;

@@ -43,8 +43,7 @@ void SelectRoomPanel::create() {
 }
 
 void SelectRoomPanel::setUp() {
-    const auto lastLevel = static_cast<std::int32_t>(DataManager::Roomlevels.size()) - 1;
-    for (RoomData& saved : RoomRecords::read(lastLevel)) {
+    for (RoomData& saved : RoomRecords::read()) {
         saved.loaddown();
         // As the battle keeps records of species it does not show, so do the rooms.
         if (saved.unit == nullptr) {

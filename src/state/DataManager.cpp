@@ -15,7 +15,6 @@
 #include "progression/StaticStr.h"
 #include "state/SaveClock.h"
 #include "state/SavedData.h"
-#include "state/SavedValues.h"
 #include "state/TuningTables.h"
 #include "units/UnitDataStatic.h"
 
@@ -91,7 +90,7 @@ void DataManager::create() {
     gameObject().every(flushPeriodSeconds, [this] { flushRetry_->flush(); });
     loadthisdata();
     PrefsStore& store = PrefsStore::current();
-    if (SavedValues::int32("firstgameAAA") == 0) {
+    if (!SavedData::giftGiven()) {
         store.setInt("firstgameAAA", 1);
         dna = addSaturated(dna, giftDna);
         jiyi = addSaturated(jiyi, giftJiyi);

@@ -23,4 +23,6 @@ SavedData SavedData::read() {
     return data;
 }
 
+bool SavedData::giftGiven() { return SavedValues::int32("firstgameAAA") != 0; }
+
 }  // namespace slime

@@ -28,6 +28,8 @@ struct SavedData {
 
     // Typed reads (SavedValues): what cannot be read gives its default and is kept aside.
     static SavedData read();
+    // Whether the first start's gift of genes and fragments was given ("firstgameAAA" not 0).
+    static bool giftGiven();
 };
 
 }  // namespace slime

@@ -15,11 +15,10 @@ double grownTotal(double total, double rate, int n, double squareFactor, double 
 }  // namespace
 
 std::vector<roomleveldata> buildRoomLevels() {
-    constexpr int rows = 1000;
     std::vector<roomleveldata> levels;
-    levels.reserve(rows);
+    levels.reserve(roomLevelRows);
     levels.push_back({0, 0});
-    for (int n = 0; n + 1 < rows; ++n) {
+    for (int n = 0; n + 1 < roomLevelRows; ++n) {
         const roomleveldata& row = levels.back();
         const std::int64_t step = n;
         roomleveldata next;

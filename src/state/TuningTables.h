@@ -7,8 +7,11 @@
 
 namespace slime {
 
-// The incubation-room level table, 1000 rows. Rows whose need no longer fits 64 bits hold the
-// largest 64-bit value.
+// The rows of the incubation-room level table; a room's level is one of the rows after the first.
+constexpr std::int32_t roomLevelRows = 1000;
+
+// The incubation-room level table, roomLevelRows rows. Rows whose need no longer fits 64 bits
+// hold the largest 64-bit value.
 std::vector<roomleveldata> buildRoomLevels();
 
 // The gold price of the next room by the number already built, 100 entries.

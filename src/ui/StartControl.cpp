@@ -15,7 +15,7 @@ void StartControl::create() {
     if (AdNetwork* network = AdNetwork::current()) {
         network->init({kAdAppId, kAdAppName}, nullptr);
     }
-    DontDestory::isFirstGame = SavedValues::booleanText("firstgame", true);
+    DontDestory::isFirstGame = savedFirstGame();
     if (DontDestory::isFirstGame && btntext != nullptr) btntext->setText("开始游戏");
 }
 
@@ -23,5 +23,7 @@ void StartControl::ClickStart() {
     PrefsStore::current().setString("firstgame", "false");
     gameObject().engine().loadScene("Game");
 }
+
+bool StartControl::savedFirstGame() { return SavedValues::booleanText("firstgame", true); }
 
 }  // namespace slime

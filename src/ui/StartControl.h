@@ -16,6 +16,9 @@ public:
     void create() override;
     // Bound to the start button: the title has been left once, and the battle begins.
     void ClickStart();
+    // Whether the current store's save has never left the title ("firstgame"; true when absent
+    // or unreadable, which is kept aside).
+    static bool savedFirstGame();
 };
 
 }  // namespace slime
