@@ -17,6 +17,7 @@
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/text/OneLineText.h"
 #include "platform/time/DateTime.h"
+#include "scenes/SaveReads.h"
 #include "state/SaveTextCheck.h"
 
 namespace slime {
@@ -89,6 +90,7 @@ int SaveTransfer::importFrom(const AppOptions& options, std::istream& in, std::o
     std::string error;
     const auto text = readWhole(file, error);
     if (!text) return refuse(error);
+    SaveReads::registerAll();
     auto read = SaveTextCheck::read(*text);
     if (auto* reason = std::get_if<std::string>(&read)) {
         return refuse("cannot import " + oneLineQuoted(file) + ": " + *reason +

@@ -18,6 +18,7 @@
 #include "skills/SkillManager.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
+#include "state/SaveTextCheck.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
@@ -48,6 +49,7 @@ void GameProcessState::reset() {
     resetBattle();
     StateReport::clear();
     DriverActions::clear();
+    SaveTextCheck::setReads({});
     DontDestory::isFirstGame = true;
     GameContent::forgetLoaded();
 }

@@ -4,6 +4,7 @@
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
 #include "scenes/GameScene.h"
+#include "scenes/SaveReads.h"
 #include "scenes/StateReporters.h"
 #include "scenes/TitleScene.h"
 #include "state/DataManager.h"
@@ -18,6 +19,7 @@ void registerGameScenes(Engine& engine) {
         }
     });
     StateReporters::registerAll();
+    SaveReads::registerAll();
     engine.registerScene(TitleScene::name, TitleScene::build);
     engine.registerScene(GameScene::name, GameScene::build);
 }

@@ -1,15 +1,22 @@
 #include "state/SaveTextCheck.h"
 
 #include <optional>
+#include <utility>
 
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/text/OneLineText.h"
+#include "state/SaveClock.h"
 #include "state/SavedData.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {
 
 namespace {
+
+std::vector<SaveTextCheck::Read>& registered() {
+    static std::vector<SaveTextCheck::Read> reads;
+    return reads;
+}
 
 // Puts the store the game reads from back however the look ends.
 class LookAt {
@@ -39,7 +46,10 @@ std::optional<UnreadableValues::Notes::Note> unreadableIn(const SaveText::Values
     }
     const LookAt look(scratch);
     const UnreadableValues::Notes notes;
-    SavedData::read();
+    (void)SavedData::read();
+    (void)SavedData::giftGiven();
+    (void)SaveClock::awaySince();
+    for (const SaveTextCheck::Read read : registered()) read();
     return notes.first();
 }
 
@@ -57,5 +67,7 @@ std::variant<SaveText::Values, std::string> SaveTextCheck::read(std::string_view
     }
     return read;
 }
+
+void SaveTextCheck::setReads(std::vector<Read> reads) { registered() = std::move(reads); }
 
 }  // namespace slime

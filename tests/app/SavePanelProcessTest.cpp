@@ -158,9 +158,14 @@ TEST_F(SavePanelProcessTest, AClipboardTextThatIsNotASoundSaveGetsATipAndChanges
     game.must("advance 1");  // the export's tip goes
     std::string flipped = good;
     flipped[good.size() / 2] = flipped[good.size() / 2] == '0' ? '1' : '0';
-    auto values = std::get<SaveText::Values>(SaveText::read(good));
-    values["dna"] = std::string("-9223372036854775809");
-    const std::string dnaBeyond64Bits = SaveText::write(values);
+    const auto sound = std::get<SaveText::Values>(SaveText::read(good));
+    const auto soundWith = [&sound](const char* key, std::string value) {
+        SaveText::Values values = sound;
+        values[key] = std::move(value);
+        return SaveText::write(values);
+    };
+    const std::string dnaBeyond64Bits = soundWith("dna", "-9223372036854775809");
+    const std::string bossUnreadable = soundWith("bossdata", "{\"bossid\":\"the first\"}");
     struct Case {
         const char* name;
         std::string text;
@@ -173,6 +178,7 @@ TEST_F(SavePanelProcessTest, AClipboardTextThatIsNotASoundSaveGetsATipAndChanges
         {"not a save text", "你好", "剪贴板中的存档已损坏，没有做任何改动"},
         {"a sound text without a key", SaveText::write({}), "剪贴板中的存档已损坏，没有做任何改动"},
         {"a gene value beyond 64 bits", dnaBeyond64Bits, "剪贴板中的存档已损坏，没有做任何改动"},
+        {"a boss the battle cannot read", bossUnreadable, "剪贴板中的存档已损坏，没有做任何改动"},
     };
     const std::size_t backups = StoreBackups::list(store).size();
     for (const Case& c : cases) {

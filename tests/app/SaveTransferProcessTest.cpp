@@ -121,6 +121,81 @@ TEST_F(SaveTransferProcessTest, ADamagedTextIsRefusedWithOneLineAndTheStoreIsLef
     }
 }
 
+TEST_F(SaveTransferProcessTest, AValueAnyPartOfTheGameCannotReadIsRefusedNamingItsKey) {
+    const std::string store = folder_.file("prefs.db");
+    const std::string text = folder_.file("save.txt");
+    stateAfter(store, 60);
+    ASSERT_EQ(runSlime({"--export", text, "--store", store}, "").status, 0);
+    const auto sound = std::get<SaveText::Values>(SaveText::read(contentOf(text)));
+    struct Case {
+        const char* key;
+        PrefsValue value;
+    };
+    // One value each that a start would replace by its fallback (and keep aside).
+    const Case cases[] = {
+        {"bossdata", std::string("{\"bossid\":-1,\"life\":1,\"attack\":1,\"magic\":1}")},
+        {"BattleTeam", std::string("[{\"UnitBaseID\":\"slime01\"}]")},
+        {"BattleTeam", 7},
+        {"rooms", std::string("[{\"lv\":3}]")},
+        {"rooms", std::string("[{\"unitname\":\"slime01\",\"lv\":100000}]")},
+        {"RemDatas", std::string("{\"5\":{\"name\":\"a memory without its boss\"}}")},
+        {"EquipId", 42},
+        {"DNAUnits", std::string("{\"slime01\":{\"intparams\":[1,2,3,4,5]}}")},
+        {"firstgame", std::string("maybe")},
+        {"firstgameAAA", std::string("1")},
+        {"systemtime", std::string("yesterday")},
+    };
+    const std::string before = contentOf(store);
+    for (const Case& c : cases) {
+        SaveText::Values values = sound;
+        values[c.key] = c.value;
+        std::ofstream(text, std::ios::binary | std::ios::trunc) << SaveText::write(values);
+        const DriverRun run = runSlime({"--import", text, "--yes", "--store", store}, "");
+        EXPECT_EQ(run.status, 1) << c.key;
+        EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << c.key << ": " << run.err;
+        EXPECT_NE(run.err.find("value of \"" + std::string(c.key) + "\" cannot be read"),
+                  std::string::npos)
+            << c.key << ": " << run.err;
+        EXPECT_TRUE(contentOf(store) == before) << c.key;
+    }
+}
+
+// The committed stores of the fast-forward runs, "key|kind|value" a line.
+SaveText::Values valuesOfDump(const fs::path& dump) {
+    SaveText::Values values;
+    std::istringstream lines(contentOf(dump.string()));
+    std::string line;
+    while (std::getline(lines, line)) {
+        const std::size_t kindAt = line.find('|') + 1;
+        const std::size_t valueAt = line.find('|', kindAt) + 1;
+        const std::string key = line.substr(0, kindAt - 1);
+        const std::string kind = line.substr(kindAt, valueAt - kindAt - 1);
+        const std::string value = line.substr(valueAt);
+        if (kind == "int") {
+            values[key] = std::stoi(value);
+        } else {
+            EXPECT_EQ(kind, "text") << line;
+            values[key] = value;
+        }
+    }
+    return values;
+}
+
+TEST_F(SaveTransferProcessTest, TheSavesOfAFreshAndALateGameImport) {
+    for (const char* name : {"fresh", "late"}) {
+        const fs::path dump =
+            fs::path(SLIME_TEST_FIXTURES) / "fast-forward" / (name + std::string(".store"));
+        const SaveText::Values values = valuesOfDump(dump);
+        ASSERT_GT(values.size(), 10u) << name;
+        const std::string text = folder_.file(std::string(name) + ".txt");
+        std::ofstream(text, std::ios::binary) << SaveText::write(values);
+        const DriverRun run = runSlime(
+            {"--import", text, "--yes", "--store", folder_.file(std::string(name) + ".db")}, "");
+        EXPECT_EQ(run.status, 0) << name << ": " << run.err;
+        EXPECT_NE(run.out.find("Imported"), std::string::npos) << name << ": " << run.out;
+    }
+}
+
 TEST_F(SaveTransferProcessTest, ExportOfAMissingStoreCreatesNothing) {
     const DriverRun run =
         runSlime({"--export", folder_.file("save.txt"), "--store", folder_.file("none.db")}, "");

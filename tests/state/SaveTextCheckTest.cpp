@@ -38,6 +38,10 @@ TEST(SaveTextCheckTest, ATextIsRefusedNamingTheFirstValueTheGamesLoadCannotRead)
         {"ad tickets below 0", soundWith({{"AdTime", -1}}), "\"AdTime\""},
         {"a dictionary of the wrong type", soundWith({{"intdic", std::string("{\"a\":\"b\"}")}}),
          "\"intdic\""},
+        {"a save time that is no time", soundWith({{"systemtime", std::string("noon")}}),
+         "\"systemtime\""},
+        {"the first gift's flag as text", soundWith({{"firstgameAAA", std::string("1")}}),
+         "\"firstgameAAA\""},
     };
     // The game's own store, which a check must neither read nor write.
     MemoryPrefsStore game;
