@@ -12,8 +12,17 @@ namespace slime::sprites {
 Picture::Picture(int side)
     : side_(side), pixels_(static_cast<std::size_t>(side * side), Rgba{0, 0, 0, 0}) {}
 
-void Picture::paint(const Shape& shape, Rgba color) {
+void Picture::setFrame(float left, float top, float side) {
+    frameLeft_ = left;
+    frameTop_ = top;
+    frameSide_ = side;
+}
+
+void Picture::paint(const Shape& drawn, Rgba color) {
     constexpr int samples = 4;
+    const Shape shape = [&](float x, float y) {
+        return drawn((x - frameLeft_) / frameSide_, (y - frameTop_) / frameSide_);
+    };
     for (int py = 0; py < side_; ++py) {
         for (int px = 0; px < side_; ++px) {
             // Inside or outside at the corners and the middle: the whole pixel is, unless

@@ -15,6 +15,9 @@ public:
     explicit Picture(int side);
 
     void paint(const Shape& shape, Rgba color);
+    // Later layers are drawn into this square of the picture (left, top and side as parts of
+    // the picture's side) instead of the whole: one drawing at another size and place.
+    void setFrame(float left, float top, float side);
     // As a 32-bit RGBA PNG; false when it cannot be written (IMG_GetError says why).
     bool save(const std::filesystem::path& path) const;
 
@@ -22,6 +25,9 @@ private:
     static void blend(Rgba& to, Rgba from, float alpha);
 
     int side_;
+    float frameLeft_ = 0;
+    float frameTop_ = 0;
+    float frameSide_ = 1;
     std::vector<Rgba> pixels_;
 };
 

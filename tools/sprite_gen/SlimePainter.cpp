@@ -104,9 +104,14 @@ void slimeAccent(Picture& p, const std::string& name, Rgba body) {
 }  // namespace
 
 Picture SlimePainter::draw(const std::string& name) {
+    Picture p(160);
+    paint(p, name);
+    return p;
+}
+
+void SlimePainter::paint(Picture& p, const std::string& name) {
     const Rgba body = slimeColor(name);
     const bool dark = named(name, "shadow");
-    Picture p(160);
     p.paint(ellipse(0.5f, 0.92f, 0.36f, 0.045f), hex(0x000000, 0.25f));
     p.paint(slimeBody(0.02f), shade(body, 0.55f));
     p.paint(slimeBody(0), body);
@@ -115,7 +120,6 @@ Picture SlimePainter::draw(const std::string& name) {
     p.paint(circle(0.27f, 0.45f, 0.022f), hex(0xffffff, 0.65f));
     slimeAccent(p, name, body);
     slimeFace(p, dark ? hex(0xff4d6d) : hex(0x2b1d2a));
-    return p;
 }
 
 }  // namespace slime::sprites

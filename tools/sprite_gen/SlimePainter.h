@@ -11,6 +11,8 @@ namespace slime::sprites {
 class SlimePainter {
 public:
     static Picture draw(const std::string& name);
+    // The same slime over what `picture` holds, in its frame.
+    static void paint(Picture& picture, const std::string& name);
 };
 
 }  // namespace slime::sprites

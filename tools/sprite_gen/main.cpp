@@ -1,7 +1,8 @@
 // sprite_gen [DATA_DIR]: draws every picture the designer data names into DATA_DIR/sprites/
 // (default: the project's data/). Species get a friendly slime each, bosses a bigger creature
-// each, and the interface its icons and button backgrounds. The output is committed; run this
-// again after adding a species or a boss. The same names always give the same pixels.
+// each, the interface its icons and button backgrounds, and the web app its icons (into
+// DATA_DIR/web/icons/). The output is committed; run this again after adding a species or a
+// boss. The same names always give the same pixels.
 #include <SDL_image.h>
 
 #include <algorithm>
@@ -12,6 +13,7 @@
 #include <map>
 #include <string>
 
+#include "AppIcons.h"
 #include "BossPainter.h"
 #include "InterfacePictures.h"
 #include "SlimePainter.h"
@@ -73,19 +75,31 @@ int writeAll(const fs::path& data) {
         return 1;
     }
     const fs::path out = data / "sprites";
-    fs::create_directories(out, error);
+    const fs::path icons = data / "web" / "icons";
+    for (const auto& folder : {out, icons}) {
+        if (!fs::create_directories(folder, error) && error) {
+            std::cerr << "sprite_gen: cannot make " << folder.string() << ": " << error.message()
+                      << '\n';
+            return 1;
+        }
+    }
     int written = 0;
-    auto save = [&](const std::string& name, const Picture& picture) {
-        if (!picture.save(out / name)) {
-            std::cerr << "sprite_gen: cannot write " << (out / name).string() << ": "
-                      << IMG_GetError() << '\n';
+    auto save = [&](const fs::path& path, const Picture& picture) {
+        if (!picture.save(path)) {
+            std::cerr << "sprite_gen: cannot write " << path.string() << ": " << IMG_GetError()
+                      << '\n';
             return false;
         }
         ++written;
         return true;
     };
     for (const auto& [name, draw] : InterfacePictures::all()) {
-        if (!save(name, draw())) {
+        if (!save(out / name, draw())) {
+            return 1;
+        }
+    }
+    for (const auto& [name, draw] : AppIcons::all()) {
+        if (!save(icons / name, draw())) {
             return 1;
         }
     }
@@ -101,11 +115,12 @@ int writeAll(const fs::path& data) {
         const Picture picture = kind == Kind::slime  ? SlimePainter::draw(name)
                                 : kind == Kind::boss ? BossPainter::draw(name)
                                                      : InterfacePictures::tile(name);
-        if (!save(name, picture)) {
+        if (!save(out / name, picture)) {
             return 1;
         }
     }
-    std::cout << "sprite_gen: " << written << " pictures in " << out.string() << '\n';
+    std::cout << "sprite_gen: " << written << " pictures in " << out.string() << " and "
+              << icons.string() << '\n';
     return 0;
 }
 

@@ -98,18 +98,20 @@ TEST(SpriteFolderTest, TheCommittedPicturesAreWhatTheGeneratorDraws) {
     }
     ChildProcess generator({SLIME_SPRITE_GEN, copy.string()});
     ASSERT_EQ(generator.wait(120), 0) << generator.errorOutput();
-    int compared = 0;
-    for (const auto& entry : fs::directory_iterator(copy / "sprites")) {
-        const auto drawn = PngImage::load(entry.path().string());
-        const auto committed =
-            PngImage::load((dataDir / "sprites" / entry.path().filename()).string());
-        ASSERT_TRUE(committed.has_value())
-            << entry.path().filename() << " is not committed: run sprite_gen";
-        EXPECT_TRUE(samePixels(*drawn, *committed))
-            << entry.path().filename() << " is out of date: run sprite_gen";
-        ++compared;
+    // The game's pictures and the web app's icons.
+    for (const fs::path folder : {"sprites", "web/icons"}) {
+        int compared = 0;
+        for (const auto& entry : fs::directory_iterator(copy / folder)) {
+            const auto drawn = PngImage::load(entry.path().string());
+            const fs::path name = folder / entry.path().filename();
+            const auto committed = PngImage::load((dataDir / name).string());
+            ASSERT_TRUE(committed.has_value()) << name << " is not committed: run sprite_gen";
+            EXPECT_TRUE(samePixels(*drawn, *committed))
+                << name << " is out of date: run sprite_gen";
+            ++compared;
+        }
+        EXPECT_GT(compared, 0) << folder;
     }
-    EXPECT_GT(compared, 0);
 }
 
 }  // namespace
