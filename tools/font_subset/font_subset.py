@@ -7,9 +7,8 @@ The characters are every text of the designer data (each string, keys included, 
 DIR/**/*.json of --data), every string and character literal of the C++ sources (each
 *.cpp and *.h under --src, escapes decoded), printable ASCII and the few characters FreeType's
 auto-hinter measures. Run at build time, so a new text never misses its glyphs. One face of a
-collection (--face, default 0) is written as a TrueType file without the font's hinting
-instructions: the game asks FreeType for light hinting, which does not run them, so the text
-looks the same.
+collection (--face, default 0) is written as a TrueType file, hinting kept: without it some
+glyphs (a bold caption) come out a shade different from the whole font's.
 """
 
 import argparse
@@ -24,8 +23,9 @@ from fontTools.ttLib import TTFont
 from cpp_literals import LiteralError, literals
 
 _PRINTABLE_ASCII = {chr(c) for c in range(0x20, 0x7F)}
-# FreeType's auto-hinter, which light hinting uses, measures the top and bottom lines of Chinese
-# text on these characters and its stroke width on 田 and 囗 (its afblue.dat and afscript.h).
+# FreeType's auto-hinter, which light hinting mostly uses, measures the top and bottom lines of
+# Chinese text on these characters and its stroke width on 田 and 囗 (its afblue.dat and
+# afscript.h).
 # Without them the subset's glyphs are drawn a shade differently from the whole font's; with them
 # the window's pixels are the same.
 _AUTOHINT_REFERENCE = set(
@@ -33,7 +33,7 @@ _AUTOHINT_REFERENCE = set(
     "个为人他以们你來個們到和大对對就我时時有来為要說说主些因它想意理生當看着置者自著裡过还进進過道還里面"
     "田囗")
 # Tables nothing of the game reads: signatures, tool stamps, device metrics, the vertical layout.
-_DROPPED_TABLES = ["DSIG", "FFTM", "hdmx", "LTSH", "VDMX", "PCLT", "vhea", "vmtx", "gasp"]
+_DROPPED_TABLES = ["DSIG", "FFTM", "hdmx", "LTSH", "VDMX", "PCLT", "vhea", "vmtx"]
 
 
 def _json_strings(value, out):
@@ -83,7 +83,6 @@ def write_subset(font_path, face, chars, out_path):
     cmap = font.getBestCmap()
     missing = sorted(c for c in chars if ord(c) not in cmap)
     options = subset.Options()
-    options.hinting = False
     options.drop_tables += _DROPPED_TABLES
     options.name_languages = ["*"]
     options.notdef_outline = True
