@@ -18,7 +18,7 @@ import sys
 import unicodedata
 
 from fontTools import subset
-from fontTools.ttLib import TTFont
+from fontTools.ttLib import TTFont, TTLibError
 
 from cpp_literals import LiteralError, literals
 
@@ -79,8 +79,11 @@ def shown_characters(texts):
 
 def write_subset(font_path, face, chars, out_path):
     """Writes the subset; the characters the font has no glyph for."""
-    font = TTFont(font_path, fontNumber=face, lazy=False)
-    cmap = font.getBestCmap()
+    try:
+        font = TTFont(font_path, fontNumber=face, lazy=False)
+        cmap = font.getBestCmap() or {}
+    except (TTLibError, OSError, IndexError, KeyError) as error:
+        raise SystemExit("font_subset: %s (face %d) cannot be read: %s" % (font_path, face, error))
     missing = sorted(c for c in chars if ord(c) not in cmap)
     options = subset.Options()
     options.drop_tables += _DROPPED_TABLES
@@ -90,7 +93,10 @@ def write_subset(font_path, face, chars, out_path):
     subsetter.populate(unicodes=sorted(ord(c) for c in chars if ord(c) in cmap))
     subsetter.subset(font)
     out_path.parent.mkdir(parents=True, exist_ok=True)
-    font.save(out_path)
+    # Whole or not at all: a build stopped halfway leaves no cut font behind.
+    partial = out_path.with_name(out_path.name + ".partial")
+    font.save(partial)
+    partial.replace(out_path)
     return missing
 
 
