@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "platform/store/PrefsStore.h"
+#include "platform/text/OneLineText.h"
 
 namespace slime {
 
@@ -45,8 +46,9 @@ void UnreadableValues::keep(const std::string& key, const std::string& why,
             break;
         }
     }
-    std::cerr << "slime: saved value \"" << key << "\" could not be read (" << why << "); using "
-              << fallback << ", the stored text is kept under \"" << side << "\"\n";
+    std::cerr << "slime: saved value " << oneLineQuoted(key) << " could not be read ("
+              << oneLine(why) << "); using " << oneLine(fallback)
+              << ", the stored text is kept under " << oneLineQuoted(side) << "\n";
 }
 
 std::string UnreadableValues::rawText(const std::string& key) {

@@ -8,6 +8,7 @@
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "state/SavedValues.h"
+#include "state/UnreadableValues.h"
 #include "support/StartedGame.h"
 
 namespace slime {
@@ -130,6 +131,18 @@ TEST_F(UnreadableSave, TheSameTextReadAgainBeforeASaveIsKeptOnce) {
     data.loadthisdata();
     EXPECT_EQ(store.getString("unreadable.Exp"), "abc");
     EXPECT_FALSE(store.hasKey("unreadable.Exp.2"));
+}
+
+TEST_F(UnreadableSave, TheReportKeepsToOneLineWhateverTheSaveBrings) {
+    const std::string key = "Exp\n\x1b[2Jforged";
+    store.setString(key, "abc");
+    ::testing::internal::CaptureStderr();
+    UnreadableValues::keep(key, "not JSON: \"\x1b[31m\ninside\"", "0");
+    const std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(errors.find('\x1b'), std::string::npos) << errors;
+    EXPECT_EQ(std::count(errors.begin(), errors.end(), '\n'), 1) << errors;
+    EXPECT_NE(errors.find("\"Exp??[2Jforged\""), std::string::npos) << errors;
+    EXPECT_NE(errors.find("\"unreadable.Exp??[2Jforged\""), std::string::npos) << errors;
 }
 
 TEST_F(UnreadableSave, UnreadableSystemtimeMeansNoTimeAway) {
