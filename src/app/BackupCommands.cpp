@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "platform/files/ReplaceThrough.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SaveHistory.h"
 #include "platform/store/SaveProgress.h"
@@ -60,10 +61,10 @@ int putInPlace(const std::string& storePath, const StoreBackups::Backup& chosen)
     if (holdsSomething && !StoreBackups::keepUnreadable(storePath, realNow(), error)) {
         return fail(error + "; nothing changed");
     }
-    const bool restored = StoreBackupsFiles::replaceThrough(
+    const bool restored = replaceThrough(
         storePath,
-        [&chosen, &storePath](const std::string& temporary, std::string& why) {
-            if (!StoreBackupsFiles::copyBytes(chosen.path, temporary, why)) return false;
+        [&chosen, &storePath](int fd, std::string& why) {
+            if (!StoreBackupsFiles::copyBytes(chosen.path, fd, why)) return false;
             // A log of the old file would be replayed into the restored one.
             std::error_code ignored;
             fs::remove(storePath + "-wal", ignored);

@@ -205,6 +205,23 @@ TEST_F(SaveTransferProcessTest, ExportOfAMissingStoreCreatesNothing) {
     EXPECT_FALSE(fs::exists(folder_.file("save.txt")));
 }
 
+TEST_F(SaveTransferProcessTest, AnExportFollowsNoLinkPlantedBesideItsFile) {
+    const std::string store = folder_.file("prefs.db");
+    stateAfter(store, 70);
+    TempFolder outside;
+    const std::string target = outside.file("theirs");
+    std::ofstream(target) << "not the game's";
+    const std::string text = folder_.file("save.txt");
+    // The name earlier versions wrote through.
+    fs::create_symlink(target, text + ".partial");
+
+    const DriverRun run = runSlime({"--export", text, "--store", store}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_TRUE(contentOf(target) == "not the game's");
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(text)));
+    EXPECT_TRUE(contentOf(text).starts_with("SLIME-SAVE 1\n"));
+}
+
 TEST_F(SaveTransferProcessTest, ARestoreOverADamagedStoreFollowsNoLinkPlantedBesideIt) {
     const std::string store = folder_.file("prefs.db");
     stateAfter(store, 70);

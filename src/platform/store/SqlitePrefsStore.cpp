@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/files/ReplaceThrough.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqliteUri.h"
 #include "platform/text/OneLineText.h"
@@ -277,22 +278,23 @@ std::optional<std::string> SqlitePrefsStore::rebuild(
     const std::optional<std::string> kept =
         StoreBackups::keepUnreadable(path, localNowReal().seconds, reason);
     if (!kept) return std::nullopt;
-    const std::string fresh = path + ".rebuilt";
-    std::error_code ec;
-    fs::remove(fresh, ec);
     std::optional<StoreLock> freshLock;
-    bool made = writeSnapshot(fresh, changesOf(values), reason) &&
-                StoreLock::take(fresh, freshLock, reason) == StoreLock::Outcome::Taken;
-    if (made) {
-        // Its log, index and journal belong to the damaged file: SQLite would replay them into
-        // the new one.
-        for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
-        fs::rename(fresh, path, ec);
-        made = !ec;
-        if (ec) reason = "cannot be replaced (" + ec.message() + ")";
-    }
+    const bool made = replaceThrough(
+        path,
+        [&](int fd, std::string& why) {
+            if (!writeSnapshot(fd, changesOf(values), why) ||
+                StoreLock::take(fd, freshLock, why) != StoreLock::Outcome::Taken) {
+                return false;
+            }
+            // Its log, index and journal belong to the damaged file: SQLite would replay them
+            // into the new one.
+            std::error_code ec;
+            for (const char* suffix : {"-wal", "-shm", "-journal"}) fs::remove(path + suffix, ec);
+            return true;
+        },
+        reason);
     if (!made) {
-        fs::remove(fresh, ec);
+        reason = "cannot be replaced (" + reason + ")";
         return std::nullopt;
     }
     lock = std::move(freshLock);
@@ -419,32 +421,33 @@ bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string
     return true;
 }
 
-bool SqlitePrefsStore::writeSnapshot(const std::string& path, std::span<const Change> values,
-                                     std::string& error) {
-    // A file nobody else sees until it is complete and renamed into place: no journal, and one
-    // sync of the finished file instead of the store's log and checkpoints.
+bool SqlitePrefsStore::writeSnapshot(int fd, std::span<const Change> values, std::string& error) {
+    // Made in memory and written out whole by the caller's descriptor: SQLite never opens a
+    // path of its own for it, so it follows no link and makes no journal beside it.
     sqlite3* raw = nullptr;
-    const int rc = sqlite3_open_v2(
-        sqliteFileUriInRealFolder(path).c_str(), &raw,
-        SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
-        nullptr);
+    const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
     Connection connection{SqliteConnection(raw), nullptr};
     sqlite3_stmt* insert = nullptr;
-    if (rc != SQLITE_OK || !run(raw, "PRAGMA journal_mode=OFF") ||
-        !run(raw, "PRAGMA synchronous=OFF") || !run(raw, kCreateTable) ||
+    if (rc != SQLITE_OK || !run(raw, kCreateTable) ||
         sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
-        error = "preferences store " + oneLineQuoted(path) + " cannot be made (" +
-                sqliteErrorText(raw, rc) + ")";
+        error = "a store file cannot be made (" + sqliteErrorText(raw, rc) + ")";
         return false;
     }
     connection.insert.reset(insert);
-    if (!insertAll(connection, path, values, error, Others::Kept)) return false;
-    connection = Connection{};
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    const bool synced = fd >= 0 && ::fdatasync(fd) == 0;
-    if (fd >= 0) ::close(fd);
-    if (!synced) error = "preferences store " + oneLineQuoted(path) + " cannot be synced";
-    return synced;
+    if (!insertAll(connection, "a store file", values, error, Others::Kept)) return false;
+    sqlite3_int64 size = 0;
+    std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
+        sqlite3_serialize(raw, "main", &size, 0), &sqlite3_free);
+    if (!image) {
+        error = "a store file cannot be made (out of memory)";
+        return false;
+    }
+    if (writeAllBytes(
+            fd, {reinterpret_cast<const char*>(image.get()), static_cast<std::size_t>(size)})) {
+        return true;
+    }
+    error = std::string("a store file cannot be written (") + std::strerror(errno) + ")";
+    return false;
 }
 
 void SqlitePrefsStore::keepBackups(std::function<std::int64_t()> wallClock) {

@@ -58,9 +58,8 @@ public:
     // dated by `wallClock` (local seconds).
     void keepBackups(std::function<std::int64_t()> wallClock);
 
-    // Writes `values` as a store file of its own at `path` (absent before), for backups.
-    static bool writeSnapshot(const std::string& path, std::span<const Change> values,
-                              std::string& error);
+    // Writes `values` as a whole store file into the open, empty file `fd`, for backups.
+    static bool writeSnapshot(int fd, std::span<const Change> values, std::string& error);
 
 protected:
     bool writeChanges(std::span<const Change> changes, std::string& error) override;

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/files/ReplaceThrough.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackupsFiles.h"
 #include "platform/text/OneLineText.h"
@@ -199,10 +200,10 @@ std::optional<std::string> StoreBackups::newPath(const std::string& storePath, K
 
 bool StoreBackups::writeFile(const std::string& path, std::span<const PrefsEntry> values,
                              std::string& error) {
-    return StoreBackupsFiles::replaceThrough(
+    return replaceThrough(
         path,
-        [values](const std::string& temporary, std::string& why) {
-            return SqlitePrefsStore::writeSnapshot(temporary, values, why);
+        [values](int fd, std::string& why) {
+            return SqlitePrefsStore::writeSnapshot(fd, values, why);
         },
         error);
 }
@@ -228,10 +229,10 @@ std::optional<std::string> StoreBackups::keepUnreadable(const std::string& store
                                                         std::int64_t now, std::string& error) {
     const auto target = newPath(storePath, Kind::Replaced, now, error);
     const auto copy = [&](const std::string& from, const std::string& to) {
-        return StoreBackupsFiles::replaceThrough(
+        return replaceThrough(
             to,
-            [&from](const std::string& temporary, std::string& why) {
-                return StoreBackupsFiles::copyBytes(from, temporary, why);
+            [&from](int fd, std::string& why) {
+                return StoreBackupsFiles::copyBytes(from, fd, why);
             },
             error);
     };

@@ -7,8 +7,8 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <random>
 
+#include "platform/files/ReplaceThrough.h"
 #include "platform/text/OneLineText.h"
 
 namespace slime {
@@ -16,9 +16,6 @@ namespace slime {
 namespace {
 
 namespace fs = std::filesystem;
-
-constexpr std::string_view kTemporary = ".partial";
-constexpr std::size_t kUniqueDigits = 16;
 
 std::string systemError() { return std::strerror(errno); }
 
@@ -34,36 +31,6 @@ struct Descriptor {
         if (fd >= 0) ::close(fd);
     }
 };
-
-// A name nobody can plant a file under beforehand, and a file made by this call.
-std::optional<std::string> newTemporaryFor(const std::string& target, std::string& error) {
-    static std::random_device entropy;
-    static std::mt19937_64 unique((static_cast<std::uint64_t>(entropy()) << 32) ^ entropy() ^
-                                  static_cast<std::uint64_t>(::getpid()));
-    for (int attempt = 0; attempt < 8; ++attempt) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        std::string digits(kUniqueDigits, '0');
-        std::uint64_t bits = unique();
-        for (char& digit : digits) {
-            digit = kDigits[bits & 0xF];
-            bits >>= 4;
-        }
-        const std::string path = target + "." + digits + std::string(kTemporary);
-        const int fd =
-            ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
-        if (fd >= 0) {
-            ::close(fd);
-            return path;
-        }
-        if (errno != EEXIST) break;
-    }
-    error = oneLineQuoted(target) + " cannot be written (" + systemError() + ")";
-    return std::nullopt;
-}
-
-bool isHex(std::string_view digits) {
-    return digits.find_first_not_of("0123456789abcdef") == std::string_view::npos;
-}
 
 }  // namespace
 
@@ -83,56 +50,21 @@ bool StoreBackupsFiles::ownFolder(const std::string& folder, std::string& error)
     return true;
 }
 
-bool StoreBackupsFiles::replaceThrough(const std::string& target, const Fill& fill,
-                                       std::string& error) {
-    const auto temporary = newTemporaryFor(target, error);
-    if (!temporary) return false;
-    bool done = fill(*temporary, error);
-    if (done && ::rename(temporary->c_str(), target.c_str()) != 0) {
-        error = oneLineQuoted(target) + " cannot be renamed into place (" + systemError() + ")";
-        done = false;
-    }
-    if (!done) ::unlink(temporary->c_str());
-    return done;
-}
-
-bool StoreBackupsFiles::copyBytes(const std::string& from, const std::string& to,
-                                  std::string& error) {
+bool StoreBackupsFiles::copyBytes(const std::string& from, int to, std::string& error) {
     Descriptor in{::open(from.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC)};
-    Descriptor out{in.fd >= 0 ? ::open(to.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC)
-                              : -1};
-    const auto fail = [&](const std::string& path) {
-        error = oneLineQuoted(path) + " cannot be copied (" + systemError() + ")";
+    const auto fail = [&] {
+        error = oneLineQuoted(from) + " cannot be copied (" + systemError() + ")";
         return false;
     };
-    if (in.fd < 0) return fail(from);
-    if (out.fd < 0) return fail(to);
+    if (in.fd < 0) return fail();
     char buffer[1 << 16];
     for (;;) {
         const ssize_t got = ::read(in.fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR) continue;
-        if (got < 0) return fail(from);
-        if (got == 0) break;
-        for (ssize_t put = 0; put < got;) {
-            const ssize_t wrote = ::write(out.fd, buffer + put, static_cast<size_t>(got - put));
-            if (wrote < 0 && errno == EINTR) continue;
-            if (wrote < 0) return fail(to);
-            put += wrote;
-        }
+        if (got < 0) return fail();
+        if (got == 0) return true;
+        if (!writeAllBytes(to, {buffer, static_cast<std::size_t>(got)})) return fail();
     }
-    if (::fdatasync(out.fd) != 0) return fail(to);
-    return true;
-}
-
-std::optional<std::string> StoreBackupsFiles::targetOfTemporary(std::string_view name) {
-    if (!name.ends_with(kTemporary)) return std::nullopt;
-    name.remove_suffix(kTemporary.size());
-    const std::size_t dot = name.rfind('.');
-    if (dot != std::string_view::npos && name.size() - dot - 1 == kUniqueDigits &&
-        isHex(name.substr(dot + 1))) {
-        name = name.substr(0, dot);
-    }
-    return std::string(name);
 }
 
 void StoreBackupsFiles::removeLeftTemporaries(const std::string& folder,

@@ -22,6 +22,19 @@ StoreLock::Outcome StoreLock::take(const std::string& path, std::optional<StoreL
                                 : std::string("cannot be opened (") + std::strerror(errno) + ")";
         return Outcome::Failed;
     }
+    const Outcome outcome = take(fd, lock, reason);
+    ::close(fd);
+    return outcome;
+}
+
+StoreLock::Outcome StoreLock::take(int fd, std::optional<StoreLock>& lock, std::string& reason) {
+    // A descriptor of its own on the same open file: the lock lasts until this one is closed.
+    const int own = ::fcntl(fd, F_DUPFD_CLOEXEC, 0);
+    if (own < 0) {
+        reason = std::string("cannot be locked (") + std::strerror(errno) + ")";
+        return Outcome::Failed;
+    }
+    fd = own;
     if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int error = errno;
         ::close(fd);

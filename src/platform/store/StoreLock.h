@@ -16,6 +16,8 @@ public:
     // symbolic link in its place.
     static Outcome take(const std::string& path, std::optional<StoreLock>& lock,
                         std::string& reason);
+    // Locks the file open as `fd` (which stays the caller's), one made by the game itself.
+    static Outcome take(int fd, std::optional<StoreLock>& lock, std::string& reason);
 
     StoreLock(StoreLock&& other) noexcept;
     StoreLock& operator=(StoreLock&& other) noexcept;

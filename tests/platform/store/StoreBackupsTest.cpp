@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
@@ -7,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/files/ReplaceThrough.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
@@ -170,12 +172,22 @@ TEST_F(StoreBackupsTest, BackupsOfEarlierVersionsAreListedAfterTheNewOnesAndStil
     const std::string legacy[] = {"replaced-2027-02-01_09-00-00.db", "daily-2026-12-20_10-00-00.db",
                                   "recent-2026-12-20_10-00-00.db"};
     std::filesystem::create_directories(StoreBackups::folderOf(path_));
+    auto written = std::filesystem::file_time_type::clock::now();
     for (const std::string& name : {legacy[2], legacy[1], legacy[0]}) {
         const std::string key = "Exp";
         const PrefsValue value = std::string(name);
         const PrefsEntry entry{key, value};
         std::string error;
-        ASSERT_TRUE(SqlitePrefsStore::writeSnapshot(inFolder(name), {&entry, 1}, error)) << error;
+        ASSERT_TRUE(replaceThrough(
+            inFolder(name),
+            [&](int fd, std::string& why) {
+                return SqlitePrefsStore::writeSnapshot(fd, {&entry, 1}, why);
+            },
+            error))
+            << error;
+        // Apart as writes of earlier versions were, whatever the file system's clock steps.
+        written += std::chrono::milliseconds(10);
+        std::filesystem::last_write_time(inFolder(name), written);
     }
     auto store = open();
     flush(*store, "new");

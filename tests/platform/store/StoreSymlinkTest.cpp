@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "SqliteTestTools.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "platform/store/StoreBackups.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace slime {
@@ -105,6 +111,58 @@ TEST(StoreSymlink, ALinkedFolderIsFollowedAsThePlayerChoseIt) {
     auto store = openOrFail(folder.file("real/prefs.db"));
     ASSERT_NE(store, nullptr);
     EXPECT_EQ(store->getString("Exp"), "5");
+}
+
+// The default SQLite file system, but whatever ".partial" file it is asked to open is swapped
+// for a link to `victim` first: what another process could do between a check and the open.
+class LinkSwappingVfs {
+public:
+    explicit LinkSwappingVfs(std::string victim) {
+        real_ = sqlite3_vfs_find(nullptr);
+        shim_ = *real_;
+        shim_.zName = "link-swapping";
+        shim_.xOpen = &LinkSwappingVfs::open;
+        victim_ = std::move(victim);
+        sqlite3_vfs_register(&shim_, 1);
+    }
+    ~LinkSwappingVfs() {
+        sqlite3_vfs_unregister(&shim_);
+        sqlite3_vfs_register(real_, 1);
+    }
+    LinkSwappingVfs(const LinkSwappingVfs&) = delete;
+    LinkSwappingVfs& operator=(const LinkSwappingVfs&) = delete;
+
+private:
+    static int open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* out) {
+        if (name != nullptr && std::string_view(name).ends_with(".partial")) {
+            std::error_code ec;
+            fs::remove(name, ec);
+            fs::create_symlink(victim_, name, ec);
+        }
+        return real_->xOpen(real_, name, file, flags, out);
+    }
+
+    static inline sqlite3_vfs* real_ = nullptr;
+    static inline sqlite3_vfs shim_{};
+    static inline std::string victim_;
+};
+
+TEST(StoreSymlink, ABackupNeitherFollowsNorIsLostToALinkSwappedInForItsTemporary) {
+    TempFolder folder;
+    const std::string victim = folder.file("theirs");
+    std::ofstream(victim) << "not the game's";
+    auto store = openOrFail(folder.file("prefs.db"));
+    ASSERT_NE(store, nullptr);
+    store->keepBackups([] { return std::int64_t{1798000000}; });
+    {
+        LinkSwappingVfs swapping(victim);
+        store->setString("Exp", "5");
+        ASSERT_TRUE(store->flush()) << store->lastError();
+    }
+    EXPECT_EQ(contentOf(victim), "not the game's");
+    const auto backups = StoreBackups::list(folder.file("prefs.db"));
+    ASSERT_EQ(backups.size(), 2u);
+    for (const auto& backup : backups) EXPECT_FALSE(fs::is_symlink(backup.path)) << backup.path;
 }
 
 }  // namespace
