@@ -139,7 +139,7 @@ std::string homeFolder() {
 }  // namespace
 
 SqlitePrefsStore::SqlitePrefsStore(std::string path, StoreLock lock, Connection connection,
-                                   FileId id, std::map<std::string, PrefsValue> values)
+                                   FileIdentity id, std::map<std::string, PrefsValue> values)
     : WorkingCopyPrefsStore(std::move(values)),
       path_(std::move(path)),
       lock_(std::move(lock)),
@@ -148,16 +148,15 @@ SqlitePrefsStore::SqlitePrefsStore(std::string path, StoreLock lock, Connection 
 
 SqlitePrefsStore::~SqlitePrefsStore() { letGo(); }
 
-std::optional<SqlitePrefsStore::FileId> SqlitePrefsStore::identify(const std::string& path) {
-    // A symbolic link put in the store's place is another file, not the one it points to.
-    struct stat info {};
-    if (::lstat(path.c_str(), &info) != 0) return std::nullopt;
-    return FileId{info.st_dev, info.st_ino};
-}
-
 std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std::string& path,
+                                                                      const FileIdentity& file,
                                                                       std::string& reason,
                                                                       bool& full) {
+    // Before the log can hold anything: whose log it is.
+    if (!StoreLogOwner::record(path, file, reason, full)) {
+        reason = full ? "cannot be written: the disk is full" : "cannot be written: " + reason;
+        return std::nullopt;
+    }
     sqlite3* raw = nullptr;
     int rc = sqlite3_open_v2(
         sqliteFileUriInRealFolder(path).c_str(), &raw,
@@ -232,29 +231,40 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path
             return fail(reason, OpenFailure::Unwritable);
     }
 
+    // Before anything reads the file: a log that is not its own must not be replayed into it.
+    std::string notice;
+    if (const OpenFailure why = settleLog(path, notice, reason); why != OpenFailure::None) {
+        // The lock made the file: a game still on the deleted one would take it for a
+        // replacement and stop writing.
+        if (type == fs::file_type::not_found) ::unlink(path.c_str());
+        return fail(reason, why);
+    }
+    const auto tell = [&](const std::string& line) {
+        notice += (notice.empty() ? "" : "; ") + line;
+    };
+
     // Everything is checked through a read-only look first; only a file that is a store of
     // ours, or no store yet, is ever opened for writing.
     PrefsFileReader::Findings findings;
     std::optional<std::map<std::string, PrefsValue>> values =
         PrefsFileReader::read(path, reason, &findings);
     if (!values) return fail(reason + "; it was left unchanged", OpenFailure::Refused);
-    std::string notice;
     if (findings.damaged) {
         const std::optional<std::string> kept = rebuild(path, *values, lock, reason);
         if (!kept) {
             return fail("fails SQLite's integrity check and " + reason + "; it was left unchanged",
                         OpenFailure::Unwritable);
         }
-        notice = subject + "failed SQLite's integrity check; it was kept byte for byte as " +
-                 oneLineQuoted(*kept) + " and written anew with what could be read from it";
+        tell(subject + "failed SQLite's integrity check; it was kept byte for byte as " +
+             oneLineQuoted(*kept) + " and written anew with what could be read from it");
     } else if (findings.interrupted) {
-        notice = subject + "had a write cut short; it was rolled back to the last save";
+        tell(subject + "had a write cut short; it was rolled back to the last save");
     }
 
-    const std::optional<FileId> id = identify(path);
+    const std::optional<FileIdentity> id = FileIdentity::of(path);
     if (!id) return fail("cannot be examined after opening", OpenFailure::Unwritable);
     bool full = false;
-    std::optional<Connection> connection = connect(path, reason, full);
+    std::optional<Connection> connection = connect(path, *id, reason, full);
     if (!connection && !full) return fail(reason, OpenFailure::Unwritable);
     std::unique_ptr<SqlitePrefsStore> store(new SqlitePrefsStore(
         path, std::move(*lock), connection ? std::move(*connection) : Connection{}, *id,
@@ -263,11 +273,44 @@ std::unique_ptr<SqlitePrefsStore> SqlitePrefsStore::open(const std::string& path
         // As a full disk during play: the game goes on with what it read, and its flushes keep
         // trying (the banner shows meanwhile).
         store->noteUnwritten(subject + reason);
-        notice = subject + reason + "; the game goes on and keeps trying";
+        tell(subject + reason + "; the game goes on and keeps trying");
     }
     store->notice_ = notice;
     if (failure) *failure = OpenFailure::None;
     return store;
+}
+
+SqlitePrefsStore::OpenFailure SqlitePrefsStore::settleLog(const std::string& path,
+                                                          std::string& notice,
+                                                          std::string& reason) {
+    const std::optional<FileIdentity> file = FileIdentity::of(path);
+    if (!file) return OpenFailure::None;
+    switch (StoreLogOwner::examine(path, *file)) {
+        case StoreLogOwner::Log::None:
+        case StoreLogOwner::Log::Ours:
+        case StoreLogOwner::Log::Unrecorded:
+            return OpenFailure::None;
+        case StoreLogOwner::Log::ForeignInUse:
+            reason =
+                "is in use by another copy of the game, which still runs on the file that had "
+                "this name before; close it first (this copy left the store unchanged)";
+            return OpenFailure::InUse;
+        case StoreLogOwner::Log::Foreign:
+            break;
+    }
+    const std::string subject = "preferences store " + oneLineQuoted(path) + " ";
+    const std::optional<std::string> kept =
+        StoreBackups::keepLog(path, localNowReal().seconds, reason);
+    if (!kept || !StoreLogOwner::dropForeign(path)) {
+        reason = "has the log of the file that had its name before, which " +
+                 (kept ? "cannot be removed" : reason) + "; it was left unchanged";
+        return OpenFailure::Unwritable;
+    }
+    notice = subject +
+             "had the log of the file that had its name before it was replaced; "
+             "the log was kept byte for byte as " +
+             oneLineQuoted(*kept) + " and not replayed";
+    return OpenFailure::None;
 }
 
 std::optional<std::string> SqlitePrefsStore::rebuild(
@@ -318,9 +361,9 @@ bool SqlitePrefsStore::ready(std::string& error) {
 bool SqlitePrefsStore::stillOurs(std::string& error) {
     // Writing into a file that was deleted under the game would answer ok and keep nothing;
     // writing into one that replaced it would overwrite someone else's file.
-    const std::optional<FileId> now = identify(path_);
+    const std::optional<FileIdentity> now = FileIdentity::of(path_);
     if (!now) return recreate(error);
-    if (now->device != id_.device || now->inode != id_.inode) {
+    if (*now != id_) {
         letGo();
         error = "preferences store " + oneLineQuoted(path_) +
                 " was replaced by another file while the game ran; the game does not write "
@@ -333,7 +376,7 @@ bool SqlitePrefsStore::stillOurs(std::string& error) {
 bool SqlitePrefsStore::connectNow(std::string& error) {
     std::string reason;
     bool full = false;
-    std::optional<Connection> connection = connect(path_, reason, full);
+    std::optional<Connection> connection = connect(path_, id_, reason, full);
     if (!connection) {
         error = "preferences store " + oneLineQuoted(path_) + " " + reason;
         return false;
@@ -359,7 +402,7 @@ bool SqlitePrefsStore::recreate(std::string& error) {
     std::optional<StoreLock> lock;
     const bool taken = makeFolder(path_, reason) &&
                        StoreLock::take(path_, lock, reason) == StoreLock::Outcome::Taken;
-    const std::optional<FileId> id = taken ? identify(path_) : std::nullopt;
+    const std::optional<FileIdentity> id = taken ? FileIdentity::of(path_) : std::nullopt;
     if (!id) {
         error = subject + "was deleted while the game ran and " +
                 (taken ? "cannot be examined after making it anew" : reason);

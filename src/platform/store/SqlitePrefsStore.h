@@ -1,7 +1,5 @@
 #pragma once
 
-#include <sys/types.h>
-
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -12,6 +10,7 @@
 #include "platform/store/SqliteHandles.h"
 #include "platform/store/StoreBackups.h"
 #include "platform/store/StoreLock.h"
+#include "platform/store/StoreLogOwner.h"
 #include "platform/store/WorkingCopyPrefsStore.h"
 
 namespace slime {
@@ -69,17 +68,15 @@ private:
         SqliteConnection db;
         SqliteStatement insert;  // declared after db: finalized before the connection closes
     };
-    struct FileId {
-        dev_t device = 0;
-        ino_t inode = 0;
-    };
-
-    SqlitePrefsStore(std::string path, StoreLock lock, Connection connection, FileId id,
+    SqlitePrefsStore(std::string path, StoreLock lock, Connection connection, FileIdentity id,
                      std::map<std::string, PrefsValue> values);
 
-    static std::optional<Connection> connect(const std::string& path, std::string& reason,
-                                             bool& diskFull);
-    static std::optional<FileId> identify(const std::string& path);
+    // Records `file` as the owner of the log first (see StoreLogOwner).
+    static std::optional<Connection> connect(const std::string& path, const FileIdentity& file,
+                                             std::string& reason, bool& diskFull);
+    // The log beside `path` when it is another file's: kept aside and removed (a line for
+    // `notice`), or, when a game still runs on that file, InUse with `reason`.
+    static OpenFailure settleLog(const std::string& path, std::string& notice, std::string& reason);
     static std::optional<std::string> rebuild(const std::string& path,
                                               const std::map<std::string, PrefsValue>& values,
                                               std::optional<StoreLock>& lock, std::string& reason);
@@ -100,7 +97,7 @@ private:
     std::string path_;
     std::optional<StoreLock> lock_;  // first: released after the connection is closed
     Connection connection_;  // none while the disk was full at open, or the file is not ours
-    FileId id_;
+    FileIdentity id_;
     bool wholeWriteDue_ = false;  // the file was made anew: the next write writes everything
     std::string notice_;
     std::optional<StoreBackups> backups_;

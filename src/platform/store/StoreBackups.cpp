@@ -11,6 +11,7 @@
 #include "platform/files/ReplaceThrough.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackupsFiles.h"
+#include "platform/store/StoreLogOwner.h"
 #include "platform/text/OneLineText.h"
 #include "platform/time/DateTime.h"
 
@@ -25,6 +26,7 @@ constexpr std::string_view kDaily = "daily-";
 constexpr std::string_view kReplaced = "replaced-";
 constexpr std::string_view kSuffix = ".db";
 constexpr std::string_view kLog = "-wal";
+constexpr std::string_view kKeptLog = "log-";
 constexpr std::size_t kStampSize = 19;
 
 constexpr std::pair<std::string_view, StoreBackups::Kind> kPrefixes[] = {
@@ -80,9 +82,18 @@ std::optional<StoreBackups::Backup> backupOf(const fs::path& file) {
 
 // A backup's own file or its log: what the backups' folder holds of the game's.
 bool isBackupFile(const std::string& name) {
+    if (name.starts_with(kKeptLog) && name.ends_with(kLog)) return true;
     const std::string_view file = std::string_view(name).substr(
         0, name.ends_with(kLog) ? name.size() - kLog.size() : name.size());
     return backupOf(std::string(file)).has_value();
+}
+
+// Copies the file `from` to `to` through a temporary of its own.
+bool copyFile(const std::string& from, const std::string& to, std::string& error) {
+    return replaceThrough(
+        to,
+        [&from](int fd, std::string& why) { return StoreBackupsFiles::copyBytes(from, fd, why); },
+        error);
 }
 
 int keptOf(StoreBackups::Kind kind) {
@@ -109,12 +120,14 @@ std::string_view prefixOf(StoreBackups::Kind kind) {
 StoreBackups::StoreBackups(std::string storePath, std::function<std::int64_t()> wallClock)
     : storePath_(std::move(storePath)), wallClock_(std::move(wallClock)) {
     StoreBackupsFiles::removeLeftTemporaries(folderOf(storePath_), isBackupFile);
-    // And those of a restore into the store's own place.
+    // And those of a restore into the store's own place, and of the record of its log.
     std::error_code ec;
     const fs::path store = fs::absolute(storePath_, ec);
     StoreBackupsFiles::removeLeftTemporaries(
         store.parent_path().string(),
-        [name = store.filename().string()](const std::string& target) { return target == name; });
+        [name = store.filename().string(),
+         record = fs::path(StoreLogOwner::recordPath(storePath_)).filename().string()](
+            const std::string& target) { return target == name || target == record; });
     const std::vector<Backup> backups = list(storePath_);
     for (const Backup& backup : backups) {
         if (backup.kind == Kind::Recent) {
@@ -228,27 +241,41 @@ std::optional<std::string> StoreBackups::keepReplaced(const std::string& storePa
 std::optional<std::string> StoreBackups::keepUnreadable(const std::string& storePath,
                                                         std::int64_t now, std::string& error) {
     const auto target = newPath(storePath, Kind::Replaced, now, error);
-    const auto copy = [&](const std::string& from, const std::string& to) {
-        return replaceThrough(
-            to,
-            [&from](int fd, std::string& why) {
-                return StoreBackupsFiles::copyBytes(from, fd, why);
-            },
-            error);
-    };
     const std::string log = storePath + std::string(kLog);
     std::error_code ec;
     // The log first: once the file has its name, whatever reads it finds its log beside it.
     const bool kept = target &&
                       (fs::symlink_status(log, ec).type() == fs::file_type::not_found ||
-                       copy(log, *target + std::string(kLog))) &&
-                      copy(storePath, *target);
+                       copyFile(log, *target + std::string(kLog), error)) &&
+                      copyFile(storePath, *target, error);
     if (!kept) {
         error = "the store cannot be kept aside (" + error + ")";
         if (target) fs::remove(*target + std::string(kLog), ec);
         return std::nullopt;
     }
     prune(storePath);
+    return target;
+}
+
+std::optional<std::string> StoreBackups::keepLog(const std::string& storePath, std::int64_t now,
+                                                 std::string& error) {
+    const std::string folder = folderOf(storePath);
+    if (!StoreBackupsFiles::ownFolder(folder, error)) return std::nullopt;
+    // Numbered as the backups, and past any log kept in the same second.
+    std::uint64_t number = 1;
+    for (const Backup& backup : list(storePath)) number = std::max(number, backup.sequence + 1);
+    std::string target;
+    std::error_code ec;
+    do {
+        target = (fs::path(folder) /
+                  (std::string(kKeptLog) + stamp(now) + "-" + std::to_string(number++) +
+                   std::string(kSuffix) + std::string(kLog)))
+                     .string();
+    } while (fs::symlink_status(target, ec).type() != fs::file_type::not_found);
+    if (!copyFile(storePath + std::string(kLog), target, error)) {
+        error = "the log cannot be kept aside (" + error + ")";
+        return std::nullopt;
+    }
     return target;
 }
 

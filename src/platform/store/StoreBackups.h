@@ -56,6 +56,12 @@ public:
     static std::optional<std::string> keepUnreadable(const std::string& storePath, std::int64_t now,
                                                      std::string& error);
 
+    // The same for a log left beside the store by another file, one that had the store's name
+    // before: its bytes are kept as "log-<time>-<n>.db-wal", which is no backup to restore
+    // (the file it belongs to is gone) and is never pruned.
+    static std::optional<std::string> keepLog(const std::string& storePath, std::int64_t now,
+                                              std::string& error);
+
     static std::string folderOf(const std::string& storePath);
     // Every backup of the store, newest first; number N of the command line is index N - 1.
     static std::vector<Backup> list(const std::string& storePath);

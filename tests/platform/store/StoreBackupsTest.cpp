@@ -253,10 +253,13 @@ TEST_F(StoreBackupsTest, AStartRemovesTheStalePartialFilesOfBackupsAndRestoresAn
     std::filesystem::create_directory(StoreBackups::folderOf(path_));
     const std::string stale[] = {"recent-2026-12-20_10-00-00.db.partial",
                                  "replaced-2026-12-20_10-00-00-7.db.1f2e3d4c5b6a7988.partial",
-                                 "daily-2026-12-20_10-00-00-3.db-wal.00000000000000ff.partial"};
+                                 "daily-2026-12-20_10-00-00-3.db-wal.00000000000000ff.partial",
+                                 "log-2026-12-20_10-00-00-4.db-wal.00000000000000ee.partial"};
     for (const std::string& name : stale) std::ofstream(inFolder(name)) << "cut short";
-    const std::string restoring = path_ + ".0123456789abcdef.partial";
-    std::ofstream(restoring) << "cut short";
+    // Beside the store: of a restore, and of the record of whose log it is.
+    const std::string besideStore[] = {path_ + ".0123456789abcdef.partial",
+                                       path_ + "-wal-owner.0123456789abcdef.partial"};
+    for (const std::string& path : besideStore) std::ofstream(path) << "cut short";
     const std::string kept[] = {inFolder("notes.partial"), inFolder("recent-someday.db.partial"),
                                 folder_.file("other.db.0123456789abcdef.partial")};
     for (const std::string& path : kept) std::ofstream(path) << "not a backup's";
@@ -266,7 +269,7 @@ TEST_F(StoreBackupsTest, AStartRemovesTheStalePartialFilesOfBackupsAndRestoresAn
     for (const std::string& name : stale) {
         EXPECT_FALSE(std::filesystem::exists(inFolder(name))) << name;
     }
-    EXPECT_FALSE(std::filesystem::exists(restoring));
+    for (const std::string& path : besideStore) EXPECT_FALSE(std::filesystem::exists(path)) << path;
     for (const std::string& path : kept) EXPECT_TRUE(std::filesystem::exists(path)) << path;
     EXPECT_TRUE(std::filesystem::is_symlink(inFolder("daily-2026-12-21_10-00-00.db.partial")));
     EXPECT_TRUE(outside.untouched());

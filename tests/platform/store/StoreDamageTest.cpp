@@ -62,7 +62,9 @@ TEST_F(StoreDamageTest, ADamagedHeaderIsRefusedBeforeAnythingIsWrittenAtEverySta
             EXPECT_NE(error.find("damaged header"), std::string::npos) << error;
             EXPECT_EQ(failure, SqlitePrefsStore::OpenFailure::Refused);
             EXPECT_EQ(bytesOf(path_), before);
-            EXPECT_EQ(namesIn(folder_.path()), std::set<std::string>{"prefs.db"});
+            // Beside it only the record of whose log it was, from the game that made it.
+            EXPECT_EQ(namesIn(folder_.path()),
+                      (std::set<std::string>{"prefs.db", "prefs.db-wal-owner"}));
         }
     }
 }
