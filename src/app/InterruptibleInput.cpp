@@ -1,7 +1,10 @@
 #include "app/InterruptibleInput.h"
 
-#include <poll.h>
 #include <unistd.h>
+
+#if !defined(__EMSCRIPTEN__)
+#include <poll.h>
+#endif
 
 #include <cerrno>
 
@@ -12,14 +15,26 @@ namespace {
 
 constexpr int wakeUpMilliseconds = 200;
 
+// Whether fd has input within the wake-up time: above 0 yes, 0 not yet, below 0 a fault.
+int waitForInput(int fd) {
+#if defined(__EMSCRIPTEN__)
+    // Node's file system has no poll(), and no signal reaches the program there: the read
+    // itself waits.
+    static_cast<void>(fd);
+    return 1;
+#else
+    pollfd wanted{fd, POLLIN, 0};
+    return ::poll(&wanted, 1, wakeUpMilliseconds);
+#endif
+}
+
 }  // namespace
 
 InterruptibleInput::InterruptibleInput(int fd) : fd_(fd) {}
 
 InterruptibleInput::int_type InterruptibleInput::underflow() {
     while (!shutdownRequested()) {
-        pollfd wanted{fd_, POLLIN, 0};
-        const int ready = ::poll(&wanted, 1, wakeUpMilliseconds);
+        const int ready = waitForInput(fd_);
         if (ready < 0 && errno != EINTR) {
             break;
         }

@@ -110,20 +110,40 @@ bool GameWindow::shown() const {
 }
 
 int GameWindow::run() {
-    bool gameIntact = true;
-    try {
-        while (frame()) {
-            if (!options_.screenshotPath && !waitForNextFrame()) {
-                break;
-            }
+    while (guarded(&GameWindow::frame)) {
+        if (!options_.screenshotPath && !guarded(&GameWindow::waitForNextFrame)) {
+            break;
         }
+    }
+    return finish(intact_);
+}
+
+#if defined(__EMSCRIPTEN__)
+bool GameWindow::pageFrame() { return guarded(&GameWindow::frameWhenDue); }
+
+int GameWindow::close() { return finish(intact_); }
+
+bool GameWindow::frameWhenDue() {
+    // The page calls back at the display's rate (60, 120 … Hz) with some jitter; the game keeps
+    // its own rate, taking a callback that comes a little early.
+    constexpr double earlySeconds = 0.004;
+    if (!options_.screenshotPath && secondsNow() < pacer_.nextFrameAt(shown()) - earlySeconds) {
+        return true;
+    }
+    return frame();
+}
+#endif
+
+bool GameWindow::guarded(bool (GameWindow::*step)()) {
+    try {
+        return (this->*step)();
     } catch (const std::exception& e) {
         // A fault of the game: what the store holds is kept and flushed, the window closes.
         std::cerr << "slime: the game stopped: " << e.what() << '\n';
         failed_ = true;
-        gameIntact = false;
+        intact_ = false;
+        return false;
     }
-    return finish(gameIntact);
 }
 
 bool GameWindow::frame() {

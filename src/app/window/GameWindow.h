@@ -50,6 +50,13 @@ public:
 
     // The exit status: 0, or 1 after a fault (script, screenshot, store flush) told on stderr.
     int run();
+#if defined(__EMSCRIPTEN__)
+    // In a page, the browser's frame callback plays the game instead of run(): one call per
+    // display frame, false once the window is to close; then close() saves, flushes and gives
+    // the exit status.
+    bool pageFrame();
+    int close();
+#endif
 
 private:
     GameWindow(Services services, const WindowOptions& options, std::optional<InputScript> script,
@@ -57,6 +64,11 @@ private:
 
     // One frame; false when the window is to close.
     bool frame();
+#if defined(__EMSCRIPTEN__)
+    bool frameWhenDue();
+#endif
+    // Runs one step of the loop; a fault of the game stops it (false) and is told on stderr.
+    bool guarded(bool (GameWindow::*step)());
     // Handles one event; false when it asks the window to close.
     bool handle(const SDL_Event& event, const Viewport& viewport);
     bool pumpEvents();
@@ -91,6 +103,7 @@ private:
     bool stale_ = true;  // the screen needs drawing whatever the lists say
     double lostWallSeconds_ = 0;
     bool failed_ = false;
+    bool intact_ = true;  // no fault of the game stopped it: its state may be saved
 };
 
 }  // namespace slime

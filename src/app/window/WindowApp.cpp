@@ -2,7 +2,13 @@
 
 #include <cstdlib>
 #include <iostream>
+#include <memory>
+#include <optional>
 #include <variant>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
 
 #include "app/GameStart.h"
 #include "app/window/GameWindow.h"
@@ -19,6 +25,9 @@ constexpr const char* kStoreInUseText =
     "游戏已经在另一个窗口中运行。\n同一份存档一次只能由一个游戏打开，请先关闭另一个窗口。";
 
 bool displayAvailable() {
+#if defined(__EMSCRIPTEN__)
+    return true;  // the page's canvas
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY"}) {
         const char* value = std::getenv(name);
         if (value != nullptr && *value != '\0') {
@@ -26,7 +35,38 @@ bool displayAvailable() {
         }
     }
     return false;
+#endif
 }
+
+// What a playing window holds, in the order it starts (and stops in reverse).
+struct Front {
+    GameStart game;
+    std::unique_ptr<SdlRuntime> sdl;
+    std::optional<SdlClipboard> clipboard;
+    std::unique_ptr<GameWindow> window;
+};
+
+#if defined(__EMSCRIPTEN__)
+// In a page the browser's frame callback plays the game after run() has returned, so what it
+// plays lives on until the window closes.
+int play(std::unique_ptr<Front> front) {
+    emscripten_set_main_loop_arg(
+        [](void* data) {
+            auto* playing = static_cast<Front*>(data);
+            if (playing->window->pageFrame()) {
+                return;
+            }
+            emscripten_cancel_main_loop();
+            const int status = playing->window->close();
+            delete playing;
+            emscripten_force_exit(status);
+        },
+        front.release(), 0, false);
+    return 0;
+}
+#else
+int play(std::unique_ptr<Front> front) { return front->window->run(); }
+#endif
 
 }  // namespace
 
@@ -46,7 +86,8 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         script = std::move(std::get<InputScript>(loaded));
     }
     installShutdownSignals();
-    GameStart game;
+    auto front = std::make_unique<Front>();
+    GameStart& game = front->game;
     if (auto fault = game.begin(options, SimulatedAdSettings{})) {
         std::cerr << "slime: " << *fault << '\n';
         // A player who started the game twice needs to hear it in the game's words; scripted
@@ -57,15 +98,15 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         return 1;
     }
     std::string error;
-    const auto sdl = SdlRuntime::start(offscreen, error);
-    if (!sdl) {
+    front->sdl = SdlRuntime::start(offscreen, error);
+    if (!front->sdl) {
         std::cerr << "slime: " << error << '\n';
         return 1;
     }
-    const SdlClipboard clipboard;
-    auto gameWindow = GameWindow::open({game.engine(), game.store(), game.ads()}, window,
-                                       std::move(script), error);
-    if (!gameWindow) {
+    front->clipboard.emplace();
+    front->window = GameWindow::open({game.engine(), game.store(), game.ads()}, window,
+                                     std::move(script), error);
+    if (!front->window) {
         std::cerr << "slime: " << error << '\n';
         return 1;
     }
@@ -73,7 +114,7 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         std::cerr << "slime: " << *fault << '\n';
         return 1;
     }
-    return gameWindow->run();
+    return play(std::move(front));
 }
 
 }  // namespace slime

@@ -92,6 +92,18 @@ bool sameNumber(Float left, Float right) {
     return std::memcmp(&left, &right, sizeof left) == 0;
 }
 
+// Where the reading stops, what it reports and what it leaves: as the native library.
+template <typename Float>
+void expectSameRead(const char* text) {
+    const char* end = text + std::strlen(text);
+    Float nativeValue = 7, ourValue = 7;
+    const auto nativeRead = std::from_chars(text, end, nativeValue);
+    const auto ourRead = fromChars(text, end, ourValue);
+    EXPECT_EQ(ourRead.ptr - text, nativeRead.ptr - text) << text;
+    EXPECT_EQ(ourRead.ec, nativeRead.ec) << text;
+    EXPECT_TRUE(sameNumber(ourValue, nativeValue)) << text << " bits of " << sizeof(Float);
+}
+
 TEST(StdCompatTest, ReadsWhatTheNativeLibraryReads) {
     for (const char* text : {"1e-400",
                              "1e400",
@@ -124,19 +136,8 @@ TEST(StdCompatTest, ReadsWhatTheNativeLibraryReads) {
                              "3.4028235e38",
                              "3.5e38",
                              "1e-46"}) {
-        const char* end = text + std::strlen(text);
-        double nativeDouble = 7, ourDouble = 7;
-        const auto nativeRead = std::from_chars(text, end, nativeDouble);
-        const auto ourRead = fromChars(text, end, ourDouble);
-        EXPECT_EQ(ourRead.ptr - text, nativeRead.ptr - text) << text;
-        EXPECT_EQ(ourRead.ec, nativeRead.ec) << text;
-        EXPECT_TRUE(sameNumber(ourDouble, nativeDouble)) << text;
-        float nativeFloat = 7, ourFloat = 7;
-        const auto nativeFloatRead = std::from_chars(text, end, nativeFloat);
-        const auto ourFloatRead = fromChars(text, end, ourFloat);
-        EXPECT_EQ(ourFloatRead.ptr - text, nativeFloatRead.ptr - text) << text;
-        EXPECT_EQ(ourFloatRead.ec, nativeFloatRead.ec) << text;
-        EXPECT_TRUE(sameNumber(ourFloat, nativeFloat)) << text;
+        expectSameRead<double>(text);
+        expectSameRead<float>(text);
     }
 }
 
