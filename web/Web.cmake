@@ -8,10 +8,17 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 function(slime_web_link_options)
   # The driver runs under node on the machine's own files, as the native one does.
   target_link_options(slime-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
-  # The window runs in the page; the designer data and the font sit in its virtual file system
-  # at the paths the native program looks at.
-  target_link_options(slime PRIVATE -sENVIRONMENT=web
+  # The window runs in the page; the designer data sit in its virtual file system at the path
+  # the native program reads, the font where web/font.js points the game, the saves in
+  # IndexedDB (web/saves.js).
+  set(page_scripts ${PROJECT_SOURCE_DIR}/web/saves.js ${PROJECT_SOURCE_DIR}/web/font.js)
+  target_link_options(slime PRIVATE -sENVIRONMENT=web -lidbfs.js
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/saves.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/font.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@${PROJECT_SOURCE_DIR}/data"
-    "SHELL:--preload-file ${SLIME_WEB_FONT}@${SLIME_WEB_FONT}")
+    "SHELL:--preload-file ${SLIME_WEB_FONT}@/fonts/game.ttf")
+  file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)
+  set_property(TARGET slime APPEND PROPERTY LINK_DEPENDS ${page_scripts} ${data_files}
+    ${SLIME_WEB_FONT})
 endfunction()
 cmake_language(DEFER DIRECTORY ${PROJECT_SOURCE_DIR} CALL slime_web_link_options)

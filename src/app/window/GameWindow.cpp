@@ -121,7 +121,7 @@ int GameWindow::run() {
 #if defined(__EMSCRIPTEN__)
 bool GameWindow::pageFrame() { return guarded(&GameWindow::frameWhenDue); }
 
-int GameWindow::close() { return finish(intact_); }
+int GameWindow::saveAndFlush() { return finish(intact_); }
 
 bool GameWindow::frameWhenDue() {
     // The page calls back at the display's rate (60, 120 … Hz) with some jitter; the game keeps

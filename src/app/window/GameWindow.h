@@ -52,10 +52,11 @@ public:
     int run();
 #if defined(__EMSCRIPTEN__)
     // In a page, the browser's frame callback plays the game instead of run(): one call per
-    // display frame, false once the window is to close; then close() saves, flushes and gives
-    // the exit status.
+    // display frame, false once the window is to close. saveAndFlush() saves the game (unless a
+    // fault stopped it) and flushes the store, as on the way out: when the window closes and
+    // when the page is hidden or left; the exit status.
     bool pageFrame();
-    int close();
+    int saveAndFlush();
 #endif
 
 private:

@@ -47,21 +47,24 @@ struct Front {
 };
 
 #if defined(__EMSCRIPTEN__)
+Front* playing = nullptr;  // the game the page plays
+
 // In a page the browser's frame callback plays the game after run() has returned, so what it
 // plays lives on until the window closes.
 int play(std::unique_ptr<Front> front) {
-    emscripten_set_main_loop_arg(
-        [](void* data) {
-            auto* playing = static_cast<Front*>(data);
+    playing = front.release();
+    emscripten_set_main_loop(
+        [] {
             if (playing->window->pageFrame()) {
                 return;
             }
             emscripten_cancel_main_loop();
-            const int status = playing->window->close();
+            const int status = playing->window->saveAndFlush();
             delete playing;
+            playing = nullptr;
             emscripten_force_exit(status);
         },
-        front.release(), 0, false);
+        0, false);
     return 0;
 }
 #else
@@ -69,6 +72,16 @@ int play(std::unique_ptr<Front> front) { return front->window->run(); }
 #endif
 
 }  // namespace
+
+#if defined(__EMSCRIPTEN__)
+// The page calls this when it is hidden or left, which may be the last it runs: the game is
+// saved and the store flushed, and it plays on if the page comes back.
+extern "C" EMSCRIPTEN_KEEPALIVE void slime_save_now() {
+    if (playing != nullptr) {
+        playing->window->saveAndFlush();
+    }
+}
+#endif
 
 int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
     const bool offscreen = !displayAvailable();
