@@ -12,6 +12,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -43,20 +44,54 @@ struct ParseResult {
 
 namespace detail {
 
+// Whether `value` written with `precision` digits after the first (correctly rounded, into
+// `text`) reads back as it.
+template <typename Float>
+bool readsBack(Float value, int precision, char (&text)[40]) {
+    std::snprintf(text, sizeof text, "%.*e", precision, static_cast<double>(value));
+    const Float back = std::is_same_v<Float, float>
+                           ? std::strtof(text, nullptr)
+                           : static_cast<Float>(std::strtod(text, nullptr));
+    return back == value;
+}
+
 // The shortest decimal significand of `value` (> 0, finite) that reads back as it, and its
-// decimal exponent: value ~ 0.d1d2d3... * 10^(exponent + 1).
+// decimal exponent: value ~ d1.d2d3... * 10^exponent.
 template <typename Float>
 int shortestDigits(Float value, char (&digits)[24]) {
+    // An integer that the type holds exactly, and its neighbours too, is its own shortest
+    // form: any fewer digits are at least 1 away, its neighbours at most 1.
+    constexpr Float exactIntegers = std::is_same_v<Float, float> ? 16777216.0f : 9007199254740992.0;
+    if (value < exactIntegers && value == std::floor(value)) {
+        const auto end =
+            std::to_chars(digits, digits + sizeof digits - 1, static_cast<std::uint64_t>(value))
+                .ptr;
+        const int exponent = static_cast<int>(end - digits) - 1;
+        int count = exponent + 1;
+        while (count > 1 && digits[count - 1] == '0') --count;
+        digits[count] = '\0';
+        return exponent;
+    }
+    // More digits never stop reading back, so the fewest are found by halving; printf and
+    // strtod are slow (long double in software), so each try counts.
     char text[40];
-    for (int precision = 0;; ++precision) {
-        std::snprintf(text, sizeof text, "%.*e", precision, static_cast<double>(value));
-        const Float back = std::is_same_v<Float, float>
-                               ? std::strtof(text, nullptr)
-                               : static_cast<Float>(std::strtod(text, nullptr));
-        if (back == value || precision >= std::numeric_limits<Float>::max_digits10) break;
+    char found[40] = "";
+    int fewest = 0;
+    int most = std::numeric_limits<Float>::max_digits10 - 1;
+    while (fewest < most) {
+        const int middle = (fewest + most) / 2;
+        if (readsBack(value, middle, text)) {
+            most = middle;
+            std::memcpy(found, text, sizeof text);
+        } else {
+            fewest = middle + 1;
+        }
+    }
+    if (found[0] == '\0') {  // only the most digits read back, and that was never tried
+        readsBack(value, fewest, found);
     }
     int count = 0;
-    const char* at = text;
+    const char* at = found;
     for (; *at != 'e'; ++at) {
         if (*at != '.') digits[count++] = *at;
     }
