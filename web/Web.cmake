@@ -7,7 +7,10 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 # Set once the programs exist.
 function(slime_web_link_options)
   # The driver runs under node on the machine's own files, as the native one does.
-  target_link_options(slime-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1)
+  target_link_options(slime-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node-streams.js")
+  set_property(TARGET slime-headless APPEND PROPERTY LINK_DEPENDS
+    ${PROJECT_SOURCE_DIR}/web/node-streams.js)
   # The window runs in the page; the designer data sit in its virtual file system at the path
   # the native program reads, the font where web/font.js points the game, the saves in
   # IndexedDB (web/saves.js).
