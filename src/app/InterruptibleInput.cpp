@@ -13,9 +13,7 @@
 namespace slime {
 namespace {
 
-constexpr int wakeUpMilliseconds = 200;
-
-// Whether fd has input within the wake-up time: above 0 yes, 0 not yet, below 0 a fault.
+// Whether fd has input within a fifth of a second: above 0 yes, 0 not yet, below 0 a fault.
 int waitForInput(int fd) {
 #if defined(__EMSCRIPTEN__)
     // Node's file system has no poll(), and no signal reaches the program there: the read
@@ -23,6 +21,7 @@ int waitForInput(int fd) {
     static_cast<void>(fd);
     return 1;
 #else
+    constexpr int wakeUpMilliseconds = 200;
     pollfd wanted{fd, POLLIN, 0};
     return ::poll(&wanted, 1, wakeUpMilliseconds);
 #endif

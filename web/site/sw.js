@@ -1,8 +1,8 @@
 // Offline play: the site's files are kept in a cache named after their version (scripts/web
 // writes it below) and served from it; a new version replaces the old cache once installed.
 const version = '@VERSION@';
-const files = ['./', 'index.html', 'slime.js', 'slime.wasm', 'slime.data', 'manifest.webmanifest',
-               'icon.png'];
+const files = ['./', 'index.html', 'slime.js', 'slime.wasm', 'slime.data', 'manifest.json',
+               'icons/icon-192.png', 'icons/icon-512.png', 'icons/icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(version).then((cache) => cache.addAll(files))
