@@ -1,16 +1,18 @@
 # The browser build (scripts/web configures it with emcmake): the same sources, with the
-# standard-library shims that emscripten's libc++ 13 needs and the link settings of its two
-# programs. The native build never includes this file.
-add_compile_options(-fexceptions -include ${PROJECT_SOURCE_DIR}/src/platform/compat/StdCompat.h)
+# shims of what emscripten's libc++ 13 and C library lack (src/platform/compat/) and the link
+# settings of its two programs. The native build never includes this file.
+add_compile_options(-fexceptions
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/compat/StdCompat.h"
+  "SHELL:-include ${PROJECT_SOURCE_DIR}/src/platform/compat/StatxCompat.h")
 add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Set once the programs exist.
 function(slime_web_link_options)
   # The driver runs under node on the machine's own files, as the native one does.
   target_link_options(slime-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
-    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node-streams.js")
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node-descriptors.js")
   set_property(TARGET slime-headless APPEND PROPERTY LINK_DEPENDS
-    ${PROJECT_SOURCE_DIR}/web/node-streams.js)
+    ${PROJECT_SOURCE_DIR}/web/node-descriptors.js)
   # The window runs in the page; the designer data sit in its virtual file system at the path
   # the native program reads, the font where web/font.js points the game, the saves in
   # IndexedDB (web/saves.js).

@@ -1,8 +1,8 @@
 // Plays the site in a headless Chromium through its DevTools protocol and checks what a player
 // would: the page loads, the game's frames run, a tap on the title's button enters the battle
-// and the game plays, its save reaches IndexedDB, and after a reload a service worker serves
-// the page; with `offline` (the server gone) only that the page still starts. Screenshots go
-// to SHOT_DIR.
+// and the game plays, its save reaches IndexedDB, and a reload goes on with it (the title's
+// button no longer offers a first game) from a service worker; with `offline` (the server
+// gone) only that the page still starts. Screenshots go to SHOT_DIR.
 //   NODE_PATH=/usr/share/nodejs node web/page-check.js SITE_URL DEVTOOLS_PORT SHOT_DIR [offline]
 // scripts/web-page-check starts the server and the browser.
 'use strict';
@@ -58,11 +58,21 @@ async function connect() {
     const picture = await send('Page.captureScreenshot', { format: 'png' });
     fs.writeFileSync(path.join(shots, name), Buffer.from(picture.data, 'base64'));
   };
-  // A tap at a point of the 1080 x 1920 canvas, wherever the page shows it.
-  const tap = async (x, y) => {
+  // A point of the 1080 x 1920 canvas where the page shows it.
+  const onPage = async (x, y) => {
     const box = await evaluate('JSON.stringify(document.getElementById("canvas").getBoundingClientRect())');
     const rect = JSON.parse(box);
-    const at = { x: rect.x + (x / 1080) * rect.width, y: rect.y + (y / 1920) * rect.height };
+    return { x: rect.x + (x / 1080) * rect.width, y: rect.y + (y / 1920) * rect.height };
+  };
+  // The pixels of the title's button (its caption says whether a save was found).
+  const button = async () => {
+    const from = await onPage(280, 1310);
+    const to = await onPage(800, 1450);
+    const clip = { x: from.x, y: from.y, width: to.x - from.x, height: to.y - from.y, scale: 1 };
+    return (await send('Page.captureScreenshot', { format: 'png', clip })).data;
+  };
+  const tap = async (x, y) => {
+    const at = await onPage(x, y);
     for (const type of ['mousePressed', 'mouseReleased']) {
       await send('Input.dispatchMouseEvent', { type, ...at, button: 'left', clickCount: 1 });
       await sleep(0.05);
@@ -85,6 +95,30 @@ async function connect() {
     };
   })`;
 
+  const disownLog = `new Promise((done) => {
+    const open = indexedDB.open('/saves');
+    open.onerror = () => done(false);
+    open.onsuccess = () => {
+      const db = open.result;
+      const written = db.transaction(db.objectStoreNames[0], 'readwrite');
+      const store = written.objectStore(db.objectStoreNames[0]);
+      const key = '/saves/slime-idle/prefs.db-wal-owner';
+      let found = false;
+      const read = store.get(key);
+      read.onsuccess = () => {
+        if (!read.result) return;
+        found = true;
+        // "slime-log-owner 1", then "DEVICE INODE BORN": the same record for another inode.
+        const [header, identity] = new TextDecoder().decode(read.result.contents).split('\\n');
+        const [device, inode, born] = identity.split(' ');
+        const stale = header + '\\n' + [device, Number(inode) + 1000, born].join(' ') + '\\n';
+        read.result.contents = new TextEncoder().encode(stale);
+        store.put(read.result, key);
+      };
+      written.oncomplete = () => done(found);
+    };
+  })`;
+
   await send('Runtime.enable');
   await send('Page.enable');
   await send('Emulation.setDeviceMetricsOverride', { width: 540, height: 960, deviceScaleFactor: 1, mobile: true });
@@ -101,15 +135,23 @@ async function connect() {
     requestAnimationFrame(count); })`;
   check((await evaluate(frames)) >= 20, 'the page draws frames');
   await shot('1-title.png');
+  const firstGame = await button();
   await tap(540, 1380);  // the title's start button
   await sleep(3);
   await shot('2-battle.png');
   await evaluate('Module._slime_save_now(), 1');
   await sleep(1.5);
   check((await evaluate(walSize)) > 0, 'a save reaches IndexedDB');
-  await evaluate('location.reload(), 1');
+  // IndexedDB hands back new files with inode numbers of their own: the record naming the
+  // log's file by its inode must not make the game disown its log, so it is made stale here,
+  // from another page of the site once the game's page is gone.
+  await send('Page.navigate', { url: new URL('manifest.json', site).href });
+  await sleep(1.5);
+  check(await evaluate(disownLog), 'the record of the log\'s owner is in IndexedDB');
+  await send('Page.navigate', { url: site });
   await sleep(4);
   await shot('3-reloaded.png');
+  check((await button()) !== firstGame, 'the reloaded title goes on with the saved game');
   check(await evaluate('navigator.serviceWorker.controller !== null'), 'a service worker serves the page');
   socket.close();
   if (problems.length) {

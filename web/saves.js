@@ -49,15 +49,18 @@ Module.preRun.push(function () {
   FS.mount(IDBFS, {}, folder);
   ENV.XDG_DATA_HOME = folder;
   addRunDependency('saves');
-  // SQLite's write-ahead log index (prefs.db-shm) is memory it rebuilds from the log; the copy
-  // in IndexedDB holds whatever its memory map last wrote back and may hide the newest flushes.
-  function dropLogIndexes(path) {
+  // Dropped on load: SQLite's write-ahead log index (prefs.db-shm), memory it rebuilds from the
+  // log, whose copy in IndexedDB holds whatever its memory map last wrote back and may hide the
+  // newest flushes; and the record of which file owns the log (prefs.db-wal-owner), which names
+  // the file by its inode: IndexedDB gives every file a new one each load, so the record would
+  // disown the game's own log. Without it the log is replayed, as an earlier version's.
+  function dropLoadedOnly(path) {
     FS.readdir(path).forEach(function (name) {
       var child = path + '/' + name;
       if (name === '.' || name === '..') return;
       if (FS.isDir(FS.stat(child).mode)) {
-        dropLogIndexes(child);
-      } else if (/-shm$/.test(name)) {
+        dropLoadedOnly(child);
+      } else if (/-shm$|-wal-owner$/.test(name)) {
         FS.unlink(child);
       }
     });
@@ -65,7 +68,7 @@ Module.preRun.push(function () {
 
   FS.syncfs(true, function (error) {
     if (error) console.error('saves: IndexedDB cannot be read: ' + error);
-    dropLogIndexes(folder);
+    dropLoadedOnly(folder);
     writtenUpTo = newestChange(folder);
     removeRunDependency('saves');
     // The game flushes every five seconds; a look twice a second finds each flush.
