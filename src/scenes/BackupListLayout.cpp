@@ -22,6 +22,7 @@ constexpr float rowStep = 70;
 constexpr float firstRowY = titleY + 90;
 constexpr Vec2 closeSize{380, 120};
 constexpr float closeY = boxSize.y / 2 - 90;
+constexpr float evictableY = closeY - 110;  // between the last row and the close button
 
 }  // namespace
 
@@ -40,6 +41,11 @@ BackupList& BackupListLayout::build(GameObject& layer) {
     }
     list.empty =
         &UiNodes::label(box, "Empty", {0, 0}, {boxSize.x, 80}, "暂无备份", 36, BattleLayout::ink);
+    list.evictable =
+        &UiNodes::label(box, "Evictable", {0, evictableY}, {boxSize.x, 50},
+                        "浏览器未允许持久保存，清理浏览器数据可能会删除存档。请定期导出存档。", 24,
+                        BattleLayout::ink);
+    list.evictable->gameObject().setActive(false);
     UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::buttonFace, "关闭", 36,
                     BattleLayout::ink)
         .addAction([&list] { list.close(); });

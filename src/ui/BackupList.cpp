@@ -1,6 +1,7 @@
 #include "ui/BackupList.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/store/StorageDurability.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "ui/OtherPanel.h"
@@ -20,6 +21,7 @@ void BackupList::open() {
         if (i < captions.size()) captions[i]->showText(SaveSummary::row(shown_[i]));
     }
     if (empty != nullptr) empty->gameObject().setActive(shown_.empty());
+    if (evictable != nullptr) evictable->gameObject().setActive(StorageDurability::evictable());
     if (GameObject* dialog = gameObject().parent()) dialog->setActive(true);
 }
 

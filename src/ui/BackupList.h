@@ -23,6 +23,8 @@ public:
     std::vector<Label*> captions;  // the rows' captions, same indexing
     // Shown instead of the rows when there is no backup.
     Label* empty = nullptr;
+    // Shown while the saves' storage may be cleared by the browser (StorageDurability).
+    Label* evictable = nullptr;
 
     // Reads the backups as they are now and shows the list.
     void open();

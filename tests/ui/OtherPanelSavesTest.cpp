@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/store/PrefsContent.h"
 #include "platform/store/SaveText.h"
+#include "platform/store/StorageDurability.h"
 #include "platform/ui/Label.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
@@ -87,6 +88,20 @@ TEST_F(OtherPanelSavesTest, WithoutBackupsTheListSaysSoAndHasNoRow) {
     for (const Button* row : list.rows) EXPECT_FALSE(row->gameObject().active);
     list.choose(0);
     EXPECT_FALSE(other().Mask->active) << "no row, no page";
+}
+
+// The page's front end marks the storage when the browser refuses to keep it; the native game
+// never does, so the line stays hidden there.
+TEST_F(OtherPanelSavesTest, TheBackupListWarnsOnlyOfStorageTheBrowserMayClear) {
+    for (const bool evictable : {false, true, false}) {
+        StorageDurability::setEvictable(evictable);
+        other().showBackups();
+        const Label& line = *other().backupList->evictable;
+        EXPECT_EQ(line.gameObject().active, evictable);
+        EXPECT_EQ(line.text(),
+                  "浏览器未允许持久保存，清理浏览器数据可能会删除存档。请定期导出存档。");
+        other().backupList->close();
+    }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "app/window/SdlClipboard.h"
 #include "app/window/SdlRuntime.h"
 #include "platform/store/ShutdownSignals.h"
+#include "platform/store/StorageDurability.h"
 
 namespace slime {
 namespace {
@@ -80,6 +81,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE void slime_save_now() {
     if (playing != nullptr) {
         playing->window->saveAndFlush();
     }
+}
+
+// The page calls this when the browser refused to keep its storage: the backup list then warns
+// that clearing the browser's data may take the saves with it.
+extern "C" EMSCRIPTEN_KEEPALIVE void slime_storage_evictable() {
+    StorageDurability::setEvictable(true);
 }
 #endif
 
