@@ -2,7 +2,25 @@
 
 #include <SDL.h>
 
+#if defined(__EMSCRIPTEN__)
+#include <emscripten.h>
+#endif
+
 namespace slime {
+
+#if defined(__EMSCRIPTEN__)
+namespace {
+// In a page SDL keeps the clipboard in its own memory, so the text also goes to the browser's
+// clipboard, which lets a page write for a few seconds after a tap (the export's frame comes
+// well within them). The browser answers later; a refusal is only logged.
+EM_JS(void, copyToBrowser, (const char* text), {
+    if (!navigator.clipboard || !navigator.clipboard.writeText) return;
+    navigator.clipboard.writeText(UTF8ToString(text)).catch(function(error) {
+        console.error('clipboard: the browser refused the copy: ' + error);
+    });
+});
+}  // namespace
+#endif
 
 std::optional<std::string> SdlClipboard::text() const {
     if (SDL_HasClipboardText() != SDL_TRUE) return std::nullopt;
@@ -14,7 +32,11 @@ std::optional<std::string> SdlClipboard::text() const {
 }
 
 bool SdlClipboard::setText(const std::string& text) {
-    return SDL_SetClipboardText(text.c_str()) == 0;
+    if (SDL_SetClipboardText(text.c_str()) != 0) return false;
+#if defined(__EMSCRIPTEN__)
+    copyToBrowser(text.c_str());
+#endif
+    return true;
 }
 
 }  // namespace slime
