@@ -132,14 +132,23 @@ Module.preRun.push(function () {
     openSaves();
     return;
   }
-  navigator.locks.request('slime-store:' + folder, { ifAvailable: true }, function (lock) {
-    if (lock === null) {
-      state.tab = 'in-use';
-      showInUse();
-      return undefined;
-    }
-    state.tab = 'playing';
-    openSaves();
-    return new Promise(function () {});  // held until the page goes
-  });
+  // A reload's new page may ask before the old one's lock is let go, so a refusal is asked
+  // again for a second before the tab counts as a second copy.
+  var tries = 5;
+  (function askForLock() {
+    navigator.locks.request('slime-store:' + folder, { ifAvailable: true }, function (lock) {
+      if (lock === null) {
+        if (--tries > 0) {
+          setTimeout(askForLock, 250);
+        } else {
+          state.tab = 'in-use';
+          showInUse();
+        }
+        return undefined;
+      }
+      state.tab = 'playing';
+      openSaves();
+      return new Promise(function () {});  // held until the page goes
+    });
+  })();
 });
