@@ -99,6 +99,30 @@ async function run(c) {
     return [fills && centred && Math.abs(ratio - 9 / 16) < 0.005 && sharp, JSON.stringify(box)];
   });
 
+  await check('the canvas keeps out of the safe areas', async () => {
+    // Taller than the letterbox's bars, so that only the page's own care keeps it clear.
+    const insets = { top: 150, bottom: 60, left: 10, right: 10 };
+    await page.send('Emulation.setSafeAreaInsetsOverride', { insets });
+    try {
+      await page.reload();
+      await until(20, 'the title', async () => (await page.evaluate(started).catch(() => false)) &&
+        titleDrawn());
+      const box = await phone.canvasBox(page);
+      const free = { wide: phone.phone.width - insets.left - insets.right,
+        high: phone.phone.height - insets.top - insets.bottom };
+      const inside = box.x >= insets.left - 0.5 && box.y >= insets.top - 0.5 &&
+        box.x + box.width <= phone.phone.width - insets.right + 0.5 &&
+        box.y + box.height <= phone.phone.height - insets.bottom + 0.5;
+      const fills = Math.abs(box.height - free.high) < 1 || Math.abs(box.width - free.wide) < 1;
+      return [inside && fills, JSON.stringify(box)];
+    } finally {
+      await page.send('Emulation.setSafeAreaInsetsOverride', { insets: {} });
+      await page.reload();
+      await until(20, 'the title', async () => (await page.evaluate(started).catch(() => false)) &&
+        titleDrawn());
+    }
+  });
+
   const firstGameButton = await phone.shot(page, at.startButton);
   await check('a tap on 开始游戏 enters the battle and the tutorial\'s first hole', async () => {
     await phone.tap(page, 540, 1380);
