@@ -38,7 +38,9 @@ class Browser {
       '--remote-debugging-port=0', 'about:blank'];
     // Chromium's sandbox refuses to run as root (CI containers); elsewhere it stays on.
     if (process.getuid() === 0) flags.unshift('--no-sandbox');
-    const child = spawn('chromium', flags, { stdio: ['ignore', 'ignore', 'pipe'] });
+    // A group of its own: Debian's `chromium` is a script that may keep the browser as its
+    // child, so the whole group is ended, never only the script.
+    const child = spawn('chromium', flags, { stdio: ['ignore', 'ignore', 'pipe'], detached: true });
     const address = await within(30, 'chromium start', new Promise((done, fail) => {
       let text = '';
       child.stderr.on('data', (chunk) => {
@@ -95,7 +97,7 @@ class Browser {
   }
 
   stop() {
-    if (this.child.exitCode === null) this.child.kill('SIGKILL');
+    try { process.kill(-this.child.pid, 'SIGKILL'); } catch (error) { /* already gone */ }
     try { fs.rmSync(this.profile, { recursive: true, force: true, maxRetries: 5 }); } catch (error) { /* still being written */ }
   }
 }
