@@ -97,7 +97,7 @@ Module.preRun.push(function () {
       dropLoadedOnly(folder);
       writtenUpTo = newestChange(folder);
       removeRunDependency('saves');
-      // The game flushes every five seconds; a look twice a second finds each flush.
+      // In the page the game flushes at every save (5 s); a look twice a second finds each flush.
       setInterval(function () {
         if (newestChange(folder) > writtenUpTo) writeThrough(false);
       }, 500);

@@ -8,6 +8,7 @@
 #include "content/GameContent.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/driver/StateReport.h"
+#include "platform/store/StorageDurability.h"
 #include "progression/CitiaoShow.h"
 #include "progression/DNADataM.h"
 #include "progression/DNAPanel.h"
@@ -50,6 +51,8 @@ void GameProcessState::reset() {
     StateReport::clear();
     DriverActions::clear();
     SaveTextCheck::setReads({});
+    StorageDurability::setEvictable(false);
+    StorageDurability::setCloseMayLoseWrites(false);
     DontDestory::isFirstGame = true;
     GameContent::forgetLoaded();
 }

@@ -9,6 +9,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/store/StorageDurability.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "progression/SelectRoomPanel.h"
@@ -83,7 +84,13 @@ void DataManager::create() {
     }
     coincost = buildRoomPrices();
     buildResearchPrices(dnacost, dnacost2);
-    gameObject().every(savePeriodSeconds, [this] { SaveData(); });
+    gameObject().every(savePeriodSeconds, [this] {
+        SaveData();
+        // A failing flush retries on its own schedule; flushing at every save would undo it.
+        if (StorageDurability::closeMayLoseWrites() && !flushRetry_->failing()) {
+            flushRetry_->flush();
+        }
+    });
     flushRetry_.emplace([this](double seconds, std::function<void()> once) {
         return gameObject().after(seconds, std::move(once));
     });

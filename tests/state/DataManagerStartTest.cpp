@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/store/MemoryPrefsStore.h"
+#include "platform/store/StorageDurability.h"
 #include "progression/DNADataM.h"
 #include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
@@ -113,6 +114,20 @@ TEST(DataManagerStart, SavesEveryFiveSecondsAndFlushesEveryMinute) {
         game.engine.runFrame(1);
     }
     EXPECT_EQ(store.flushCount(), 1);
+}
+
+// Where a close may lose what is still being written (a page), every save is flushed too.
+TEST(DataManagerStart, AStoreWhoseCloseMayLoseWritesIsFlushedAtEverySave) {
+    MemoryPrefsStore store;
+    StartedGame game(store);
+    StorageDurability::setCloseMayLoseWrites(true);
+    game.engine.runFrame(5.1);
+    EXPECT_EQ(store.flushCount(), 1);
+    game.engine.runFrame(5);
+    EXPECT_EQ(store.flushCount(), 2);
+    StorageDurability::setCloseMayLoseWrites(false);
+    game.engine.runFrame(5);
+    EXPECT_EQ(store.flushCount(), 2);
 }
 
 TEST(DataManagerStart, SavedSwitchReachesTheDamageNumberHookAtSetUp) {

@@ -53,6 +53,8 @@ Front* playing = nullptr;  // the game the page plays
 // In a page the browser's frame callback plays the game after run() has returned, so what it
 // plays lives on until the window closes.
 int play(std::unique_ptr<Front> front) {
+    // The browser may drop a write still under way when the page goes.
+    StorageDurability::setCloseMayLoseWrites(true);
     playing = front.release();
     emscripten_set_main_loop(
         [] {
