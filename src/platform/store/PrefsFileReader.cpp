@@ -1,8 +1,5 @@
 #include "platform/store/PrefsFileReader.h"
 
-#include <fcntl.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -15,6 +12,7 @@
 #include <limits>
 #include <optional>
 
+#include "platform/files/FirstBytes.h"
 #include "platform/store/SqliteHandles.h"
 #include "platform/store/SqliteUri.h"
 #include "platform/text/OneLineText.h"
@@ -32,24 +30,6 @@ constexpr int kBusyTimeoutMs = 2000;
 enum class FileStart { Absent, Empty, Database, Failed };
 
 constexpr std::array<const char*, 3> kCompanions{"-wal", "-shm", "-journal"};
-
-// Up to `size` bytes from the start of the file, never through a symbolic link; nullopt and
-// errno when it cannot be opened.
-std::optional<std::string> firstBytes(const std::string& path, std::size_t size) {
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
-    std::string bytes(size, '\0');
-    std::size_t count = 0;
-    while (count < size) {
-        const ssize_t got = ::read(fd, bytes.data() + count, size - count);
-        if (got < 0 && errno == EINTR) continue;
-        if (got <= 0) break;
-        count += static_cast<std::size_t>(got);
-    }
-    ::close(fd);
-    bytes.resize(count);
-    return bytes;
-}
 
 std::uint32_t bigEndian32(const std::string& bytes, std::size_t at) {
     std::uint32_t value = 0;

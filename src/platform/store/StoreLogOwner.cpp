@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <sstream>
 
+#include "platform/files/FirstBytes.h"
 #include "platform/files/ReplaceThrough.h"
 #include "platform/text/OneLineText.h"
 
@@ -42,20 +43,7 @@ std::string text(const FileIdentity& file) {
 
 // The record as it is on disk: a regular file of a few bytes, never read through a link.
 std::optional<std::string> recorded(const std::string& storePath) {
-    const int fd = ::open(StoreLogOwner::recordPath(storePath).c_str(),
-                          O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0) return std::nullopt;
-    char buffer[256];
-    std::string bytes;
-    struct stat info {};
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
-        ssize_t got = 0;
-        while ((got = ::read(fd, buffer, sizeof buffer)) > 0 && bytes.size() < sizeof buffer) {
-            bytes.append(buffer, static_cast<std::size_t>(got));
-        }
-    }
-    ::close(fd);
-    return bytes;
+    return firstBytes(StoreLogOwner::recordPath(storePath), 256);
 }
 
 bool isRegular(const std::string& path, off_t* size = nullptr) {
@@ -67,7 +55,8 @@ bool isRegular(const std::string& path, off_t* size = nullptr) {
 
 // Whether some SQLite connection still has the log open: it holds a lock in the index.
 bool indexInUse(const std::string& storePath) {
-    const int fd = ::open((storePath + "-shm").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
+    const int fd =
+        ::open((storePath + "-shm").c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return false;
     struct flock probe {};
     probe.l_type = F_WRLCK;
