@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -91,6 +92,8 @@ public:
     static std::string adCaption(double remaining);
 
 private:
+    // The import's check of what the clipboard held, once it has answered.
+    void importText(const std::optional<std::string>& text);
     // The reward of a video watched to the end: a ticket, saved at once, then the cool-down.
     void adRewarded();
     void runAdCooldown();

@@ -58,7 +58,13 @@ void OtherPanel::exportSave() {
 }
 
 void OtherPanel::importSave() {
-    const auto text = Clipboard::current().text();
+    // The panel that asked may be gone with its scene when a late answer comes.
+    Clipboard::current().readText([](std::optional<std::string> text) {
+        if (OtherPanel::ins != nullptr) OtherPanel::ins->importText(text);
+    });
+}
+
+void OtherPanel::importText(const std::optional<std::string>& text) {
     if (!text || text->empty()) {
         tip(OtherPanelTexts::clipboardEmpty);
         return;

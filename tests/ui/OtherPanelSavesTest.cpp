@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <variant>
 
 #include "platform/clipboard/Clipboard.h"
@@ -88,6 +89,33 @@ TEST_F(OtherPanelSavesTest, WithoutBackupsTheListSaysSoAndHasNoRow) {
     for (const Button* row : list.rows) EXPECT_FALSE(row->gameObject().active);
     list.choose(0);
     EXPECT_FALSE(other().Mask->active) << "no row, no page";
+}
+
+// A browser's clipboard answers a read after the tap, perhaps once the scene is gone.
+class LateClipboard : public MemoryClipboard {
+public:
+    void readText(TextRead done) override { waiting = std::move(done); }
+    void answer() { std::exchange(waiting, nullptr)(text()); }
+    TextRead waiting;
+};
+
+TEST_F(OtherPanelSavesTest, AnImportWaitsForTheClipboardsLateAnswer) {
+    LateClipboard late;
+    Clipboard::setCurrent(&late);
+    other().exportSave();
+    other().importSave();
+    ASSERT_TRUE(late.waiting);
+    EXPECT_FALSE(other().Mask->active) << "nothing to check before the answer";
+
+    late.answer();
+    EXPECT_TRUE(other().Mask->active);
+    EXPECT_EQ(other().Title->text(), "导入存档");
+
+    other().cancelclick();
+    other().importSave();
+    game.reset();
+    late.answer();  // to no panel: nothing happens
+    EXPECT_EQ(OtherPanel::ins, nullptr);
 }
 
 // The page's front end marks the storage when the browser refuses to keep it; the native game

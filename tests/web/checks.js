@@ -2,6 +2,7 @@
 // the canvas are the game's layout of the 1080 x 1920 canvas (the headless driver's `ui` lists
 // them).
 'use strict';
+const fs = require('fs');
 const { budgetBytes, firstDownload } = require('./download');
 
 const at = {
@@ -16,6 +17,9 @@ const at = {
   doubleGain: [340, 1250],
   doubleGainBox: [170, 1190, 340, 120],
   adClose: [540, 1210],
+  otherTab: [972, 1840],
+  importButton: [784, 1560],
+  confirmImport: [320, 1650],
 };
 // The game has started in the page.
 const { speed, started } = require('./speed');
@@ -262,6 +266,29 @@ async function run(c) {
       await page.send('Network.emulateNetworkConditions',
         { offline: false, latency: 0, downloadThroughput: -1, uploadThroughput: -1 });
     }
+  });
+
+  await check('a save text copied outside the page is imported from the browser\'s clipboard', async () => {
+    const late = teamCount(c.saves.values({ '/saves/slime-idle/prefs.db':
+      fs.readFileSync(c.lateStore).toString('base64') }));
+    await c.browser.send('Browser.grantPermissions',
+      { origin: new URL(c.site).origin, permissions: ['clipboardReadWrite', 'clipboardSanitizedWrite'] });
+    await page.send('Emulation.setFocusEmulationEnabled', { enabled: true });
+    await phone.tap(page, 540, 1380);
+    await sleep(2);
+    const text = JSON.stringify(fs.readFileSync(c.lateText, 'utf8'));
+    await page.evaluate(`navigator.clipboard.writeText(${text}).then(() => true)`);
+    before = await savedValues(page, c);
+    await phone.tap(page, ...at.otherTab);
+    await sleep(1);
+    await phone.tap(page, ...at.importButton);
+    await sleep(1.5);
+    await c.keepShot(page, 'import-dialog.png');
+    await phone.tap(page, ...at.confirmImport);
+    await sleep(2);
+    const after = await savedValues(page, c);
+    return [teamCount(before) < late && teamCount(after) >= late,
+      `slimes ${teamCount(before)} -> ${teamCount(after)}, the copied save holds ${late}`];
   });
 
   await speed(c, page, titleDrawn);

@@ -1,8 +1,9 @@
 // Plays the built site in a headless Chromium emulating a phone (412 x 915 CSS px at a device
 // pixel ratio of 2.625, touch) and checks what a player would see; prints one line per check,
 // the speed figures, and at the end "N passed, N failed" (exit status 1 on any failure).
-//   NODE_PATH=/usr/share/nodejs node tests/web/suite.js SITE_DIR LATE_STORE [--screenshots DIR]
-// LATE_STORE is a late game's SQLite store (build/test/tools/late_store writes one).
+//   NODE_PATH=/usr/share/nodejs node tests/web/suite.js SITE_DIR LATE_STORE LATE_TEXT [--screenshots DIR]
+// LATE_STORE is a late game's SQLite store (build/test/tools/late_store writes one), LATE_TEXT
+// the same game as a save text (slime --export).
 'use strict';
 const fs = require('fs');
 const path = require('path');
@@ -16,9 +17,9 @@ const checks = require('./checks');
 const args = process.argv.slice(2);
 const shotsAt = args.indexOf('--screenshots');
 const shotDir = shotsAt >= 0 ? args.splice(shotsAt, 2)[1] : null;
-const [siteDir, lateStore] = args;
-if (!siteDir || !lateStore) {
-  console.log('usage: suite.js SITE_DIR LATE_STORE [--screenshots DIR]');
+const [siteDir, lateStore, lateText] = args;
+if (!siteDir || !lateStore || !lateText) {
+  console.log('usage: suite.js SITE_DIR LATE_STORE LATE_TEXT [--screenshots DIR]');
   process.exit(2);
 }
 
@@ -53,7 +54,7 @@ for (const signal of ['SIGINT', 'SIGTERM']) process.on(signal, () => process.exi
   if (shotDir) fs.mkdirSync(shotDir, { recursive: true });
   server = await serve(siteDir);
   browser = await Browser.start();
-  const context = { browser, server, site: server.url, siteDir, lateStore, check, keepShot, phone, saves,
+  const context = { browser, server, site: server.url, siteDir, lateStore, lateText, check, keepShot, phone, saves,
     clockAhead, frameTiming, sleep, until, figures: {} };
   await checks.run(context);
   for (const [name, value] of Object.entries(context.figures)) console.log(`figure: ${name}: ${value}`);

@@ -15,6 +15,10 @@ public:
 
     std::optional<std::string> text() const override;
     bool setText(const std::string& text) override;
+#if defined(__EMSCRIPTEN__)
+    // In a page SDL's clipboard is its own memory; the read asks the browser's.
+    void readText(TextRead done) override;
+#endif
 };
 
 }  // namespace slime

@@ -25,6 +25,8 @@ bool Clipboard::appendText(std::string_view more) {
     return setText(whole);
 }
 
+void Clipboard::readText(TextRead done) { done(text()); }
+
 void Clipboard::setCurrent(Clipboard* clipboard) { installedClipboard = clipboard; }
 
 }  // namespace slime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,11 @@ public:
     // This puts the whole text there again, as a system clipboard is written; one that can add
     // in place overrides it, so that a text put together in many pieces costs its length.
     virtual bool appendText(std::string_view more);
+    // Hands what it holds to `done`: at once here, later where the system answers a read
+    // asynchronously (a browser's), on the main thread between two frames. A newer read
+    // supersedes one still waiting, whose `done` is then never called.
+    using TextRead = std::function<void(std::optional<std::string>)>;
+    virtual void readText(TextRead done);
 
     // The process-wide clipboard. Until a front end installs one (the window does), an
     // in-memory clipboard serves, which the headless driver and tests fill and read.
