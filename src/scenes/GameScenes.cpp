@@ -1,5 +1,6 @@
 #include "scenes/GameScenes.h"
 
+#include "battle/BattleManager.h"
 #include "content/GameContent.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
@@ -17,6 +18,10 @@ void registerGameScenes(Engine& engine) {
         if (DataManager::mgr != nullptr) {
             DataManager::mgr->SaveData();
         }
+    });
+    // A stall the front end could not catch up on is time away, as if the game had been closed.
+    engine.onTimeAway([] {
+        if (BattleManager::ins != nullptr) BattleManager::ins->offline();
     });
     StateReporters::registerAll();
     SaveReads::registerAll();

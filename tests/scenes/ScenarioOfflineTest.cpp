@@ -3,11 +3,17 @@
 #include <optional>
 #include <string>
 
+#include "battle/BattleManager.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/time/DateTime.h"
+#include "platform/ui/Label.h"
+#include "scenes/GameProcessState.h"
+#include "state/DataManager.h"
 #include "support/DriverAnswers.h"
 #include "support/SlimeRun.h"
+#include "support/StartedGame.h"
 #include "support/TempFolder.h"
 
 namespace slime {
@@ -81,6 +87,31 @@ TEST(ScenarioOffline, TheDialogShowsTheTimeAwayCappedBy8HoursAndTheExtraOnes) {
         ASSERT_TRUE(nodes != nullptr && !nodes->items().empty()) << writeJson(answers[1]);
         EXPECT_EQ(textAt(nodes->items()[0], "text"), offlineOf(answers[0]));
     }
+}
+
+// A window that could not play for a while (a page the browser hid) tells the engine once it
+// has put the time on the wall clock; the game counts it as time away from its last save.
+TEST(ScenarioOffline, TimeAwayAFrontEndTellsOfGivesTheDialogPastAMinute) {
+    for (const std::int64_t away : {std::int64_t{50}, std::int64_t{2 * 3600}}) {
+        SCOPED_TRACE(away);
+        GameProcessState::reset();
+        MemoryPrefsStore store;
+        StartedGame game(store);
+        game.engine.runFrame(1.0 / 60);
+        DataManager::mgr->SaveData();
+        VirtualClock& wall = game.engine.clock();
+        wall.setWall(wall.wallSeconds() + away);
+
+        game.engine.tellTimeAway();
+        const Label& text = *BattleManager::ins->offlinetext;
+        EXPECT_FALSE(text.gameObject().parent()->active) << "not before the next frame";
+        game.engine.runFrame(1.0 / 60);
+        EXPECT_EQ(text.gameObject().parent()->active, away > 60);
+        if (away > 60) {
+            EXPECT_TRUE(text.text().starts_with("离线时长:02:00:00")) << text.text();
+        }
+    }
+    GameProcessState::reset();
 }
 
 TEST(ScenarioOffline, AMinuteAwayShowsNoDialog) {

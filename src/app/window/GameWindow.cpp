@@ -1,5 +1,6 @@
 #include "app/window/GameWindow.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <exception>
@@ -167,8 +168,12 @@ bool GameWindow::frame() {
         return false;
     }
     engine.runFrame(step.seconds);
+    for (double behind = step.behind; behind > 0; behind -= FramePacer::hiddenPeriod) {
+        engine.runFrame(std::min(behind, FramePacer::hiddenPeriod));
+    }
     services_.ads.update(engine.clock().gameTime());
-    keepWallClock(step.lost);
+    keepWallClock(step.away);
+    if (step.away > 0) engine.tellTimeAway();
     adScreen_.update();
 
     const bool finalShot =

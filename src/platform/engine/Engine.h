@@ -8,6 +8,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/engine/GameObject.h"
@@ -56,6 +57,13 @@ public:
     void runFrame(double dt);
     // Queues fn for the start of the next runFrame (in order). Safe from any thread.
     void post(std::function<void()> fn);
+
+    // Real time the game did not play and the front end has put on the wall clock (a long
+    // stall): the handler the game sets (once, or none) runs at the start of the next frame.
+    void onTimeAway(std::function<void()> handler) { timeAway_ = std::move(handler); }
+    void tellTimeAway() {
+        if (timeAway_) post(timeAway_);
+    }
 
     std::uint64_t frameCount() const { return frameCount_; }
     // Moves whenever an object is added, removed, renamed, reordered among its siblings,
@@ -120,6 +128,7 @@ private:
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;
     std::uint64_t frameCount_ = 0;
+    std::function<void()> timeAway_;
     std::mutex postedMutex_;
     std::vector<std::function<void()>> posted_;
     // Set with posted_, so a frame with nothing posted takes no lock.
