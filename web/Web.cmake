@@ -8,6 +8,10 @@ add_link_options(-fexceptions -sALLOW_MEMORY_GROWTH=1)
 
 # Set once the programs exist.
 function(slime_web_link_options)
+  # JavaScript functions are found only in objects linked whole, not in a library's.
+  foreach(program slime slime-headless)
+    target_sources(${program} PRIVATE ${PROJECT_SOURCE_DIR}/web/JsNumbers.cpp)
+  endforeach()
   # The driver runs under node on the machine's own files, as the native one does.
   target_link_options(slime-headless PRIVATE -sENVIRONMENT=node -sNODERAWFS=1 -sEXIT_RUNTIME=1
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/node-descriptors.js")

@@ -21,6 +21,12 @@
 #include <type_traits>
 #include <version>
 
+#if defined(__EMSCRIPTEN__)
+// web/JsNumbers.cpp: JavaScript's own conversions, far faster than emscripten's for a double.
+extern "C" int slime_compat_shortest(double magnitude, int single, char* digits);
+extern "C" double slime_compat_read(const char* text, int size);
+#endif
+
 namespace slime::compat {
 
 template <typename To, typename From>
@@ -72,6 +78,9 @@ int shortestDigits(Float value, char (&digits)[24]) {
         digits[count] = '\0';
         return exponent;
     }
+#if defined(__EMSCRIPTEN__)
+    return slime_compat_shortest(static_cast<double>(value), std::is_same_v<Float, float>, digits);
+#else
     // More digits never stop reading back, so the fewest are found by halving; printf and
     // strtod are slow (long double in software), so each try counts.
     char text[40];
@@ -98,6 +107,7 @@ int shortestDigits(Float value, char (&digits)[24]) {
     while (count > 1 && digits[count - 1] == '0') --count;
     digits[count] = '\0';
     return std::atoi(at + 1);
+#endif
 }
 
 inline int writeScientific(char* out, const char* digits, int exponent) {
@@ -194,6 +204,7 @@ ParseResult fromChars(const char* first, const char* last, Float& value) {
     const char* at = first;
     if (at != last && *at == '-') ++at;
     const char* end = nullptr;
+    [[maybe_unused]] bool numeral = false;  // digits, not inf or nan
     if (startsWith(at, "infinity")) {
         end = at + 8;
     } else if (startsWith(at, "inf")) {
@@ -214,6 +225,7 @@ ParseResult fromChars(const char* first, const char* last, Float& value) {
         if (whole != last && *whole == '.') fraction = digitsFrom(whole + 1);
         if (whole == at && fraction <= whole + 1) return {first, std::errc::invalid_argument};
         end = fraction;
+        numeral = true;
         if (end != last && (*end == 'e' || *end == 'E')) {
             const char* sign = end + 1;
             if (sign != last && (*sign == '+' || *sign == '-')) ++sign;
@@ -221,6 +233,20 @@ ParseResult fromChars(const char* first, const char* last, Float& value) {
             if (exponentEnd != sign) end = exponentEnd;
         }
     }
+#if defined(__EMSCRIPTEN__)
+    if (std::is_same_v<Float, double> && numeral) {
+        const double parsed = slime_compat_read(first, static_cast<int>(end - first));
+        // Past the range: infinity, or zero from a significand that is not all zeros.
+        const char* digit = first;
+        while (digit != end && (*digit < '1' || *digit > '9') && (*digit | 0x20) != 'e') ++digit;
+        const bool nonzero = digit != end && (*digit | 0x20) != 'e';
+        if (std::isinf(parsed) || (parsed == 0 && nonzero)) {
+            return {end, std::errc::result_out_of_range};
+        }
+        value = static_cast<Float>(parsed);
+        return {end, std::errc()};
+    }
+#endif
     char text[512];
     const std::size_t size =
         std::min<std::size_t>(static_cast<std::size_t>(end - first), sizeof text - 1);
