@@ -1,4 +1,4 @@
-#include "app/CommandLineRun.h"
+#include "app/programs/CommandLineRun.h"
 
 #include <iostream>
 #include <string>

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/CommandLineRun.h"
+#include "app/programs/CommandLineRun.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/CommandLineRun.h"
+#include "app/programs/CommandLineRun.h"
 
 namespace {
 
