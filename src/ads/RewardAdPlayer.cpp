@@ -6,13 +6,13 @@
 
 #include "platform/ads/RewardAd.h"
 #include "platform/engine/GameObject.h"
-#include "ui/PanelControl.h"
 
 namespace slime {
 
 std::function<void()> RewardAdPlayer::callback;
 bool RewardAdPlayer::isload = false;
 RewardAdPlayer* RewardAdPlayer::ins = nullptr;
+std::function<void(const std::string&)> RewardAdPlayer::showTip;
 
 void RewardAdPlayer::create() {
     ins = this;
@@ -76,10 +76,11 @@ void RewardAdPlayer::resetToDefaults() {
     callback = nullptr;
     isload = false;
     ins = nullptr;
+    showTip = nullptr;
 }
 
 void RewardAdPlayer::tip(const std::string& text) {
-    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
+    if (showTip) showTip(text);
 }
 
 }  // namespace slime

@@ -28,6 +28,10 @@ public:
     static bool isload;
     static RewardAdPlayer* ins;
 
+    // Shows a tip to the player; the scene connects it to the panel switcher's tips. Without it
+    // a tip is dropped.
+    static std::function<void(const std::string& text)> showTip;
+
     static constexpr const char* notLoadedTip = "广告还未加载完成，请稍候";
     static constexpr const char* skippedTip = "跳过广告无法获得奖励，请完整观看广告";
 

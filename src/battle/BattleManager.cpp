@@ -12,6 +12,7 @@
 #include "battle/NeverDyingBoss.h"
 #include "battle/Pool.h"
 #include "platform/engine/GameObject.h"
+#include "platform/store/PrefsStore.h"
 #include "platform/ui/ScrollView.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -21,9 +22,7 @@
 namespace slime {
 
 BattleManager* BattleManager::ins = nullptr;
-bool BattleManager::pause = false;
 Dictionary<std::string, ScrollControl*> BattleManager::battleunitsdic;
-Dictionary<std::string, std::vector<ScrollControl*>> BattleManager::unitlists;
 
 namespace {
 
@@ -38,6 +37,7 @@ void BattleManager::create() {
     unitlists.clear();
     pause = false;
     ins = this;
+    current = this;
     if (DetailPanel != nullptr && view != nullptr) {
         if (GameObject* row = DetailPanel->detailRow())
             row->size = Vec2{detailRowWidth, view->gameObject().size.y() - detailRowMargin};
@@ -50,6 +50,7 @@ void BattleManager::setUp() { LoadOrInit(); }
 void BattleManager::destroyed() {
     if (ins != this) return;
     ins = nullptr;
+    current = nullptr;
     // The cards go with the scene.
     battleunitsdic.clear();
     unitlists.clear();
@@ -163,8 +164,21 @@ std::int32_t BattleManager::GetAllLevel() {
         std::min<std::int64_t>(total, std::numeric_limits<std::int32_t>::max()));
 }
 
+void BattleManager::hitBoss(ScrollControl& card, const BigInteger& dmg, bool isnear) {
+    if (boss != nullptr) boss->BeAttacked(card, dmg, isnear);
+}
+
+void BattleManager::saveRoster(PrefsStore& store) {
+    const BattleManager* battle = ins;
+    if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
+        store.setString("BattleTeam", battle->team.logStr());
+        store.setString("bossdata", battle->boss->bdr.savedText());
+    }
+}
+
 void BattleManager::resetToDefaults() {
     ins = nullptr;
+    current = nullptr;
     pause = false;
     battleunitsdic.clear();
     unitlists.clear();

@@ -11,6 +11,7 @@
 #include "platform/engine/Disposable.h"
 #include "platform/engine/Event.h"
 #include "platform/json/Dictionary.h"
+#include "units/CardBattle.h"
 
 namespace slime {
 
@@ -20,33 +21,25 @@ class BossObject;
 class Button;
 class GameObject;
 class Label;
+class PrefsStore;
 class ScrollControl;
-class ScrollView;
 class UnitDataStatic;
-class UnitDetail;
 
-// The controller of the battle scene: the roster and its cards, the indexes over the cards,
-// the boss, and the boss that follows a killed one. Exactly one exists (ins).
+// The controller of the battle scene and the battle its cards see: the roster and its cards, the
+// indexes over the cards, the boss, and the boss that follows a killed one. Exactly one exists
+// (ins).
 //
 // Designer fields are wired by the scene before creation.
-class BattleManager : public Component {
+class BattleManager : public Component, public CardBattle {
 public:
-    // The list of cards; switched off while a card's detail panel is open.
-    ScrollView* view = nullptr;
-    // The level-up panel; three levels up is its row in the list.
-    UnitDetail* DetailPanel = nullptr;
     static BattleManager* ins;
     BossObject* boss = nullptr;
-    // While true no card advances its attack timer.
-    static bool pause;
     // Every card in roster order; each card is also in exactly one of NearUnits and FarUnits.
     std::vector<ScrollControl*> BattleUnits;
     std::vector<ScrollControl*> NearUnits;
     std::vector<ScrollControl*> FarUnits;
     // Species id -> card of every owned species.
     static Dictionary<std::string, ScrollControl*> battleunitsdic;
-    // Skill id -> cards carrying that skill; the skills keep these lists themselves.
-    static Dictionary<std::string, std::vector<ScrollControl*>> unitlists;
     BattleTeamRuntime team;
     // The content of the card list.
     GameObject* UnitsPanel = nullptr;
@@ -86,6 +79,7 @@ public:
     static double offlineCapSeconds();
     // A new species in the roster with a fresh record; returns its card.
     ScrollControl& testmake(const UnitDataStatic& uds);
+    void hitBoss(ScrollControl& card, const BigInteger& dmg, bool isnear) override;
     // The player tapped the boss.
     void onClickBoss();
     // Subscriptions to boss taps, under (owner, operation) as for the record's events.
@@ -102,6 +96,10 @@ public:
     // Back to the start of a run, for reborn and reincarnation: every card, its record and its
     // skills' timers gone, the first boss of the current difficulty, the first species afresh.
     static void Reborn();
+
+    // Writes "BattleTeam" and "bossdata" once the battle has restored them: a save before that
+    // would replace the saved roster with an empty one.
+    static void saveRoster(PrefsStore& store);
 
     // Back to a fresh process: no manager, no cards, not paused.
     static void resetToDefaults();

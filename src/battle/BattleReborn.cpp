@@ -8,11 +8,11 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/ui/ScrollView.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
-#include "skills/SkillManager.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/ScrollControl.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
 #include "units/UnitDetail.h"
@@ -42,7 +42,7 @@ std::int64_t BattleManager::GetAllDnaPotion() {
         if (record == nullptr || record->unitbase == nullptr) continue;
         s = addSaturated(s, speciesPoints(record->lv(), record->unitbase->levelhard));
     }
-    const double bonus = RemManager::getAdd(StaticStr::dnagetadd);
+    const double bonus = MemoryBonus::getAdd(StaticStr::dnagetadd);
     return addSaturated(s, truncateSaturated(bonus * static_cast<double>(s)));
 }
 

@@ -3,6 +3,8 @@
 #include "battle/BattleManager.h"
 #include "battle/BossDataStatic.h"
 #include "battle/BossMemoryHooks.h"
+#include "battle/BossSkillBase.h"
+#include "battle/BossSkillShow.h"
 #include "battle/FlowText.h"
 #include "battle/Pool.h"
 #include "platform/engine/GameObject.h"
@@ -11,11 +13,9 @@
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
-#include "skills/BossSkillBase.h"
-#include "skills/BossSkillShow.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -60,7 +60,7 @@ void BossObject::BeAttacked(ScrollControl& unit, const BigInteger& dmg, bool isn
 }
 
 BigInteger BossObject::OnHurtFinal(const BigInteger& dmg, bool isnear) {
-    const double bonus = RemManager::getAdd(isnear ? StaticStr::neardmgadd : StaticStr::fardmgadd);
+    const double bonus = MemoryBonus::getAdd(isnear ? StaticStr::neardmgadd : StaticStr::fardmgadd);
     BigInteger dealt = dmg + BigInteger::fromDouble(dmg.toDouble() * bonus);
     // A negative hit would heal the boss and take experience away.
     if (dealt.sign() < 0) dealt = 0;
@@ -151,7 +151,7 @@ void BossObject::hidedmg(const std::string& show) { (void)show; }
 
 double BossObject::getexporcoinadd(const std::string& research) {
     const double level = DataManager::intdic.get(research, 0);
-    return level * 0.01 * (1 + RemManager::getAdd(StaticStr::dnaresearchadd));
+    return level * 0.01 * (1 + MemoryBonus::getAdd(StaticStr::dnaresearchadd));
 }
 
 }  // namespace slime

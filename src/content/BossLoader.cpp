@@ -3,10 +3,10 @@
 #include <cmath>
 #include <map>
 
+#include "battle/BossSkillBase.h"
 #include "content/DataReader.h"
 #include "content/SpriteCheck.h"
 #include "platform/text/OneLineText.h"
-#include "skills/BossSkillBase.h"
 
 namespace slime {
 

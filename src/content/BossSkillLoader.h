@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "skills/BossSkillBase.h"
+#include "battle/BossSkillBase.h"
 
 namespace slime {
 

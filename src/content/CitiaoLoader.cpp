@@ -6,7 +6,7 @@
 
 #include "content/DataReader.h"
 #include "platform/text/OneLineText.h"
-#include "progression/StaticStr.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 

@@ -6,11 +6,11 @@
 #include <vector>
 
 #include "battle/BossDataStatic.h"
+#include "battle/BossSkillBase.h"
 #include "platform/ui/Color.h"
 #include "progression/CitiaoStatic.h"
-#include "skills/BossSkillBase.h"
-#include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

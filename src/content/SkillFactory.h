@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "content/SkillParameters.h"
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

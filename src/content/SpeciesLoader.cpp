@@ -6,7 +6,7 @@
 #include "content/SkillAssetLookup.h"
 #include "content/SpriteCheck.h"
 #include "platform/text/OneLineText.h"
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "progression/RemManager.h"
+#include "state/MemoryBonus.h"
 
 namespace slime {
 
@@ -58,6 +59,6 @@ void Citiao::addExp(double v) {
     refresh();
 }
 
-void Citiao::refresh() const { RemManager::equipAdd.set(data.id, gettotal()); }
+void Citiao::refresh() const { MemoryBonus::equipAdd.set(data.id, gettotal()); }
 
 }  // namespace slime

@@ -7,9 +7,9 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/Label.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 
@@ -27,7 +27,7 @@ constexpr const char* maxedDes = "<size=32><b>{0}</b>  lv {2}</size>\n\n{1}\n\n 
 std::optional<std::int64_t> DNAInfo::getcost(std::int32_t lv) {
     const auto index = static_cast<std::size_t>(std::max(lv, 0));
     if (index >= DataManager::dnacost.size()) return std::nullopt;
-    const double reduce = RemManager::getAdd(StaticStr::dnacostreduce);
+    const double reduce = MemoryBonus::getAdd(StaticStr::dnacostreduce);
     return truncateSaturated(static_cast<double>(DataManager::dnacost[index]) / (1 + reduce));
 }
 

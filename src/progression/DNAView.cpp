@@ -2,10 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
-#include "progression/DNADataM.h"
 #include "progression/DNAInfo.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAUnit.h"
+#include "state/DNADataM.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"

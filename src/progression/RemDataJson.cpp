@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "progression/StaticStr.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 

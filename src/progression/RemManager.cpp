@@ -12,20 +12,18 @@
 #include "progression/RemIns.h"
 #include "progression/RemShow.h"
 #include "progression/RemStore.h"
-#include "progression/StaticStr.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 
 RemManager* RemManager::ins = nullptr;
-Dictionary<std::string, double> RemManager::equipAdd;
 RemIns* RemManager::CurEquip = nullptr;
 std::int32_t RemManager::CurEquipId = 0;
 std::vector<RemIns*> RemManager::Objs;
 Dictionary<std::int32_t, std::shared_ptr<RemData>> RemManager::Datas;
 RemIns* RemManager::CurSelect = nullptr;
-
-double RemManager::getAdd(std::string_view id) { return equipAdd.get(id, 0.0); }
 
 double RemManager::getMaxExp(std::int32_t lv) {
     // 64-bit: from level 20 725 on the 32-bit product would wrap to a negative need.
@@ -79,7 +77,7 @@ void RemManager::AddRem(std::int32_t maxnum, std::int32_t minquality, std::int32
 
 void RemManager::AddExp(double exp) {
     if (CurEquipId == 0 || CurEquip == nullptr) return;
-    CurEquip->data->AddExp(getAdd(StaticStr::remexpadd) * exp + exp);
+    CurEquip->data->AddExp(MemoryBonus::getAdd(StaticStr::remexpadd) * exp + exp);
     if (UnderShow != nullptr) UnderShow->Refresh();
     if (CurSelect == CurEquip && UpShow != nullptr) UpShow->Refresh();
 }
@@ -104,7 +102,8 @@ void RemManager::Diuqi() {
 }
 
 void RemManager::addBonuses(const RemData& memory) {
-    for (const Citiao& entry : memory.datas) equipAdd.set(entry.data.id, entry.gettotal());
+    for (const Citiao& entry : memory.datas)
+        MemoryBonus::equipAdd.set(entry.data.id, entry.gettotal());
 }
 
 void RemManager::Equip(RemIns& rins) {
@@ -113,7 +112,7 @@ void RemManager::Equip(RemIns& rins) {
     CurEquipId = rins.id;
     rins.showEquipped(true);
     if (UnderShow != nullptr) UnderShow->show(rins);
-    equipAdd.clear();
+    MemoryBonus::equipAdd.clear();
     addBonuses(*rins.data);
 }
 
@@ -179,7 +178,7 @@ Color RemManager::qualityColor(std::int32_t quality) const {
 
 void RemManager::resetToDefaults() {
     ins = nullptr;
-    equipAdd.clear();
+    MemoryBonus::equipAdd.clear();
     CurEquip = nullptr;
     CurEquipId = 0;
     Objs.clear();

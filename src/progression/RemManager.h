@@ -20,15 +20,12 @@ class RemIns;
 class RemShow;
 
 // The memory manager, a component of the memories panel: the collected memories, the one that
-// is equipped, the selection, and the bonus table the equipped memory's entries fill and every
-// formula reads through getAdd.
+// is equipped, the selection; the equipped memory's entries fill MemoryBonus.
 class RemManager : public Component {
 public:
     static RemManager* ins;
     // The entry kinds (designer data).
     std::vector<CitiaoStatic> CitiaoStrs;
-    // Bonus name (a StaticStr constant) -> fraction, for the equipped memory only.
-    static Dictionary<std::string, double> equipAdd;
     // Templates of one entry row (a CitiaoShow) and one memory item (a RemIns).
     GameObject* CitiaoTemplate = nullptr;
     GameObject* RemTemplate = nullptr;
@@ -48,9 +45,6 @@ public:
     // Entry colours by quality; a quality past the list takes the last one.
     std::vector<Color> ctcolors;
 
-    // The equipped memory's bonus for `id`, 0 when it gives none. Static, because formulas ask
-    // before any memory manager exists.
-    static double getAdd(std::string_view id);
     // Experience an entry needs to leave level `lv`: lv × (lv × 5 + 10) + 50.
     static double getMaxExp(std::int32_t lv);
     // A random memory id, never 0 and not yet taken.

@@ -9,11 +9,11 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/FuhuaRoom.h"
-#include "progression/RemManager.h"
 #include "progression/RoomRecords.h"
 #include "progression/SelectfhUnitPanel.h"
-#include "progression/StaticStr.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "ui/PanelControl.h"
 
 namespace slime {
@@ -23,7 +23,7 @@ SelectRoomPanel* SelectRoomPanel::ins = nullptr;
 namespace {
 
 std::int64_t reducedPrice(std::int64_t price) {
-    const double reduce = RemManager::getAdd(StaticStr::coincostreduce);
+    const double reduce = MemoryBonus::getAdd(StaticStr::coincostreduce);
     return truncateSaturated(static_cast<double>(price) / (1 + reduce));
 }
 

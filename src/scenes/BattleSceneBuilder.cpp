@@ -7,6 +7,7 @@
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
 #include "progression/DNAPanel.h"
+#include "progression/RemManager.h"
 #include "progression/SelectRoomPanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/BossView.h"
@@ -24,6 +25,7 @@
 #include "scenes/SaveBannerLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "scenes/UiNodes.h"
+#include "skills/ExSkill.h"
 #include "state/DataManager.h"
 #include "ui/IPanel.h"
 #include "ui/OtherPanel.h"
@@ -77,8 +79,14 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     GameObject& roomPanel = panels.panels[2]->gameObject();
     SelectRoomPanel& rooms = *roomPanel.getComponent<SelectRoomPanel>();
     RoomsLayout::build(rooms, canvas, templates);
+    data.restartBattle = &BattleManager::Reborn;
     data.emptyRooms = [&rooms] { rooms.onreborn(); };
+    data.showFirstPanel = [&panels] { panels.selectpanel(0); };
+    data.saveBattle = &BattleManager::saveRoster;
+    data.saveRooms = &SelectRoomPanel::saveRooms;
+    data.saveMemories = &RemManager::Save;
     OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
+    data.showAdTickets = [&other] { other.refreshAdTimes(); };
     OtherPanelLayout::buildDialog(canvas, other);
     other.lunhuiP = &LunhuiDialog::build(canvas);
     // Under the tips, so that a tip about the video shows over the dialog.

@@ -4,8 +4,8 @@
 #include "battle/BossDataStatic.h"
 #include "battle/BossObject.h"
 #include "platform/driver/StateReport.h"
-#include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

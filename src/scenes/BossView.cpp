@@ -2,13 +2,13 @@
 
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
+#include "battle/BossSkillShow.h"
 #include "battle/FlowText.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/PressdeButton.h"
 #include "platform/ui/VerticalLayout.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
-#include "skills/BossSkillShow.h"
-#include "ui/PressdeButton.h"
 
 namespace slime {
 

@@ -10,19 +10,19 @@
 #include "platform/driver/StateReport.h"
 #include "platform/store/StorageDurability.h"
 #include "progression/CitiaoShow.h"
-#include "progression/DNADataM.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
 #include "progression/SelectRoomPanel.h"
-#include "skills/SkillManager.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 #include "state/SaveTextCheck.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
+#include "units/SkillManager.h"
 
 namespace slime {
 

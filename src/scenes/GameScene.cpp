@@ -7,8 +7,10 @@
 #include "platform/engine/Scene.h"
 #include "scenes/BattleSceneBuilder.h"
 #include "scenes/GameProcessState.h"
-#include "skills/SkillManager.h"
 #include "state/DataManager.h"
+#include "ui/PanelControl.h"
+#include "units/SkillManager.h"
+#include "units/UnitDataStatic.h"
 
 namespace slime {
 
@@ -32,10 +34,12 @@ void GameScene::buildFrom(Scene& scene, const GameContent& content) {
     GameObject& dataObject = scene.root().addChild("DataManager");
     DataManager& data = dataObject.addComponent<DataManager>();
     data.udss = content.speciesList();
+    DataManager::udsdic = UnitDataStatic::byId(data.udss);
     GameObject& skillObject = scene.root().addChild("SkillManager");
     skillObject.addComponent<SkillManager>().usableskilllist = content.usableskilllist;
     const BattleSceneObjects built = BattleSceneBuilder::build(scene, content, data);
     scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
+    RewardAdPlayer::showTip = &PanelControl::tip;
 
     // Cards look their extra skills up in the registry as the battle manager builds them, and
     // rooms look their species' cards up in the restored roster.

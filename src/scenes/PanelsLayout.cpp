@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "progression/DNAPanel.h"
 #include "progression/SelectRoomPanel.h"
+#include "progression/StorePanel.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/OtherPanelLayout.h"
 #include "scenes/UiNodes.h"
@@ -13,7 +14,6 @@
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/PlayerPanel.h"
-#include "ui/StorePanel.h"
 #include "ui/TipShow.h"
 
 namespace slime {

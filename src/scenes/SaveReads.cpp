@@ -2,9 +2,9 @@
 
 #include "battle/BattleTeamRuntime.h"
 #include "battle/BossDataRuntime.h"
-#include "progression/DNADataM.h"
 #include "progression/RemStore.h"
 #include "progression/RoomRecords.h"
+#include "state/DNADataM.h"
 #include "state/SaveTextCheck.h"
 #include "ui/StartControl.h"
 

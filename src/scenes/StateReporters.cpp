@@ -2,9 +2,7 @@
 
 #include "platform/driver/StateReport.h"
 #include "platform/json/DictionaryJson.h"
-#include "progression/DNADataM.h"
 #include "progression/FuhuaRoom.h"
-#include "progression/RemManager.h"
 #include "progression/RoomData.h"
 #include "progression/SelectRoomPanel.h"
 #include "scenes/BattleStateReport.h"
@@ -12,8 +10,10 @@
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelStateReporter.h"
 #include "scenes/PanelStateReporter.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
+#include "state/MemoryBonus.h"
 
 namespace slime {
 
@@ -58,7 +58,7 @@ void StateReporters::registerAll() {
     BattleStateReport::registerAll();
     StateReport::addReporter("rooms", rooms);
     MemoryStateReport::registerMemories();
-    reportDictionary("equipAdd", RemManager::equipAdd);
+    reportDictionary("equipAdd", MemoryBonus::equipAdd);
     reportDictionary("intdic", DataManager::intdic);
     reportDictionary("hislvdic", DataManager::hislvdic);
     reportDictionary("LvUpDec", DataManager::LvUpDec);

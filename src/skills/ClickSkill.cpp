@@ -4,8 +4,8 @@
 #include <utility>
 
 #include "battle/BattleManager.h"
-#include "battle/BossHitRoute.h"
 #include "platform/engine/GameObject.h"
+#include "units/BossHitRoute.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

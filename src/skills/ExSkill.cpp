@@ -8,15 +8,15 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/TextFormat.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
-#include "skills/SkillManager.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDetail.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 
@@ -57,7 +57,8 @@ void ExSkill::firstshow(ScrollControl& sc) {
     const auto& pool = SkillManager::curskillget.usableskills;
     for (std::size_t i = 0; i < pool.size(); ++i) list += (i == 0 ? "" : "、") + pool[i]->Name;
     if (usableskills != nullptr) usableskills->showText(std::move(list));
-    costnum = price(DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce));
+    costnum =
+        price(DataManager::ExtraSkillGetTimes, MemoryBonus::getAdd(StaticStr::skillgetreduce));
     showPrice(cost, costnum);
 }
 
@@ -72,7 +73,8 @@ bool ExSkill::payAndDraw() {
 
 void ExSkill::drawPaid() {
     DataManager::ExtraSkillGetTimes += 1;
-    costnum = price(DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce));
+    costnum =
+        price(DataManager::ExtraSkillGetTimes, MemoryBonus::getAdd(StaticStr::skillgetreduce));
     showPrice(ReCost, costnum);
     showSkills();
     // The payment is kept even when the game ends before an offer is taken.

@@ -3,8 +3,8 @@
 #include <array>
 #include <cstdint>
 
-#include "platform/engine/Component.h"
 #include "platform/ui/Label.h"
+#include "units/ExtraSkillDialog.h"
 
 namespace slime {
 
@@ -16,7 +16,7 @@ class unitskillBase;
 // the species may receive, sells draws of three offers for memory fragments at a price that
 // rises with every draw, and gives the chosen skill to the species in place of the one it held.
 // Its object's parent is the dialog as a whole.
-class ExSkill : public Component {
+class ExSkill : public ExtraSkillDialog {
 public:
     Label* usableskills = nullptr;
     // The list view (list, first price, pay button) and the draw view (offers, next price,
@@ -35,7 +35,7 @@ public:
     // (draws × 100 + 100) ÷ (1 + reduction), truncated.
     static std::int32_t price(std::int32_t draws, double reduction);
 
-    void firstshow(ScrollControl& sc);
+    void firstshow(ScrollControl& sc) override;
     void confirm();
     void Reshow();
     void ClickSkill(std::int32_t id);

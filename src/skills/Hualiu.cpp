@@ -1,7 +1,7 @@
 #include "skills/Hualiu.h"
 
-#include "battle/BossHitRoute.h"
 #include "platform/numbers/SaturatingMath.h"
+#include "units/BossHitRoute.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

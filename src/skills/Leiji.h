@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

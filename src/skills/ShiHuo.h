@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "skills/unitskillBase.h"
 #include "units/UnitDataRuntime.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "battle/BossHitRoute.h"
+#include "units/BossHitRoute.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 

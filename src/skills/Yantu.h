@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -4,20 +4,16 @@
 #include <stdexcept>
 #include <utility>
 
-#include "battle/BattleManager.h"
-#include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/store/StorageDurability.h"
-#include "progression/DNADataM.h"
-#include "progression/RemManager.h"
-#include "progression/SelectRoomPanel.h"
-#include "progression/StaticStr.h"
+#include "state/DNADataM.h"
+#include "state/MemoryBonus.h"
 #include "state/SaveClock.h"
 #include "state/SavedData.h"
+#include "state/StaticStr.h"
 #include "state/TuningTables.h"
-#include "units/UnitDataStatic.h"
 
 namespace slime {
 
@@ -66,7 +62,7 @@ void saveCurrenciesAndCounters(PrefsStore& store) {
 
 double DataManager::ExpGain() {
     const double level = intdic.get("经验获取", 0);
-    return 1 + level * 0.01 * (1 + RemManager::getAdd(StaticStr::dnaresearchadd));
+    return 1 + level * 0.01 * (1 + MemoryBonus::getAdd(StaticStr::dnaresearchadd));
 }
 
 void DataManager::create() {
@@ -74,14 +70,6 @@ void DataManager::create() {
     AtkTypes.push_back("近战");
     AtkTypes.push_back("远程");
     Roomlevels = buildRoomLevels();
-    for (const UnitDataStatic* species : udss) {
-        // The designer data is checked when it is read; a duplicate here is a wiring fault.
-        if (udsdic.contains(species->BaseID)) {
-            throw std::logic_error("two species definitions share the id \"" + species->BaseID +
-                                   "\"");
-        }
-        udsdic.set(species->BaseID, species);
-    }
     coincost = buildRoomPrices();
     buildResearchPrices(dnacost, dnacost2);
     gameObject().every(savePeriodSeconds, [this] {
@@ -122,15 +110,11 @@ void DataManager::SaveData() {
     saveCurrenciesAndCounters(store);
     // The roster and the boss, once the battle has restored them: a save before that would
     // replace the saved roster with an empty one.
-    const BattleManager* battle = BattleManager::ins;
-    if (battle != nullptr && battle->boss != nullptr && battle->boss->bdr.dataStatic != nullptr) {
-        store.setString("BattleTeam", battle->team.logStr());
-        store.setString("bossdata", battle->boss->bdr.savedText());
-    }
-    SelectRoomPanel::saveRooms(store);
+    if (saveBattle) saveBattle(store);
+    if (saveRooms) saveRooms(store);
     saveDictionariesAndClock(store);
     DNADataM::savedata();
-    RemManager::Save();
+    if (saveMemories) saveMemories();
 }
 
 void DataManager::saveDictionariesAndClock(PrefsStore& store) {

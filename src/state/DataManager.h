@@ -49,7 +49,7 @@ public:
     static std::vector<std::int64_t> dnacost;
     // A second research price table, built after dnacost and read by nothing.
     static std::vector<std::int64_t> dnacost2;
-    // Every species definition by its BaseID.
+    // Every species definition by its BaseID, wired by the scene with udss.
     static Dictionary<std::string, const UnitDataStatic*> udsdic;
     // General saved parameters; nothing puts entries into it.
     static Dictionary<std::string, double> paramdic;
@@ -77,9 +77,20 @@ public:
     // Receives the loaded "showhidedmg" switch at set-up (true: damage numbers hidden); the
     // scene connects it to the boss's sethide and the other panel's showhidedmg2.
     std::function<void(bool hide)> applyDamageNumberSwitch;
-    // Removes every incubation room (the room panel's onreborn); the scene connects it once
-    // rooms exist. Reborn and reincarnation run it after the battle is reset.
+    // What reborn and reincarnation do beyond the state, connected by the scene: the battle
+    // back to the start of a run; then every incubation room removed (the room panel's
+    // onreborn); the Other panel's ad-ticket count shown again once a ticket is used; after a
+    // reincarnation the first panel in front.
+    std::function<void()> restartBattle;
     std::function<void()> emptyRooms;
+    std::function<void()> showAdTickets;
+    std::function<void()> showFirstPanel;
+    // The parts of the save that the layers above the state own, connected by the scene: the
+    // roster and the boss, the rooms, the memories. Each writes nothing before its owner has
+    // restored it.
+    std::function<void(PrefsStore& store)> saveBattle;
+    std::function<void(PrefsStore& store)> saveRooms;
+    std::function<void()> saveMemories;
 
     // Experience multiplier of the player: research "经验获取" scaled by the memory bonus.
     static double ExpGain();

@@ -2,12 +2,9 @@
 // first boss after a complete one already carry the raised difficulty.
 #include <limits>
 
-#include "battle/BattleManager.h"
 #include "platform/numbers/SaturatingMath.h"
-#include "progression/DNADataM.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
-#include "ui/OtherPanel.h"
-#include "ui/PanelControl.h"
 
 namespace slime {
 
@@ -25,7 +22,7 @@ void DataManager::Lunhui(std::int64_t aaa, bool iswhole) {
     dna = 0;
     if (AdTime >= 1) {
         AdTime -= 1;
-        if (OtherPanel::ins != nullptr) OtherPanel::ins->refreshAdTimes();
+        if (mgr != nullptr && mgr->showAdTickets) mgr->showAdTickets();
         aaa = multiplySaturated(aaa, 2);
     }
     if (iswhole) {
@@ -41,10 +38,10 @@ void DataManager::Lunhui(std::int64_t aaa, bool iswhole) {
     hislvdic.clear();
     intdic.clear();
     DNADataM::clear();
-    BattleManager::Reborn();
+    if (mgr != nullptr && mgr->restartBattle) mgr->restartBattle();
     if (mgr != nullptr && mgr->emptyRooms) mgr->emptyRooms();
     jiyi = addSaturated(jiyi, aaa);
-    if (PanelControl::ins != nullptr) PanelControl::ins->selectpanel(0);
+    if (mgr != nullptr && mgr->showFirstPanel) mgr->showFirstPanel();
     if (mgr != nullptr) mgr->SaveData();
 }
 

@@ -1,8 +1,6 @@
 // The reborn reset of the game state: the reward, the ticket and the order of the resets.
-#include "battle/BattleManager.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "state/DataManager.h"
-#include "ui/OtherPanel.h"
 
 namespace slime {
 
@@ -11,14 +9,14 @@ void DataManager::Reborn(std::int64_t aaa) {
     coin = 0;
     if (AdTime >= 1) {
         AdTime -= 1;
-        if (OtherPanel::ins != nullptr) OtherPanel::ins->refreshAdTimes();
+        if (mgr != nullptr && mgr->showAdTickets) mgr->showAdTickets();
         aaa = addSaturated(aaa, aaa);
     }
     dna = addSaturated(dna, aaa);
     // Before the battle reset, which enters the first species in the statistics again.
     Shuchu.clear();
-    BattleManager::Reborn();
     if (mgr != nullptr) {
+        if (mgr->restartBattle) mgr->restartBattle();
         if (mgr->emptyRooms) mgr->emptyRooms();
         mgr->SaveData();
     }

@@ -6,9 +6,9 @@
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 
@@ -35,7 +35,7 @@ std::int64_t LunhuiPanel::reward() {
     std::int64_t c = 0;
     for (const auto& [species, level] : DataManager::hislvdic) c = addSaturated(c, level);
     c = truncateSaturated(std::pow(static_cast<double>(c), 1.05));
-    const double bonus = RemManager::getAdd(StaticStr::remadd);
+    const double bonus = MemoryBonus::getAdd(StaticStr::remadd);
     return addSaturated(c, truncateSaturated(bonus * static_cast<double>(c)));
 }
 

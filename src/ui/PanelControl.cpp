@@ -64,4 +64,8 @@ void PanelControl::showTips(const std::string& des) {
     });
 }
 
+void PanelControl::tip(const std::string& des) {
+    if (ins != nullptr) ins->showTips(des);
+}
+
 }  // namespace slime

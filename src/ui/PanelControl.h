@@ -42,6 +42,8 @@ public:
     bool selectpanel(int btnid);
     // A toast with `des` that grows to full size in half a second, then goes back to the pool.
     void showTips(const std::string& des);
+    // The same on the current switcher; dropped while there is none.
+    static void tip(const std::string& des);
 };
 
 }  // namespace slime

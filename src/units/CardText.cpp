@@ -1,8 +1,8 @@
 #include "units/CardText.h"
 
 #include "platform/text/TextFormat.h"
-#include "skills/unitskillBase.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -3,18 +3,18 @@
 #include <cmath>
 #include <cstdint>
 
-#include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
+#include "units/CardBattle.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
 #include "units/UnitDetail.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 
@@ -41,7 +41,7 @@ std::unique_ptr<Component> ScrollControl::clone() const {
 }
 
 void ScrollControl::frame(float dt) {
-    if (BattleManager::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
+    if (CardBattle::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
     // Compared as read, before anything is built from them: the common case ends there.
     const bool moved = !kept_ || kept_->sources != readSources();
     const float factor = moved ? getatkcdxs() : kept_->factor;
@@ -66,10 +66,10 @@ float ScrollControl::getatkcdxs() const {
     const UnitDataRuntime& record = *runtimedata;
     const DNAData& dna = *record.dnadata;
     const FactorSources sources{dna.intparams[DNAResearch::attackSpeedPenalty], record.Count,
-                                record.lv2, RemManager::equipAdd.revision()};
+                                record.lv2, MemoryBonus::equipAdd.revision()};
     if (factorSources_ == sources) return factor_;
     factorSources_ = sources;
-    const double memoryBonus = researchBonus_.get(RemManager::equipAdd, 0.0);
+    const double memoryBonus = researchBonus_.get(MemoryBonus::equipAdd, 0.0);
     const float g =
         static_cast<float>(dna.getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
     const float population = static_cast<float>(record.Count - 1);
@@ -101,7 +101,7 @@ ScrollControl::CardSources ScrollControl::readSources() const {
             record.attackType,
             record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
             record.ExtraSkillExist ? record.ExtraSkill : nullptr,
-            RemManager::equipAdd.revision(),
+            MemoryBonus::equipAdd.revision(),
             DataManager::LvUpDec.revision(),
             label,
             label != nullptr ? label->version() : 0};
@@ -122,7 +122,7 @@ void ScrollControl::show(const CardSources& sources, float atkcdxs) {
         reductionRecord_ = &record;
     }
     const double bonus = reduction_.get(DataManager::LvUpDec, 0.0) *
-                         (1 + reductionBonus_.get(RemManager::equipAdd, 0.0));
+                         (1 + reductionBonus_.get(MemoryBonus::equipAdd, 0.0));
     const auto text = [&] {
         return text_.compose({definition, record.lv(), record.attackAbility, record.liveAbility,
                               typeName, record.Count, extra, interval, bonus});
@@ -137,7 +137,7 @@ void ScrollControl::OnLoad(UnitDataRuntime& record) {
     runtimedata = &record;
     if (record.unitbase != nullptr) DataManager::Shuchu.set(record.unitbase->Name, BigInteger());
     refreshUI();
-    const BattleManager* battle = BattleManager::ins;
+    const CardBattle* battle = CardBattle::current;
     GameObject* frameObject = battle != nullptr && battle->DetailPanel != nullptr
                                   ? battle->DetailPanel->detailFrame()
                                   : nullptr;
@@ -154,7 +154,7 @@ void ScrollControl::OnLoad(UnitDataRuntime& record) {
 }
 
 void ScrollControl::onclick() {
-    BattleManager* battle = BattleManager::ins;
+    CardBattle* battle = CardBattle::current;
     GameObject* list = gameObject().parent();
     if (battle == nullptr || battle->view == nullptr || battle->DetailPanel == nullptr ||
         list == nullptr) {

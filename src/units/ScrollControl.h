@@ -14,7 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShownInputs.h"
-#include "progression/StaticStr.h"
+#include "state/StaticStr.h"
 #include "units/CardText.h"
 
 namespace slime {

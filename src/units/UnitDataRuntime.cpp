@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "platform/numbers/SaturatingMath.h"
-#include "progression/DNADataM.h"
-#include "skills/SkillManager.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {

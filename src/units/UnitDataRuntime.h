@@ -12,7 +12,7 @@
 #include "platform/json/Dictionary.h"
 #include "platform/json/JsonValue.h"
 #include "platform/numbers/BigInteger.h"
-#include "progression/DNAData.h"
+#include "state/DNAData.h"
 #include "units/MyAction.h"
 #include "units/RefT.h"
 

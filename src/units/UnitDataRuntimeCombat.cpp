@@ -1,7 +1,7 @@
 #include <cmath>
 
-#include "battle/BossHitRoute.h"
 #include "platform/numbers/SaturatingMath.h"
+#include "units/BossHitRoute.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

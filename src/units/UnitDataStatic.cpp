@@ -1,8 +1,10 @@
 #include "units/UnitDataStatic.h"
 
+#include <stdexcept>
+
 #include "platform/numbers/BigInteger.h"
 #include "platform/numbers/SaturatingMath.h"
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 
@@ -41,6 +43,19 @@ void UnitDataStatic::OnAddTo(ScrollControl& card) const {
     if (skill1 == nullptr) return;
     skill1->onAddTo(card);
     if (skill2 != nullptr) skill2->onAddTo(card);
+}
+
+Dictionary<std::string, const UnitDataStatic*> UnitDataStatic::byId(
+    const std::vector<const UnitDataStatic*>& list) {
+    Dictionary<std::string, const UnitDataStatic*> index;
+    for (const UnitDataStatic* species : list) {
+        if (index.contains(species->BaseID)) {
+            throw std::logic_error("two species definitions share the id \"" + species->BaseID +
+                                   "\"");
+        }
+        index.set(species->BaseID, species);
+    }
+    return index;
 }
 
 }  // namespace slime

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
+
+#include "platform/json/Dictionary.h"
 
 namespace slime {
 
@@ -35,6 +38,11 @@ public:
     std::int64_t getliveup(std::int64_t level, std::int64_t curneed) const;
     std::string GetSkillStr() const;
     void OnAddTo(ScrollControl& card) const;
+
+    // The species of `list` by BaseID. The designer data is checked when it is read, so two
+    // with one id are a wiring fault: std::logic_error.
+    static Dictionary<std::string, const UnitDataStatic*> byId(
+        const std::vector<const UnitDataStatic*>& list);
 };
 
 }  // namespace slime

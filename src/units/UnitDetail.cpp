@@ -4,14 +4,14 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/text/TextFormat.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
-#include "skills/ExSkill.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
+#include "units/ExtraSkillDialog.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 
@@ -79,7 +79,7 @@ BigInteger UnitDetail::costOf(const UnitDataRuntime& record) {
     const BigInteger& base = record.levelcost.front();
     const double* reduction = DataManager::LvUpDec.find(record.UnitBaseID);
     if (reduction == nullptr) return base;
-    const double r = *reduction * (1 + RemManager::getAdd(StaticStr::wholerebornadd));
+    const double r = *reduction * (1 + MemoryBonus::getAdd(StaticStr::wholerebornadd));
     return BigInteger::fromDouble(base.toDouble() / (r + 1));
 }
 

@@ -11,7 +11,7 @@
 
 namespace slime {
 
-class ExSkill;
+class ExtraSkillDialog;
 class GameObject;
 class ScrollControl;
 class UnitDataRuntime;
@@ -32,7 +32,7 @@ public:
     Label* jinhua = nullptr;
     ScrollView* scroll = nullptr;
     // The extra-skill dialog.
-    ExSkill* skillget = nullptr;
+    ExtraSkillDialog* skillget = nullptr;
 
     // Runs only while the panel's frame is shown.
     void frame(float dt) override;

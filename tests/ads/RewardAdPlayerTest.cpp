@@ -30,6 +30,7 @@ protected:
         engine.registerScene("Game", [](Scene& scene) {
             buildTipScreen(scene);
             scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
+            RewardAdPlayer::showTip = &PanelControl::tip;
         });
         GameProcessState::reset();
         engine.loadScene("Game");

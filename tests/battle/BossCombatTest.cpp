@@ -2,8 +2,8 @@
 
 #include "battle/BossMemoryHooks.h"
 #include "platform/random/Random.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "support/BattleSceneFixture.h"
 
 namespace slime {
@@ -55,8 +55,8 @@ TEST_F(BossCombat, CounterAttackHitsWithTheBossAttackAndRangedHitsAreNotCountere
 }
 
 TEST_F(BossCombat, EquippedMemoryBonusRaisesTheHitOfItsKind) {
-    RemManager::equipAdd.set(StaticStr::neardmgadd, 0.5);
-    RemManager::equipAdd.set(StaticStr::fardmgadd, 0.25);
+    MemoryBonus::equipAdd.set(StaticStr::neardmgadd, 0.5);
+    MemoryBonus::equipAdd.set(StaticStr::fardmgadd, 0.25);
     boss().bdr.life = 1000;
     EXPECT_EQ(boss().OnHurtFinal(40, true), 60);
     EXPECT_EQ(boss().OnHurtFinal(40, false), 50);
@@ -88,7 +88,7 @@ TEST_F(BossCombat, KillPaysGoldWithTheResearchBonusAndFeedsTheEquippedMemory) {
     for (const Case& c : cases) {
         DataManager::coin = 0;
         DataManager::intdic.set("金币掉落", c.research);
-        RemManager::equipAdd.set(StaticStr::dnaresearchadd, c.memoryBonus);
+        MemoryBonus::equipAdd.set(StaticStr::dnaresearchadd, c.memoryBonus);
         bossList[0]->coindrop = c.coindrop;
         boss().initfrom(BossDataRuntime(*bossList[0]));
         boss().OnHurtFinal(boss().bdr.life, false);

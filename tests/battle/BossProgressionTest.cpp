@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "battle/BossDataRuntime.h"
+#include "battle/BossSkillBase.h"
 #include "battle/NeverDyingBoss.h"
-#include "skills/BossSkillBase.h"
 #include "support/BattleSceneFixture.h"
 
 namespace slime {

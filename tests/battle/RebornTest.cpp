@@ -3,9 +3,9 @@
 #include <limits>
 
 #include "battle/BossDataRuntime.h"
-#include "progression/DNADataM.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
+#include "state/DNADataM.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "support/BattleSceneFixture.h"
 
 namespace slime {
@@ -48,10 +48,10 @@ TEST_F(Reborn, TheRewardSumsTheCardsAndAddsTheTruncatedMemoryBonus) {
     atLevel(1, 50);
     EXPECT_EQ(BattleManager::GetAllDnaPotion(), 870);
     // 870 × 0.333 = 289.71: the bonus is truncated.
-    RemManager::equipAdd.set(StaticStr::dnagetadd, 0.333);
+    MemoryBonus::equipAdd.set(StaticStr::dnagetadd, 0.333);
     EXPECT_EQ(BattleManager::GetAllDnaPotion(), 870 + 289);
-    RemManager::equipAdd.set(StaticStr::dnagetadd, 0.0);
-    RemManager::equipAdd.set(StaticStr::dnaresearchadd, 5.0);
+    MemoryBonus::equipAdd.set(StaticStr::dnagetadd, 0.0);
+    MemoryBonus::equipAdd.set(StaticStr::dnaresearchadd, 5.0);
     EXPECT_EQ(BattleManager::GetAllDnaPotion(), 870);
 }
 
@@ -100,7 +100,7 @@ TEST_F(Reborn, TheRunStartsOverWhileTheResearchCountersAndMemoriesStay) {
     DataManager::LvUpDec.set("s1", 0.2);
     DataManager::ExtraSkillDic.set("s2", "leiji");
     DataManager::switchparamdic.set("showhidedmg", true);
-    RemManager::equipAdd.set(StaticStr::neardmgadd, 0.05);
+    MemoryBonus::equipAdd.set(StaticStr::neardmgadd, 0.05);
     DataManager::Shuchu.set("史莱姆s2", BigInteger(500));
     record(0).dnadata->intparams[DNAResearch::damageResistance] = 6;
 
@@ -138,7 +138,7 @@ TEST_F(Reborn, TheRunStartsOverWhileTheResearchCountersAndMemoriesStay) {
     EXPECT_EQ(DataManager::LvUpDec.get("s1", 0), 0.2);
     EXPECT_EQ(DataManager::ExtraSkillDic.get("s2"), "leiji");
     EXPECT_TRUE(DataManager::switchparamdic.get("showhidedmg", false));
-    EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.05);
+    EXPECT_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.05);
 
     // Saved at once: a restart finds the new run.
     EXPECT_EQ(store.getString("Exp"), "0");

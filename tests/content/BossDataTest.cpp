@@ -3,12 +3,12 @@
 #include <fstream>
 #include <functional>
 
+#include "battle/BossSkillBase.h"
 #include "content/BossLoader.h"
 #include "content/DataError.h"
 #include "content/GameContent.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/numbers/BigInteger.h"
-#include "skills/BossSkillBase.h"
 #include "support/TempFolder.h"
 
 namespace slime {

@@ -10,8 +10,8 @@
 #include "platform/json/JsonReader.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
-#include "progression/DNADataM.h"
 #include "scenes/GameProcessState.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
 #include "units/UnitDataRuntime.h"
 

@@ -3,6 +3,7 @@
 #include "progression/Citiao.h"
 #include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
+#include "state/MemoryBonus.h"
 
 namespace slime {
 namespace {
@@ -34,7 +35,7 @@ TEST_F(CitiaoTest, OneGiftCanPayForSeveralLevelsAndWritesTheNewBonus) {
     EXPECT_EQ(entry.lv, 3);
     EXPECT_EQ(entry.exp, 45);
     EXPECT_EQ(entry.totalexp, 200);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd("近战伤害提升"), 0.06);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd("近战伤害提升"), 0.06);
 }
 
 TEST_F(CitiaoTest, TheMultiplierScalesTheExperienceButNotTheTotal) {

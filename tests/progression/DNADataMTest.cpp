@@ -3,10 +3,10 @@
 #include <memory>
 
 #include "platform/store/MemoryPrefsStore.h"
-#include "progression/DNADataM.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "scenes/GameProcessState.h"
+#include "state/DNADataM.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 namespace {
@@ -53,7 +53,7 @@ TEST_F(GeneStore, GetjcScalesTheLevelByTheMemoryBonus) {
     DNAData record;
     record.intparams = {10, 0, 0, 0};
     EXPECT_DOUBLE_EQ(record.getjc(0, 0.01), 0.1);
-    RemManager::equipAdd.set(StaticStr::dnaresearchadd, 0.5);
+    MemoryBonus::equipAdd.set(StaticStr::dnaresearchadd, 0.5);
     EXPECT_DOUBLE_EQ(record.getjc(0, 0.01), 0.15);
     EXPECT_EQ(record.getjc(1, 0.01), 0.0);
     EXPECT_EQ(record.getjc(4, 0.01), 0.0);  // no such research

@@ -9,7 +9,8 @@
 #include "progression/DNAPanel.h"
 #include "progression/DNAUnit.h"
 #include "progression/DNAView.h"
-#include "progression/StaticStr.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
@@ -128,7 +129,7 @@ TEST_F(GenePanel, AnOfferMadeWhenAffordableChecksTheBalanceAgainWhenPressed) {
 TEST_F(GenePanel, TheMemoryBonusLowersThePrice) {
     DataManager::dnacost = {1000};
     EXPECT_EQ(DNAInfo::getcost(0), 1000);
-    RemManager::equipAdd.set(StaticStr::dnacostreduce, 0.25);
+    MemoryBonus::equipAdd.set(StaticStr::dnacostreduce, 0.25);
     EXPECT_EQ(DNAInfo::getcost(0), 800);
 }
 

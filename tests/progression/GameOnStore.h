@@ -9,7 +9,6 @@
 #include "platform/engine/GameObject.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/PrefsStore.h"
-#include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
 #include "state/DataManager.h"

@@ -2,7 +2,8 @@
 
 #include "MemoryGame.h"
 #include "progression/CitiaoShow.h"
-#include "progression/StaticStr.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 namespace {
@@ -49,7 +50,7 @@ TEST_F(MemoryFlow, NothingIsEquippedAtFirstAndExperienceThenGoesNowhere) {
     addMemory({nearKind});
     manager().AddExp(1000);
     EXPECT_EQ(item(0).data->datas[0].totalexp, 0);
-    EXPECT_TRUE(RemManager::equipAdd.empty());
+    EXPECT_TRUE(MemoryBonus::equipAdd.empty());
 }
 
 TEST_F(MemoryFlow, EquippingBAfterAHidesAsMarkerAndKeepsOnlyBsBonuses) {
@@ -59,15 +60,15 @@ TEST_F(MemoryFlow, EquippingBAfterAHidesAsMarkerAndKeepsOnlyBsBonuses) {
     manager().Select(a);
     manager().clickeq();
     EXPECT_TRUE(markerShown(a));
-    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.02);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.02);
     manager().Select(b);
     manager().clickeq();
     EXPECT_FALSE(markerShown(a));
     EXPECT_TRUE(markerShown(b));
     EXPECT_EQ(RemManager::CurEquipId, b.id);
-    EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::fardmgadd), 0.05);
-    EXPECT_EQ(RemManager::equipAdd.size(), 1u);
+    EXPECT_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd(StaticStr::fardmgadd), 0.05);
+    EXPECT_EQ(MemoryBonus::equipAdd.size(), 1u);
     EXPECT_TRUE(manager().UnderShow->showing);
     EXPECT_EQ(manager().UnderShow->title->text(), b.data->name);
 }
@@ -81,8 +82,8 @@ TEST_F(MemoryFlow, TheEquippedMemoryGainsThroughItsExperienceBonus) {
     const auto& entries = memory.data->datas;
     EXPECT_EQ(entries[0].totalexp, 150);
     EXPECT_EQ(entries[0].lv, 2);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.04);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::remexpadd), 1.0);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.04);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd(StaticStr::remexpadd), 1.0);
 }
 
 TEST_F(MemoryFlow, DiscardingClearsTheUpperDisplayAndASecondPressDoesNothing) {
@@ -118,7 +119,7 @@ TEST_F(MemoryFlow, AMemoryWithoutEntriesEmptiesTheBonusTableWhenEquipped) {
     RemIns& none = item(1);
     EXPECT_TRUE(none.data->datas.empty());
     manager().Equip(none);
-    EXPECT_TRUE(RemManager::equipAdd.empty());
+    EXPECT_TRUE(MemoryBonus::equipAdd.empty());
 }
 
 TEST_F(MemoryFlow, LeavingThePanelClearsTheUpperDisplayButKeepsTheSelection) {
@@ -140,7 +141,7 @@ TEST_F(MemoryFlow, AReBornKeepsTheMemoriesTheEquippedOneAndItsBonuses) {
     DataManager::mgr->Reborn(0);
     EXPECT_EQ(RemManager::Datas.size(), 2u);
     EXPECT_EQ(RemManager::CurEquip, &equipped);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.02);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.02);
 }
 
 TEST_F(MemoryFlow, ARestartEquipsTheSameMemoryAgainWithTheSameBonuses) {
@@ -150,7 +151,7 @@ TEST_F(MemoryFlow, ARestartEquipsTheSameMemoryAgainWithTheSameBonuses) {
     manager().Equip(equipped);
     manager().AddExp(500);
     const std::int32_t id = equipped.id;
-    const auto bonuses = RemManager::equipAdd;
+    const auto bonuses = MemoryBonus::equipAdd;
     const JsonValue before = equipped.data->toJson();
     start();
     ASSERT_EQ(RemManager::Objs.size(), 2u);
@@ -160,8 +161,8 @@ TEST_F(MemoryFlow, ARestartEquipsTheSameMemoryAgainWithTheSameBonuses) {
     EXPECT_TRUE(markerShown(*RemManager::CurEquip));
     EXPECT_FALSE(markerShown(item(0)));
     EXPECT_EQ(RemManager::CurEquip->data->toJson(), before);
-    ASSERT_EQ(RemManager::equipAdd.size(), bonuses.size());
-    for (const auto& [name, value] : bonuses) EXPECT_EQ(RemManager::getAdd(name), value) << name;
+    ASSERT_EQ(MemoryBonus::equipAdd.size(), bonuses.size());
+    for (const auto& [name, value] : bonuses) EXPECT_EQ(MemoryBonus::getAdd(name), value) << name;
     EXPECT_TRUE(manager().UnderShow->showing);
     EXPECT_EQ(manager().UnderShow->citiao.size(), 2u);
 }

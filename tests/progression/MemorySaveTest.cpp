@@ -2,6 +2,7 @@
 
 #include "MemoryGame.h"
 #include "platform/store/PrefsStore.h"
+#include "state/MemoryBonus.h"
 
 namespace slime {
 namespace {
@@ -18,7 +19,7 @@ TEST_F(MemorySave, MembersAreWrittenInTheirDeclarationOrderAndReadBackUnchanged)
     store.setInt("EquipId", -7);
     start();
     ASSERT_EQ(RemManager::CurEquipId, -7);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd("近战伤害提升"), 0.02 * 1.3 * 2);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd("近战伤害提升"), 0.02 * 1.3 * 2);
     EXPECT_EQ(item(0).gameObject().name(), "Rem-7");
     DataManager::mgr->SaveData();
     EXPECT_EQ(store.getString("RemDatas"), savedMemory);
@@ -111,7 +112,7 @@ TEST_F(MemorySave, AnEntryOfAnUnknownKindStaysAsSavedAndALowQualityCountsAsZero)
     ASSERT_EQ(entries.size(), 2u);
     EXPECT_EQ(entries[0].data.id, "未知加成");
     EXPECT_EQ(entries[1].color, 0);
-    EXPECT_DOUBLE_EQ(RemManager::getAdd("远程伤害提升"), 0.02);
+    EXPECT_DOUBLE_EQ(MemoryBonus::getAdd("远程伤害提升"), 0.02);
 }
 
 TEST_F(MemorySave, AMemoryOfABossPastTheListKeepsItsDataAndShowsTheLastBoss) {

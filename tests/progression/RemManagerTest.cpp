@@ -3,8 +3,9 @@
 #include <set>
 
 #include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "scenes/GameProcessState.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 namespace {
@@ -20,19 +21,19 @@ TEST(getAdd, EveryBonusIsZeroBeforeAnyMemory) {
     GameProcessState::reset();
     ASSERT_EQ(RemManager::ins, nullptr);
     for (const char* name : bonusNames) {
-        EXPECT_EQ(RemManager::getAdd(name), 0.0) << name;
+        EXPECT_EQ(MemoryBonus::getAdd(name), 0.0) << name;
     }
-    EXPECT_EQ(RemManager::getAdd(""), 0.0);
+    EXPECT_EQ(MemoryBonus::getAdd(""), 0.0);
 }
 
 TEST(getAdd, AnswersOnlyTheBonusesTheEquippedMemoryGives) {
     GameProcessState::reset();
-    RemManager::equipAdd.set("近战伤害提升", 0.05);
-    EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.05);
-    EXPECT_EQ(RemManager::getAdd("远程伤害提升"), 0.0);
-    EXPECT_EQ(RemManager::getAdd(""), 0.0);
+    MemoryBonus::equipAdd.set("近战伤害提升", 0.05);
+    EXPECT_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.05);
+    EXPECT_EQ(MemoryBonus::getAdd("远程伤害提升"), 0.0);
+    EXPECT_EQ(MemoryBonus::getAdd(""), 0.0);
     GameProcessState::reset();
-    EXPECT_EQ(RemManager::getAdd(StaticStr::neardmgadd), 0.0);
+    EXPECT_EQ(MemoryBonus::getAdd(StaticStr::neardmgadd), 0.0);
 }
 
 TEST(StaticStr, TheTenNamesAreDistinct) {

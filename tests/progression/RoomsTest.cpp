@@ -6,14 +6,15 @@
 #include "GameOnStore.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
-#include "progression/DNAData.h"
-#include "progression/DNADataM.h"
 #include "progression/FuhuaRoom.h"
 #include "progression/RoomData.h"
 #include "progression/SelectFuhuaObect.h"
 #include "progression/SelectRoomPanel.h"
 #include "progression/SelectfhUnitPanel.h"
-#include "progression/StaticStr.h"
+#include "state/DNAData.h"
+#include "state/DNADataM.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
@@ -151,7 +152,7 @@ TEST_F(Rooms, GoldIsCheckedAtTheConfirmationAndTakenWhenTheSpeciesIsChosen) {
     // The next build costs the next entry, reduced by the memory bonus.
     emptySlot().click();
     EXPECT_EQ(panel().numdes->text(), "460");
-    RemManager::equipAdd.set(StaticStr::coincostreduce, 0.25);
+    MemoryBonus::equipAdd.set(StaticStr::coincostreduce, 0.25);
     emptySlot().click();
     EXPECT_EQ(panel().numdes->text(), "368");
     panel().cancelclick();

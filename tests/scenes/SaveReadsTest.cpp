@@ -9,9 +9,9 @@
 #include "platform/random/SeedSource.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/SaveText.h"
-#include "progression/DNADataM.h"
 #include "scenes/GameProcessState.h"
 #include "scenes/SaveReads.h"
+#include "state/DNADataM.h"
 #include "state/SaveTextCheck.h"
 
 namespace slime {

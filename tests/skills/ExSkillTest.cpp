@@ -3,17 +3,17 @@
 #include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
-#include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
 #include "skills/ExSkill.h"
-#include "skills/SkillManager.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
 #include "support/StartedGame.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDetail.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 namespace {
@@ -52,7 +52,7 @@ protected:
 
     static ScrollControl& card() { return *BattleManager::ins->BattleUnits.at(0); }
     static UnitDetail& detail() { return *BattleManager::ins->DetailPanel; }
-    static ExSkill& dialog() { return *detail().skillget; }
+    static ExSkill& dialog() { return *detail().skillget->gameObject().getComponent<ExSkill>(); }
     static bool shown(const GameObject* object) { return object->activeInHierarchy(); }
     // Opens the dialog from the detail panel of the first card.
     static void open() {
@@ -124,7 +124,7 @@ TEST_F(ExSkillDialog, EveryPaidDrawRaisesTheNextPriceAlsoAcrossOpenings) {
 }
 
 TEST_F(ExSkillDialog, TheMemoryBonusLowersTheShownPrice) {
-    RemManager::equipAdd.set("获取技能消耗减少", 0.25);
+    MemoryBonus::equipAdd.set("获取技能消耗减少", 0.25);
     open();
     EXPECT_EQ(dialog().cost->text(), "80");
 }

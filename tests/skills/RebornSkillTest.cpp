@@ -3,9 +3,9 @@
 #include "SkillFixture.h"
 #include "skills/ClickSkill.h"
 #include "skills/Leiji.h"
-#include "skills/SkillManager.h"
 #include "skills/Yantu.h"
 #include "skills/Zirun.h"
+#include "units/SkillManager.h"
 
 namespace slime {
 namespace {

@@ -9,10 +9,10 @@
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "scenes/GameProcessState.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 namespace {

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform/numbers/BigInteger.h"
-#include "skills/unitskillBase.h"
 #include "support/BattleSceneFixture.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

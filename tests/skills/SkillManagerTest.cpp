@@ -11,13 +11,13 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
-#include "skills/SkillManager.h"
-#include "skills/skillget.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
+#include "units/skillget.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 namespace {

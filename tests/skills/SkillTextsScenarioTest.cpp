@@ -10,14 +10,14 @@
 #include "content/GameContent.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
-#include "progression/DNADataM.h"
 #include "scenes/GameProcessState.h"
-#include "skills/unitskillBase.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
 #include "support/DriverAnswers.h"
 #include "support/SlimeRun.h"
 #include "support/TempFolder.h"
 #include "units/UnitDataRuntime.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 namespace {

@@ -2,10 +2,10 @@
 
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/StorageDurability.h"
-#include "progression/DNADataM.h"
-#include "progression/RemManager.h"
 #include "scenes/GameProcessState.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
 #include "support/StartedGame.h"
 #include "units/UnitDataStatic.h"
 
@@ -87,7 +87,7 @@ TEST(DataManagerStart, ANewSceneStartsFromFreshStateNotTheLastOne) {
         StartedGame first(store);
         DataManager::coin = 77;
         DataManager::Shuchu.set("绿史莱姆", 5);
-        RemManager::equipAdd.set("近战伤害提升", 0.05);
+        MemoryBonus::equipAdd.set("近战伤害提升", 0.05);
         DNADataM::getdata("slime02");
     }
     StartedGame second(store);
@@ -95,7 +95,7 @@ TEST(DataManagerStart, ANewSceneStartsFromFreshStateNotTheLastOne) {
     // The new scene's first card starts its own statistics and gene record afresh.
     EXPECT_EQ(DataManager::Shuchu.size(), 1u);
     EXPECT_EQ(DataManager::Shuchu.get("绿史莱姆"), BigInteger());
-    EXPECT_TRUE(RemManager::equipAdd.empty());
+    EXPECT_TRUE(MemoryBonus::equipAdd.empty());
     EXPECT_EQ(DNADataM::datas.size(), 1u);
     EXPECT_EQ(DNADataM::datas.find("slime02"), nullptr);
     EXPECT_EQ(DataManager::AtkTypes.size(), 2u);  // not appended twice
@@ -169,6 +169,7 @@ TEST(DataManagerStart, TwoSpeciesWithOneIdStopTheStart) {
         GameProcessState::reset();
         auto& data = scene.root().addChild("DataManager").addComponent<DataManager>();
         data.udss = {&first, &second};
+        DataManager::udsdic = UnitDataStatic::byId(data.udss);
     });
     EXPECT_THROW(engine.loadScene("Probe"), std::logic_error);
     EXPECT_FALSE(store.hasKey("firstgameAAA"));  // stopped before the load and the gift

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 
 namespace slime {
 namespace {
@@ -21,9 +21,9 @@ TEST(ExpGain, ResearchLevelScaledByTheGeneResearchBonus) {
     for (const auto& c : cases) {
         GameProcessState::reset();
         if (c.level) DataManager::intdic.set("经验获取", *c.level);
-        if (c.bonus) RemManager::equipAdd.set(StaticStr::dnaresearchadd, *c.bonus);
+        if (c.bonus) MemoryBonus::equipAdd.set(StaticStr::dnaresearchadd, *c.bonus);
         // A bonus of another kind does not count.
-        RemManager::equipAdd.set(StaticStr::neardmgadd, 9.0);
+        MemoryBonus::equipAdd.set(StaticStr::neardmgadd, 9.0);
         EXPECT_DOUBLE_EQ(DataManager::ExpGain(), c.expected)
             << "level " << c.level.value_or(-1) << " bonus " << c.bonus.value_or(-1);
     }

@@ -5,9 +5,10 @@
 #include "../progression/GameOnStore.h"
 #include "battle/BossObject.h"
 #include "platform/ui/Label.h"
-#include "progression/DNADataM.h"
 #include "progression/SelectRoomPanel.h"
-#include "progression/StaticStr.h"
+#include "state/DNADataM.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanel.h"
 
@@ -60,7 +61,7 @@ TEST_F(Reincarnation, TheRewardIsTheLevelHistoryToThePower105TimesTenForAComplet
 }
 
 TEST_F(Reincarnation, TheMemoryBonusRaisesTheReward) {
-    RemManager::equipAdd.set(StaticStr::remadd, 0.5);
+    MemoryBonus::equipAdd.set(StaticStr::remadd, 0.5);
     EXPECT_EQ(LunhuiPanel::reward(), 35 + 17);
     DataManager::hislvdic.clear();
     EXPECT_EQ(LunhuiPanel::reward(), 0);

@@ -9,9 +9,9 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
 #include "scenes/GameProcessState.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

@@ -11,8 +11,9 @@
 #include "platform/numbers/BigInteger.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
+#include "units/CardBattle.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDetail.h"
@@ -130,7 +131,7 @@ TEST_F(ScrollControlTest, CardTextShowsTheRecordInTheGamesOwnWords) {
     record->ExtraSkillExist = true;
     record->ExtraSkill = &extra;
     DataManager::LvUpDec.set("slime01", 0.25);
-    RemManager::equipAdd.set(StaticStr::wholerebornadd, 0.2);
+    MemoryBonus::equipAdd.set(StaticStr::wholerebornadd, 0.2);
 
     card.refreshUI();
 
@@ -159,8 +160,8 @@ TEST_F(ScrollControlTest, AFrameAfterAnyInputMovedShowsAndTimesWhatAFreshCardWou
         {"extra skill", [&] { record->ExtraSkill = &extra; }},
         {"extra skill switched on", [&] { record->ExtraSkillExist = true; }},
         {"speed research", [&] { record->dnadata->intparams[3] = 40; }},
-        {"research bonus", [&] { RemManager::equipAdd.set(StaticStr::dnaresearchadd, 0.5); }},
-        {"reincarnation bonus", [&] { RemManager::equipAdd.set(StaticStr::wholerebornadd, 0.2); }},
+        {"research bonus", [&] { MemoryBonus::equipAdd.set(StaticStr::dnaresearchadd, 0.5); }},
+        {"reincarnation bonus", [&] { MemoryBonus::equipAdd.set(StaticStr::wholerebornadd, 0.2); }},
         {"level-up reduction", [&] { DataManager::LvUpDec.set("slime01", 0.25); }},
         {"label written by another", [&] { card.InfoText->setText("其他"); }},
         {"another record",
@@ -280,7 +281,7 @@ protected:
         battle.view = view;
         battle.DetailPanel =
             &frame->addChild("DetailScroll").addChild("DetailPanel").addComponent<UnitDetail>();
-        BattleManager::ins = &battle;
+        CardBattle::current = &battle;
     }
 
     // `count` cards loaded in order, each before the closed detail row.

@@ -7,7 +7,7 @@
 
 #include "UnitTestSupport.h"
 #include "platform/numbers/BigInteger.h"
-#include "progression/DNAData.h"
+#include "state/DNAData.h"
 #include "units/UnitDataRuntime.h"
 
 namespace slime {

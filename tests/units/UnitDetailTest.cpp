@@ -7,10 +7,10 @@
 #include "platform/numbers/BigInteger.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
-#include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "skills/NiePan.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDetail.h"
@@ -133,7 +133,7 @@ TEST_F(UnitDetailTest, AHalfReductionShowsAndChargesTwoThirdsOfTheWindowsCost) {
 TEST_F(UnitDetailTest, TheMemoryBonusRaisesTheReduction) {
     bindRecord().levelcost.front() = 100;
     DataManager::LvUpDec.set("slime01", 0.5);
-    RemManager::equipAdd.set(StaticStr::wholerebornadd, 1.0);
+    MemoryBonus::equipAdd.set(StaticStr::wholerebornadd, 1.0);
     detail.ShowDetail(card);
     EXPECT_EQ(detail.getcost(), BigInteger(50));
 }

@@ -9,13 +9,13 @@
 
 #include "UnitTestSupport.h"
 #include "platform/numbers/BigInteger.h"
-#include "progression/DNADataM.h"
-#include "skills/SkillManager.h"
-#include "skills/unitskillBase.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
 #include "units/MainShiLaiMu.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 namespace {

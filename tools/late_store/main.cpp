@@ -6,13 +6,13 @@
 
 #include "app/GameStart.h"
 #include "battle/BattleManager.h"
-#include "skills/SkillManager.h"
-#include "skills/skillget.h"
-#include "skills/unitskillBase.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
+#include "units/SkillManager.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
+#include "units/skillget.h"
+#include "units/unitskillBase.h"
 
 namespace {
 

@@ -6,15 +6,16 @@
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "progression/Citiao.h"
-#include "progression/DNAData.h"
-#include "progression/DNADataM.h"
 #include "progression/DNAInfo.h"
 #include "progression/RemData.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
-#include "progression/StaticStr.h"
 #include "skills/ExSkill.h"
+#include "state/DNAData.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
@@ -180,7 +181,7 @@ bool PrestigeBot::discardWeakMemories(BotHands& hands) {
 
 bool PrestigeBot::drawExtraSkill(BotHands& hands) {
     const auto price = ExSkill::price(DataManager::ExtraSkillGetTimes,
-                                      RemManager::getAdd(StaticStr::skillgetreduce));
+                                      MemoryBonus::getAdd(StaticStr::skillgetreduce));
     if (DataManager::jiyi < price) return false;
     UnitDetail& detail = *BattleManager::ins->DetailPanel;
     for (ScrollControl* card : BattleManager::ins->BattleUnits) {

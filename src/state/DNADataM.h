@@ -10,7 +10,7 @@
 
 #include "platform/json/Dictionary.h"
 #include "platform/json/JsonValue.h"
-#include "progression/DNAData.h"
+#include "state/DNAData.h"
 
 namespace slime {
 

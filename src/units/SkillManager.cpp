@@ -1,11 +1,11 @@
-#include "skills/SkillManager.h"
+#include "units/SkillManager.h"
 
 #include <algorithm>
 
-#include "skills/unitskillBase.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
+#include "units/unitskillBase.h"
 
 namespace slime {
 

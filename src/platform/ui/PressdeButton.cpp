@@ -1,4 +1,4 @@
-#include "ui/PressdeButton.h"
+#include "platform/ui/PressdeButton.h"
 
 namespace slime {
 

@@ -1,9 +1,9 @@
-#include "skills/unitskillBase.h"
+#include "units/unitskillBase.h"
 
 #include <algorithm>
 
-#include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
+#include "units/CardBattle.h"
 #include "units/ScrollControl.h"
 
 namespace slime {
@@ -25,15 +25,15 @@ void unitskillBase::endTimer(ScrollControl& card) const {
 }
 
 void unitskillBase::addHolder(ScrollControl& card) const {
-    BattleManager::unitlists[BaseID].push_back(&card);
+    CardBattle::unitlists[BaseID].push_back(&card);
 }
 
 void unitskillBase::removeHolder(ScrollControl& card) const {
-    std::vector<ScrollControl*>* holders = BattleManager::unitlists.find(BaseID);
+    std::vector<ScrollControl*>* holders = CardBattle::unitlists.find(BaseID);
     if (holders == nullptr) return;
     const auto found = std::find(holders->begin(), holders->end(), &card);
     if (found != holders->end()) holders->erase(found);
-    if (holders->empty()) BattleManager::unitlists.erase(BaseID);
+    if (holders->empty()) CardBattle::unitlists.erase(BaseID);
 }
 
 }  // namespace slime

@@ -5,7 +5,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/json/Dictionary.h"
-#include "skills/skillget.h"
+#include "units/skillget.h"
 
 namespace slime {
 

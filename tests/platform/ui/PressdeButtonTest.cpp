@@ -2,7 +2,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Pointer.h"
-#include "ui/PressdeButton.h"
+#include "platform/ui/PressdeButton.h"
 
 namespace slime {
 namespace {

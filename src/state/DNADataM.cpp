@@ -1,4 +1,4 @@
-#include "progression/DNADataM.h"
+#include "state/DNADataM.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "battle/BossSkillShow.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
-#include "skills/BossSkillShow.h"
-#include "ui/PressdeButton.h"
+#include "platform/ui/PressdeButton.h"
 
 namespace slime {
 namespace {

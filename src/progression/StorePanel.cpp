@@ -1,4 +1,4 @@
-#include "ui/StorePanel.h"
+#include "progression/StorePanel.h"
 
 #include "progression/RemManager.h"
 

@@ -1,7 +1,7 @@
-#include "skills/BossSkillShow.h"
+#include "battle/BossSkillShow.h"
 
 #include "platform/engine/GameObject.h"
-#include "ui/PressdeButton.h"
+#include "platform/ui/PressdeButton.h"
 
 namespace slime {
 

@@ -1,4 +1,4 @@
-#include "skills/skillget.h"
+#include "units/skillget.h"
 
 #include <algorithm>
 

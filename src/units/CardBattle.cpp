@@ -1,0 +1,9 @@
+#include "units/CardBattle.h"
+
+namespace slime {
+
+bool CardBattle::pause = false;
+Dictionary<std::string, std::vector<ScrollControl*>> CardBattle::unitlists;
+CardBattle* CardBattle::current = nullptr;
+
+}  // namespace slime
