@@ -41,14 +41,52 @@ JsonValue pathOrNull(const GameObject* node) {
     return node != nullptr ? JsonValue::string(UiTree::pathOf(*node)) : JsonValue();
 }
 
+constexpr std::string_view quitVerb = "quit";
+
 }  // namespace
 
 DriverCommands::DriverCommands(Engine& engine, PrefsStore& store, SimulatedAdNetwork& ads)
     : engine_(engine), store_(store), ads_(ads), pointer_(engine) {}
 
+const DriverCommands::Verb DriverCommands::verbTable[] = {
+    {"advance", true, [](DriverCommands& on, const DriverCommand& c) { return on.advance(c); }},
+    {"tap", true, [](DriverCommands& on, const DriverCommand& c) { return on.touch(c); }},
+    {"press", true, [](DriverCommands& on, const DriverCommand& c) { return on.touch(c); }},
+    {"release", true, [](DriverCommands& on, const DriverCommand& c) { return on.touch(c); }},
+    {"drag", true, [](DriverCommands& on, const DriverCommand& c) { return on.drag(c); }},
+    {"ui", true, [](DriverCommands& on, const DriverCommand& c) { return on.ui(c); }},
+    {"get", true, [](DriverCommands& on, const DriverCommand& c) { return on.get(c); }},
+    {"state", false, [](DriverCommands& on, const DriverCommand&) { return on.state(); }},
+    {"save", false, [](DriverCommands& on, const DriverCommand&) { return on.save(); }},
+    {"flush", false, [](DriverCommands& on, const DriverCommand&) { return on.flush(); }},
+    {"ad", true, [](DriverCommands& on, const DriverCommand& c) { return on.ad(c); }},
+    {"clipboard", true,
+     [](DriverCommands&, const DriverCommand& c) { return ClipboardCommand::run(c); }},
+};
+
+const DriverCommands::AdAction DriverCommands::adTable[] = {
+    {"load-ok", &SimulatedAdNetwork::forceLoadOk},
+    {"load-error", &SimulatedAdNetwork::forceLoadError},
+    {"complete", &SimulatedAdNetwork::completeShowing},
+    {"skip", &SimulatedAdNetwork::skipShowing},
+    {"show-fail", &SimulatedAdNetwork::failShow},
+};
+
+std::vector<std::string_view> DriverCommands::verbs() {
+    std::vector<std::string_view> names{quitVerb};
+    for (const Verb& verb : verbTable) names.push_back(verb.name);
+    return names;
+}
+
+std::vector<std::string_view> DriverCommands::adActions() {
+    std::vector<std::string_view> names;
+    for (const AdAction& action : adTable) names.push_back(action.name);
+    return names;
+}
+
 DriverCommands::Outcome DriverCommands::execute(std::string_view line) {
     const DriverCommand command = DriverCommand::parse(line);
-    if (command.verb == "quit") {
+    if (command.verb == quitVerb) {
         if (!command.argument.empty()) {
             return {DriverAnswer::error("quit takes no argument")};
         }
@@ -65,38 +103,17 @@ DriverCommands::Outcome DriverCommands::execute(std::string_view line) {
 }
 
 JsonValue DriverCommands::run(const DriverCommand& command) {
-    const std::string& verb = command.verb;
-    if (verb.empty()) {
+    if (command.verb.empty()) {
         return DriverAnswer::error("empty command");
     }
-    if (verb == "advance") {
-        return advance(command);
-    }
-    if (verb == "tap" || verb == "press" || verb == "release") {
-        return touch(command);
-    }
-    if (verb == "drag") {
-        return drag(command);
-    }
-    if (verb == "ui") {
-        return ui(command);
-    }
-    if (verb == "get") {
-        return get(command);
-    }
-    if (verb == "state" || verb == "save" || verb == "flush") {
-        if (!command.argument.empty()) {
-            return DriverAnswer::error(verb + " takes no argument");
+    for (const Verb& verb : verbTable) {
+        if (verb.name != command.verb) continue;
+        if (!verb.takesArgument && !command.argument.empty()) {
+            return DriverAnswer::error(command.verb + " takes no argument");
         }
-        return verb == "state" ? state() : verb == "save" ? save() : flush();
+        return verb.run(*this, command);
     }
-    if (verb == "ad") {
-        return ad(command);
-    }
-    if (verb == "clipboard") {
-        return ClipboardCommand::run(command);
-    }
-    return DriverAnswer::error("unknown command '" + verb + "'");
+    return DriverAnswer::error("unknown command '" + command.verb + "'");
 }
 
 JsonValue DriverCommands::advance(const DriverCommand& command) {
@@ -287,22 +304,17 @@ JsonValue DriverCommands::flush() {
 
 JsonValue DriverCommands::ad(const DriverCommand& command) {
     const std::string& what = command.argument;
-    std::string why;
-    bool done = false;
-    if (what == "load-ok") {
-        done = ads_.forceLoadOk(&why);
-    } else if (what == "load-error") {
-        done = ads_.forceLoadError(&why);
-    } else if (what == "complete") {
-        done = ads_.completeShowing(&why);
-    } else if (what == "skip") {
-        done = ads_.skipShowing(&why);
-    } else if (what == "show-fail") {
-        done = ads_.failShow(&why);
-    } else {
-        return DriverAnswer::error("usage: ad load-ok|load-error|complete|skip|show-fail");
+    for (const AdAction& action : adTable) {
+        if (action.name != what) continue;
+        std::string why;
+        return (ads_.*action.run)(&why) ? DriverAnswer::ok()
+                                        : DriverAnswer::error("ad " + what + ": " + why);
     }
-    return done ? DriverAnswer::ok() : DriverAnswer::error("ad " + what + ": " + why);
+    std::string usage = "usage: ad ";
+    for (const AdAction& action : adTable) {
+        usage += (&action == adTable ? "" : "|") + std::string(action.name);
+    }
+    return DriverAnswer::error(usage);
 }
 
 }  // namespace slime

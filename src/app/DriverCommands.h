@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 #include "app/DriverCommand.h"
 #include "platform/json/JsonValue.h"
@@ -32,8 +33,27 @@ public:
     // {"ok":true,"written":N}, or the store's error.
     JsonValue flush();
 
+    // Every command word execute() knows, and every ACTION of `ad ACTION` (docs/driver.md
+    // names each of them; a test holds it to that).
+    static std::vector<std::string_view> verbs();
+    static std::vector<std::string_view> adActions();
+
 private:
     static constexpr int maxDragUnits = 10000;
+
+    // One command word and what runs it; `quit` is execute()'s own, as it ends the loop.
+    struct Verb {
+        std::string_view name;
+        bool takesArgument;
+        JsonValue (*run)(DriverCommands& commands, const DriverCommand& command);
+    };
+    static const Verb verbTable[];
+    // `ad ACTION`: what the simulated network is made to do.
+    struct AdAction {
+        std::string_view name;
+        bool (SimulatedAdNetwork::*run)(std::string* why);
+    };
+    static const AdAction adTable[];
 
     JsonValue run(const DriverCommand& command);
     JsonValue advance(const DriverCommand& command);
