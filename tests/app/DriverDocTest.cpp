@@ -13,6 +13,7 @@
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/DriverAnswers.h"
 #include "support/SlimeRun.h"
+#include "support/StoredMemories.h"
 #include "support/TempFolder.h"
 
 namespace slime::test {
@@ -89,14 +90,7 @@ void storeLateGame(const std::string& path) {
     ASSERT_EQ(runProgram({SLIME_LATE_STORE, path}, "").status, 0);
     auto store = SqlitePrefsStore::open(path, nullptr);
     ASSERT_TRUE(store);
-    const std::string entry =
-        R"({"data":{"id":"近战伤害提升","expgain":1,"jiacheng":0.02},"color":2,"lv":1,)"
-        R"("exp":32.5,"totalexp":32.5,"expgain":1})";
-    store->setString("RemDatas",
-                     R"({"5":{"maxnum":1,"name":"草丛哥布林的记忆","datas":[)" + entry +
-                         R"(],"bossid":0},"6":{"maxnum":1,"name":"森林野狼的记忆","datas":[)" +
-                         entry + R"(],"bossid":1}})");
-    store->setInt("EquipId", 6);
+    storeTwoMemories(*store);
     store->setString("rooms", R"([{"unitname":"slime01","lv":2}])");
     ASSERT_TRUE(store->flush());
 }

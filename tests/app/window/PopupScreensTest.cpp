@@ -9,6 +9,7 @@
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/StoredMemories.h"
 
 namespace slime::test {
 namespace {
@@ -36,14 +37,7 @@ double share(const PngImage& shot, SDL_Rect area, bool (*test)(Pixel)) {
 void storeMemories(const std::string& path) {
     auto store = SqlitePrefsStore::open(path, nullptr);
     ASSERT_TRUE(store);
-    const std::string entry =
-        R"({"data":{"id":"近战伤害提升","expgain":1,"jiacheng":0.02},"color":2,"lv":1,)"
-        R"("exp":32.5,"totalexp":32.5,"expgain":1})";
-    store->setString("RemDatas",
-                     R"({"5":{"maxnum":1,"name":"草丛哥布林的记忆","datas":[)" + entry +
-                         R"(],"bossid":0},"6":{"maxnum":1,"name":"森林野狼的记忆","datas":[)" +
-                         entry + R"(],"bossid":1}})");
-    store->setInt("EquipId", 6);
+    storeTwoMemories(*store);
     ASSERT_TRUE(store->flush());
 }
 
