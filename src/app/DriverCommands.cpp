@@ -249,6 +249,7 @@ JsonValue DriverCommands::ui(const DriverCommand& command) {
     JsonValue answer = DriverAnswer::ok();
     if (command.argument.empty()) {
         answer.set("nodes", UiDump::all(tree));
+        answer.set("panels", StateReport::panels());
         return answer;
     }
     const auto parsed = NodeSelector::parse(command.argument);

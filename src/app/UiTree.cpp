@@ -5,30 +5,12 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/NodePath.h"
 #include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ScrollView.h"
 
 namespace slime {
 namespace {
-
-// How many earlier siblings share the node's name.
-int sameNameIndex(const GameObject& node) {
-    int index = 0;
-    if (const GameObject* parent = node.parent()) {
-        for (const auto& sibling : parent->children()) {
-            if (sibling.get() == &node) {
-                break;
-            }
-            index += sibling->name() == node.name() ? 1 : 0;
-        }
-    }
-    return index;
-}
-
-std::string segmentOf(const GameObject& node) {
-    const int index = sameNameIndex(node);
-    return index == 0 ? node.name() : node.name() + "[" + std::to_string(index) + "]";
-}
 
 // "Name[k]" as its name and k.
 std::optional<std::pair<std::string_view, int>> indexedSegment(std::string_view segment) {
@@ -112,13 +94,7 @@ GameObject* UiTree::find(std::string_view path) const {
     return nullptr;
 }
 
-std::string UiTree::pathOf(const GameObject& node) {
-    std::string path;
-    for (const GameObject* at = &node; at->parent() != nullptr; at = at->parent()) {
-        path = path.empty() ? segmentOf(*at) : segmentOf(*at) + "/" + path;
-    }
-    return path;
-}
+std::string UiTree::pathOf(const GameObject& node) { return nodePath(node); }
 
 bool UiTree::visible(const GameObject& node) {
     if (!node.activeInHierarchy()) {

@@ -9,6 +9,7 @@
 #include "scenes/MemoryStateReport.h"
 #include "scenes/OfflineDialog.h"
 #include "scenes/OtherPanelStateReporter.h"
+#include "scenes/PanelReporters.h"
 #include "scenes/PanelStateReporter.h"
 #include "state/DNADataM.h"
 #include "state/DataManager.h"
@@ -70,6 +71,7 @@ void StateReporters::registerAll() {
     StateReport::addReporter("offline", OfflineDialog::shownMessage);
     StateReport::addReporter("isFirstGame",
                              [] { return JsonValue::boolean(DontDestory::isFirstGame); });
+    PanelReporters::registerAll();
 }
 
 }  // namespace slime

@@ -87,6 +87,13 @@ bool BotHands::advance(double seconds) {
 
 GameObject* BotHands::find(std::string_view path) const { return UiTree(engine_).find(path); }
 
+bool BotHands::shown(std::string_view path) {
+    const GameObject* node = find(path);
+    if (node == nullptr || !node->activeInHierarchy()) return false;
+    settle();
+    return UiTree::visible(*node);
+}
+
 GameObject* BotHands::named(GameObject& top, std::string_view name) {
     if (top.name() == name) return &top;
     for (const auto& child : top.children()) {
@@ -103,6 +110,7 @@ void BotHands::settle() {
 
 bool BotHands::run(const std::string& line) {
     moved_ = true;
+    view_.forget();
     if (recording_) log_.push_back(line);
     return DriverAnswer::isOk(commands_.execute(line).answer);
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "app/simulate/PlayerView.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/Pointer.h"
 
@@ -35,6 +36,10 @@ public:
 
     // The node at a driver path, or null.
     GameObject* find(std::string_view path) const;
+    // Whether `ui` lists the node at the path: it is shown and on the screen.
+    bool shown(std::string_view path);
+    // The driver's `state` and panels, as they are since the last command.
+    PlayerView& view() { return view_; }
     // The first node called `name` in the subtree of `top` (top included), or null.
     static GameObject* named(GameObject& top, std::string_view name);
 
@@ -54,6 +59,7 @@ private:
     bool moved_ = true;
     bool recording_ = false;
     std::vector<std::string> log_;
+    PlayerView view_;
 };
 
 }  // namespace slime

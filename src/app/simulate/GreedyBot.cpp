@@ -1,33 +1,14 @@
 #include "app/simulate/GreedyBot.h"
 
+#include <algorithm>
 #include <limits>
 #include <optional>
 #include <string>
 
 #include "app/simulate/BotHands.h"
-#include "battle/BattleManager.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
-#include "progression/DNAInfo.h"
-#include "progression/DNAPanel.h"
-#include "progression/DNAUnit.h"
-#include "progression/DNAView.h"
-#include "progression/FuhuaRoom.h"
-#include "progression/SelectFuhuaObect.h"
-#include "progression/SelectRoomPanel.h"
-#include "progression/SelectfhUnitPanel.h"
-#include "skills/ExSkill.h"
-#include "state/DNAData.h"
-#include "state/DNADataM.h"
-#include "state/DataManager.h"
-#include "ui/LunhuiPanel.h"
-#include "ui/OtherPanel.h"
-#include "ui/PanelControl.h"
-#include "units/ScrollControl.h"
-#include "units/UnitDataRuntime.h"
-#include "units/UnitDataStatic.h"
-#include "units/UnitDetail.h"
 
 namespace slime {
 namespace {
@@ -36,29 +17,40 @@ constexpr std::size_t battlePanel = 0;
 constexpr std::size_t genePanel = 1;
 constexpr std::size_t roomPanel = 2;
 
+constexpr const char* offlineReport = "Canvas/OfflinePanel";
+constexpr const char* otherDialog = "Canvas/OtherMask";
+constexpr const char* otherCancel = "Canvas/OtherMask/Box/cancel";
+constexpr const char* roomConfirm = "Canvas/RoomConfirm";
+constexpr const char* roomConfirmButton = "Canvas/RoomConfirm/box/confirmbtn";
+constexpr const char* roomCancelButton = "Canvas/RoomConfirm/box/cancelbtn";
+constexpr const char* roomPicker = "Canvas/RoomPicker";
+constexpr const char* skillDialog = "Canvas/ExSkillDialog/box";
+constexpr const char* lunhuiDialog = "Canvas/LunhuiDialog/box";
+
 // What a button says, as the player reads it.
 std::string captionOf(const GameObject& button) {
     const auto* label = button.getComponentInChildren<Label>();
     return label != nullptr ? label->plainText() : std::string();
 }
 
-// The next species of the gene panel's list that is not bred yet.
-DNAUnit* nextToBreed() {
-    if (DNAPanel::dnap == nullptr) return nullptr;
-    for (DNAUnit* unit : DNAPanel::dnap->units) {
-        if (unit->uds != nullptr && !BattleManager::battleunitsdic.contains(unit->uds->BaseID)) {
-            return unit;
-        }
-    }
-    return nullptr;
+bool owned(PlayerView& view, const std::string& species) {
+    return PlayerView::entry(view.state("roster"), "UnitBaseID", species) != nullptr;
 }
 
-ScrollControl* cheapestLevelUp(BigInteger& cost) {
-    ScrollControl* best = nullptr;
-    for (ScrollControl* card : BattleManager::ins->BattleUnits) {
-        if (card->runtimedata == nullptr) continue;
-        BigInteger price = UnitDetail::costOf(*card->runtimedata);
-        if (best == nullptr || price < cost) {
+// The next species of the gene panel's list that is not bred yet: its entry there.
+std::optional<JsonValue> nextToBreed(PlayerView& view) {
+    for (const JsonValue& entry : PlayerView::at(view.panel("gene"), "entries").items()) {
+        if (!owned(view, PlayerView::text(PlayerView::at(entry, "UnitBaseID")))) return entry;
+    }
+    return std::nullopt;
+}
+
+// The card whose level-up is cheapest (the first of equals), with its price.
+std::optional<JsonValue> cheapestLevelUp(PlayerView& view, BigInteger& cost) {
+    std::optional<JsonValue> best;
+    for (const JsonValue& card : PlayerView::at(view.panel("levelUp"), "cards").items()) {
+        BigInteger price = PlayerView::big(PlayerView::at(card, "price"));
+        if (!best || price < cost) {
             best = card;
             cost = std::move(price);
         }
@@ -66,67 +58,84 @@ ScrollControl* cheapestLevelUp(BigInteger& cost) {
     return best;
 }
 
+BigInteger levelUpPrice(PlayerView& view, const std::string& card) {
+    const JsonValue* entry =
+        PlayerView::entry(PlayerView::at(view.panel("levelUp"), "cards"), "path", card);
+    return entry != nullptr ? PlayerView::big(PlayerView::at(*entry, "price")) : BigInteger();
+}
+
 // Survival for a melee species that has fallen far behind in it (the boss strikes back at
 // melee hits), attack otherwise.
-bool raisesAttack(const UnitDataRuntime& record) {
-    return record.attackType != 0 || record.lv2 * 2 >= record.lv1;
+bool raisesAttack(PlayerView& view, const std::string& species) {
+    const JsonValue* record = PlayerView::entry(view.state("roster"), "UnitBaseID", species);
+    if (record == nullptr) return true;
+    const auto level = [&](const char* name) {
+        return PlayerView::number(PlayerView::at(*record, name));
+    };
+    return level("attackType") != 0 || level("lv2") * 2 >= level("lv1");
 }
 
 // One research the bot could buy: a top button of the gene panel, or a button of a species'
 // research row.
 struct ResearchOffer {
     std::int64_t price = std::numeric_limits<std::int64_t>::max();
-    GameObject* top = nullptr;
-    DNAUnit* unit = nullptr;
-    GameObject* slot = nullptr;
+    std::string top;
+    std::string species;
+    std::string entry;
+    std::string slot;
 };
 
-void consider(ResearchOffer& best, std::int32_t level, ResearchOffer offer) {
-    const auto price = DNAInfo::getcost(level);
-    if (!price || *price >= best.price) return;
-    offer.price = *price;
-    best = offer;
+void consider(ResearchOffer& best, const JsonValue& costs, std::int64_t level,
+              ResearchOffer offer) {
+    const auto index = static_cast<std::size_t>(std::max<std::int64_t>(level, 0));
+    if (index >= costs.size()) return;
+    const std::int64_t price = PlayerView::number(costs.items()[index]);
+    if (price >= best.price) return;
+    offer.price = price;
+    best = std::move(offer);
 }
 
 ResearchOffer cheapestResearch(BotHands& hands) {
+    PlayerView& view = hands.view();
+    const JsonValue& gene = view.panel("gene");
+    const JsonValue& costs = PlayerView::at(gene, "researchCosts");
     ResearchOffer best;
     for (int i = 0;; ++i) {
-        GameObject* top = hands.find("Canvas/Panels/DNAPanel/top" + std::to_string(i));
+        const std::string path = "Canvas/Panels/DNAPanel/top" + std::to_string(i);
+        GameObject* top = hands.find(path);
         if (top == nullptr) break;
-        consider(best, DataManager::intdic.get(captionOf(*top), 0), {0, top, nullptr, nullptr});
+        consider(best, costs,
+                 PlayerView::number(PlayerView::at(view.state("intdic"), captionOf(*top))),
+                 {0, path, {}, {}, {}});
     }
-    DNAView* row = DNAPanel::dnap->dnaview;
-    for (DNAUnit* unit : DNAPanel::dnap->units) {
-        if (unit->uds == nullptr) continue;
-        const auto* record = DNADataM::datas.find(unit->uds->BaseID);
-        if (record == nullptr || !BattleManager::battleunitsdic.contains(unit->uds->BaseID)) {
-            continue;
-        }
-        for (Button* button : row->btns) {
-            const int* slot = DNADataM::strids.find(captionOf(button->gameObject()));
-            if (slot == nullptr || *slot < 0 || *slot >= DNAResearch::count) continue;
-            consider(best, (*record)->intparams[static_cast<std::size_t>(*slot)],
-                     {0, nullptr, unit, &button->gameObject()});
+    const JsonValue& levels = view.state("DNAUnits");
+    for (const JsonValue& entry : PlayerView::at(gene, "entries").items()) {
+        const std::string species = PlayerView::text(PlayerView::at(entry, "UnitBaseID"));
+        const JsonValue* record = levels.find(species);
+        if (record == nullptr || !owned(view, species)) continue;
+        const JsonValue& params = PlayerView::at(*record, "intparams");
+        for (const JsonValue& button : PlayerView::at(gene, "row").items()) {
+            const auto slot =
+                static_cast<std::size_t>(PlayerView::number(PlayerView::at(button, "slot")));
+            if (slot >= params.size()) continue;
+            consider(best, costs, PlayerView::number(params.items()[slot]),
+                     {0,
+                      {},
+                      species,
+                      PlayerView::text(PlayerView::at(entry, "entry")),
+                      PlayerView::text(PlayerView::at(button, "path"))});
         }
     }
     return best;
 }
 
-GameObject& entryButton(DNAUnit& unit) {
-    return unit.thisbtn ? unit.thisbtn->gameObject() : unit.gameObject();
-}
-
-// The slot of the next room to build, or the built room of the lowest level, whichever is
-// cheaper; null when neither has a price.
-FuhuaRoom* cheapestRoom(std::int64_t& price) {
-    SelectRoomPanel& panel = *SelectRoomPanel::ins;
-    FuhuaRoom* best = nullptr;
-    for (const auto& child : panel.content->children()) {
-        auto* slot = child->getComponent<FuhuaRoom>();
-        if (slot == nullptr || !child->activeInHierarchy()) continue;
-        const auto asked =
-            slot->data == nullptr ? panel.buildPrice() : SelectRoomPanel::upgradePrice(*slot);
-        if (asked && (best == nullptr || *asked < price)) {
+// The room slot of the next room to build, or the built room of the lowest level, whichever
+// is cheaper; null when neither has a price.
+std::optional<JsonValue> cheapestRoom(PlayerView& view, std::int64_t& price) {
+    std::optional<JsonValue> best;
+    for (const JsonValue& slot : PlayerView::at(view.panel("rooms"), "slots").items()) {
+        const auto asked = PlayerView::at(slot, "price").asInt64();
+        if (asked && (!best || *asked < price)) {
             best = slot;
             price = *asked;
         }
@@ -143,7 +152,22 @@ GameObject* firstReachableButton(BotHands& hands, GameObject& top, const GameObj
     return nullptr;
 }
 
+bool reachPath(BotHands& hands, const std::string& path) {
+    GameObject* node = hands.find(path);
+    return node != nullptr && hands.reach(*node);
+}
+
+bool tapPath(BotHands& hands, const std::string& path) {
+    GameObject* node = hands.find(path);
+    return node != nullptr && hands.tap(*node);
+}
+
 }  // namespace
+
+GameObject* GreedyBot::nodeAt(BotHands& hands, const JsonValue& path) {
+    const std::string* text = path.asString();
+    return text != nullptr ? hands.find(*text) : nullptr;
+}
 
 void GreedyBot::decide(BotHands& hands, double /*playedSeconds*/) {
     if (startGame(hands) || followTutorial(hands) || dismissDialogs(hands)) return;
@@ -151,44 +175,30 @@ void GreedyBot::decide(BotHands& hands, double /*playedSeconds*/) {
 }
 
 bool GreedyBot::dismissDialogs(BotHands& hands) {
-    const BattleManager* battle = BattleManager::ins;
-    if (battle == nullptr) return false;
-    GameObject* report =
-        battle->offlinetext != nullptr ? battle->offlinetext->gameObject().parent() : nullptr;
-    if (report != nullptr && report->activeInHierarchy()) {
-        GameObject* close = BotHands::named(*report, "Close");
+    // The battle screen and its dialogs are not built yet.
+    if (hands.view().panel("levelUp").isNull()) return false;
+    if (hands.shown(offlineReport)) {
+        GameObject* close = BotHands::named(*hands.find(offlineReport), "Close");
         return close != nullptr && hands.tap(*close);
     }
-    const OtherPanel* other = OtherPanel::ins;
-    if (other != nullptr && other->Mask != nullptr && other->Mask->activeInHierarchy() &&
-        other->cancel != nullptr) {
-        return hands.tap(other->cancel->gameObject());
+    if (hands.shown(otherDialog) && hands.find(otherCancel) != nullptr) {
+        return tapPath(hands, otherCancel);
     }
-    const SelectRoomPanel* rooms = SelectRoomPanel::ins;
-    if (rooms != nullptr && rooms->confirmpanel != nullptr &&
-        rooms->confirmpanel->activeInHierarchy() && rooms->cancelbtn != nullptr) {
-        return hands.tap(rooms->cancelbtn->gameObject());
+    if (hands.shown(roomConfirm) && hands.find(roomCancelButton) != nullptr) {
+        return tapPath(hands, roomCancelButton);
     }
     // A room paid for waits for its species.
-    if (rooms != nullptr && rooms->unitview != nullptr &&
-        rooms->unitview->gameObject().activeInHierarchy()) {
-        return pickRoomSpecies(hands);
-    }
-    for (GameObject* dialog :
-         {battle->DetailPanel != nullptr && battle->DetailPanel->skillget != nullptr
-              ? &battle->DetailPanel->skillget->gameObject()
-              : nullptr,
-          other != nullptr && other->lunhuiP != nullptr ? &other->lunhuiP->gameObject()
-                                                        : nullptr}) {
-        if (dialog == nullptr || !dialog->activeInHierarchy()) continue;
-        GameObject* cancel = BotHands::named(*dialog, "cancel");
+    if (hands.shown(roomPicker)) return pickRoomSpecies(hands);
+    for (const char* dialog : {skillDialog, lunhuiDialog}) {
+        if (!hands.shown(dialog)) continue;
+        GameObject* cancel = BotHands::named(*hands.find(dialog), "cancel");
         return cancel != nullptr && hands.tap(*cancel);
     }
     return false;
 }
 
 void GreedyBot::spend(BotHands& hands) {
-    if (BattleManager::ins == nullptr || PanelControl::ins == nullptr) return;
+    if (hands.view().panel("levelUp").isNull()) return;
     if (!breed(hands)) levelUp(hands);
     buildRooms(hands);
     research(hands);
@@ -212,106 +222,121 @@ bool GreedyBot::followTutorial(BotHands& hands) {
 }
 
 bool GreedyBot::showPanel(BotHands& hands, std::size_t index) {
-    PanelControl& panels = *PanelControl::ins;
-    if (index >= panels.panels.size() || index >= panels.btns.size()) return false;
-    if (panels.curpanel == panels.panels[index]) return true;
-    return hands.tap(*panels.btns[index]) && panels.curpanel == panels.panels[index];
+    const auto shownNow = [&] {
+        const auto panel = hands.view().state("panel").asInt64();
+        return panel && static_cast<std::size_t>(*panel) == index;
+    };
+    if (shownNow()) return true;
+    return tapPath(hands, "Canvas/BottomBar/btn" + std::to_string(index)) && shownNow();
 }
 
 bool GreedyBot::breed(BotHands& hands) {
-    DNAUnit* next = nextToBreed();
-    if (next == nullptr || DataManager::Exp < next->uds->buycost || !next->guyong) return false;
+    PlayerView& view = hands.view();
+    const auto next = nextToBreed(view);
+    if (!next) return false;
+    const BigInteger price = PlayerView::number(PlayerView::at(*next, "price"));
+    const JsonValue& button = PlayerView::at(*next, "breed");
+    if (PlayerView::big(view.state("Exp")) < price || button.isNull()) return false;
+    const std::string path = PlayerView::text(button);
     if (!showPanel(hands, genePanel)) return false;
-    return hands.reach(next->guyong->gameObject());
+    return reachPath(hands, path);
 }
 
-bool GreedyBot::openDetail(BotHands& hands, ScrollControl& card) {
-    UnitDetail& detail = *BattleManager::ins->DetailPanel;
-    GameObject* frame = detail.detailFrame();
-    if (frame == nullptr) return false;
-    if (frame->active) {
-        if (detail.CurUnit == &card) return true;
+bool GreedyBot::openDetail(BotHands& hands, const std::string& card) {
+    PlayerView& view = hands.view();
+    const auto open = [&] { return PlayerView::at(view.panel("levelUp"), "open").asBool(); };
+    const auto showing = [&] {
+        return PlayerView::text(PlayerView::at(view.panel("levelUp"), "card")) == card;
+    };
+    if (!open()) return false;
+    if (*open()) {
+        if (showing()) return true;
         // A tap on any card closes the open panel (the list cannot scroll while it is open):
         // on this card when it is in reach, else on one that is.
-        GameObject* closer = hands.reachable(card.gameObject()) ? &card.gameObject() : nullptr;
-        for (ScrollControl* other : BattleManager::ins->BattleUnits) {
+        GameObject* closer = hands.find(card);
+        if (closer != nullptr && !hands.reachable(*closer)) closer = nullptr;
+        for (const JsonValue& other : PlayerView::at(view.panel("levelUp"), "cards").items()) {
             if (closer != nullptr) break;
-            if (hands.reachable(other->gameObject())) closer = &other->gameObject();
+            GameObject* node = nodeAt(hands, PlayerView::at(other, "path"));
+            if (node != nullptr && hands.reachable(*node)) closer = node;
         }
-        if (closer == nullptr || !hands.tap(*closer) || frame->active) return false;
+        if (closer == nullptr || !hands.tap(*closer) || open().value_or(false)) return false;
     }
-    return hands.reach(card.gameObject()) && frame->active && detail.CurUnit == &card;
+    return reachPath(hands, card) && open().value_or(false) && showing();
 }
 
 bool GreedyBot::levelUp(BotHands& hands) {
-    const DNAUnit* next = nextToBreed();
+    PlayerView& view = hands.view();
+    const auto next = nextToBreed(view);
     const double cap =
-        next != nullptr ? static_cast<double>(next->uds->buycost) * levelShareOfBreed : -1;
+        next ? static_cast<double>(PlayerView::number(PlayerView::at(*next, "price"))) *
+                   levelShareOfBreed
+             : -1;
     BigInteger cost;
-    ScrollControl* card = cheapestLevelUp(cost);
+    const auto cheapest = cheapestLevelUp(view, cost);
     auto affordable = [&] {
-        return DataManager::Exp >= cost && (cap < 0 || cost.toDouble() <= cap);
+        return PlayerView::big(view.state("Exp")) >= cost && (cap < 0 || cost.toDouble() <= cap);
     };
-    if (card == nullptr || !affordable()) return false;
+    if (!cheapest || !affordable()) return false;
+    const std::string card = PlayerView::text(PlayerView::at(*cheapest, "path"));
+    const std::string species = PlayerView::text(PlayerView::at(*cheapest, "UnitBaseID"));
     // The panel of the cheapest species stays open for a few level-ups in a row, as a
     // player's would; the next decision looks for the cheapest again.
-    if (!showPanel(hands, battlePanel) || !openDetail(hands, *card)) return false;
-    UnitDetail& detail = *BattleManager::ins->DetailPanel;
+    if (!showPanel(hands, battlePanel) || !openDetail(hands, card)) return false;
+    const std::string detail = PlayerView::text(PlayerView::at(view.panel("levelUp"), "panel"));
     bool done = false;
     for (int i = 0; i < levelUpsPerDecision && affordable(); ++i) {
-        Button* button = raisesAttack(*card->runtimedata) ? detail.btn1 : detail.btn2;
-        if (button == nullptr || !hands.reach(button->gameObject())) break;
-        cost = UnitDetail::costOf(*card->runtimedata);
+        const char* button = raisesAttack(view, species) ? "/btn1" : "/btn2";
+        if (!reachPath(hands, detail + button)) break;
+        cost = levelUpPrice(view, card);
         done = true;
     }
     return done;
 }
 
 bool GreedyBot::buildRooms(BotHands& hands) {
-    if (SelectRoomPanel::ins == nullptr || SelectRoomPanel::ins->content == nullptr) return false;
-    SelectRoomPanel& panel = *SelectRoomPanel::ins;
+    PlayerView& view = hands.view();
+    if (view.panel("rooms").isNull()) return false;
     std::int64_t price = 0;
-    FuhuaRoom* room = cheapestRoom(price);
-    if (room == nullptr || DataManager::coin < price || !showPanel(hands, roomPanel)) return false;
-    const bool building = room->data == nullptr;
-    if (!hands.reach(room->gameObject()) || !panel.confirmpanel->activeInHierarchy()) return false;
-    if (panel.confirmbtn == nullptr || !hands.tap(panel.confirmbtn->gameObject())) return false;
+    const auto room = cheapestRoom(view, price);
+    if (!room || PlayerView::number(view.state("coin")) < price) return false;
+    const bool building = !PlayerView::at(*room, "built").asBool().value_or(false);
+    const std::string path = PlayerView::text(PlayerView::at(*room, "path"));
+    if (!showPanel(hands, roomPanel)) return false;
+    if (!reachPath(hands, path) || !hands.shown(roomConfirm)) return false;
+    if (!tapPath(hands, roomConfirmButton)) return false;
     return !building || pickRoomSpecies(hands);
 }
 
 bool GreedyBot::pickRoomSpecies(BotHands& hands) {
-    const SelectfhUnitPanel& picker = *SelectRoomPanel::ins->unitview;
     // The newest species, the strongest hitter of the roster.
-    for (auto it = picker.selectlist.rbegin(); it != picker.selectlist.rend(); ++it) {
-        SelectFuhuaObect* item = *it;
-        if (item->data != nullptr && item->gameObject().activeInHierarchy()) {
-            return hands.reach(item->gameObject());
-        }
-    }
-    return false;
+    const JsonValue& picker = PlayerView::at(hands.view().panel("rooms"), "picker");
+    if (picker.size() == 0) return false;
+    return reachPath(hands, PlayerView::text(picker.items().back()));
 }
 
 bool GreedyBot::research(BotHands& hands) {
-    if (DNAPanel::dnap == nullptr || DNAPanel::dnap->dnaview == nullptr ||
-        DNAPanel::dnap->dnainfo == nullptr || DNAPanel::dnap->dnainfo->leveupbtn == nullptr) {
-        return false;
-    }
+    PlayerView& view = hands.view();
+    const std::string levelUp = PlayerView::text(PlayerView::at(view.panel("gene"), "levelUp"));
+    if (levelUp.empty()) return false;
     bool done = false;
     for (int i = 0; i < researchPerDecision; ++i) {
         const ResearchOffer offer = cheapestResearch(hands);
-        if (offer.top == nullptr && offer.slot == nullptr) break;
-        if (DataManager::dna < offer.price || !showPanel(hands, genePanel)) break;
-        if (offer.top != nullptr) {
-            if (!hands.reach(*offer.top)) break;
-        } else {
-            GameObject& row = DNAPanel::dnap->dnaview->gameObject();
-            if ((DNAView::curunit != offer.unit || !row.activeInHierarchy()) &&
-                !hands.reach(entryButton(*offer.unit))) {
-                break;
-            }
-            if (!hands.reach(*offer.slot)) break;
+        if (offer.top.empty() && offer.slot.empty()) break;
+        if (PlayerView::number(view.state("dna")) < offer.price || !showPanel(hands, genePanel)) {
+            break;
         }
-        if (!hands.reach(DNAPanel::dnap->dnainfo->leveupbtn->gameObject())) break;
+        if (!offer.top.empty()) {
+            if (!reachPath(hands, offer.top)) break;
+        } else {
+            const JsonValue* entry = PlayerView::entry(
+                PlayerView::at(view.panel("gene"), "entries"), "UnitBaseID", offer.species);
+            const bool rowOpen =
+                entry != nullptr && PlayerView::at(*entry, "rowOpen").asBool().value_or(false);
+            if (!rowOpen && !reachPath(hands, offer.entry)) break;
+            if (!reachPath(hands, offer.slot)) break;
+        }
+        if (!reachPath(hands, levelUp)) break;
         done = true;
     }
     return done;

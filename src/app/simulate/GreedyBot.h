@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 
 #include "app/simulate/SimulationBot.h"
 
 namespace slime {
 
-class ScrollControl;
+class GameObject;
+class JsonValue;
 
 // Spends every currency as soon as it can, on the cheapest thing first: experience on
 // breeding the next species or else on level-ups of the species whose level-up is cheapest
@@ -41,8 +43,10 @@ protected:
     static bool research(BotHands& hands);
     // The greedy errands of one decision, in their order.
     static void spend(BotHands& hands);
-    // The level-up panel of `card`, closing another card's first.
-    static bool openDetail(BotHands& hands, ScrollControl& card);
+    // The level-up panel of the card at path `card`, closing another card's first.
+    static bool openDetail(BotHands& hands, const std::string& card);
+    // A path of the panel `hands` sees, or null when the panel is not built.
+    static GameObject* nodeAt(BotHands& hands, const JsonValue& path);
 };
 
 }  // namespace slime

@@ -1,27 +1,7 @@
 #include "app/simulate/PrestigeBot.h"
 
 #include "app/simulate/BotHands.h"
-#include "battle/BattleManager.h"
-#include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
-#include "platform/ui/Button.h"
-#include "progression/Citiao.h"
-#include "progression/DNAInfo.h"
-#include "progression/RemData.h"
-#include "progression/RemIns.h"
-#include "progression/RemManager.h"
-#include "skills/ExSkill.h"
-#include "state/DNAData.h"
-#include "state/DNADataM.h"
-#include "state/DataManager.h"
-#include "state/MemoryBonus.h"
-#include "state/StaticStr.h"
-#include "ui/LunhuiPanel.h"
-#include "ui/OtherPanel.h"
-#include "ui/PanelControl.h"
-#include "units/ScrollControl.h"
-#include "units/UnitDataRuntime.h"
-#include "units/UnitDetail.h"
 
 namespace slime {
 namespace {
@@ -30,35 +10,68 @@ constexpr std::size_t battlePanel = 0;
 constexpr std::size_t memoryPanel = 3;
 constexpr std::size_t otherPanel = 4;
 
+constexpr const char* otherConfirm = "Canvas/OtherMask/Box/confirm";
+constexpr const char* lunhuiDialog = "Canvas/LunhuiDialog/box";
+constexpr const char* skillDialog = "Canvas/ExSkillDialog/box";
+
 // The gene points the levels up to `level` of one research cost.
-std::int64_t spentOn(std::int32_t level) {
+std::int64_t spentOn(const JsonValue& costs, std::int64_t level) {
     std::int64_t spent = 0;
-    for (std::int32_t lv = 0; lv < level; ++lv) spent += DNAInfo::getcost(lv).value_or(0);
+    for (std::int64_t lv = 0; lv < level && static_cast<std::size_t>(lv) < costs.size(); ++lv) {
+        spent += PlayerView::number(costs.items()[static_cast<std::size_t>(lv)]);
+    }
     return spent;
 }
 
 // Gene points held and spent on research, a new game's gift included.
-std::int64_t researchHeld() {
-    std::int64_t held = DataManager::dna;
-    for (const auto& [name, level] : DataManager::intdic) {
+std::int64_t researchHeld(PlayerView& view) {
+    const JsonValue& costs = PlayerView::at(view.panel("gene"), "researchCosts");
+    std::int64_t held = PlayerView::number(view.state("dna"));
+    for (const auto& [name, level] : view.state("intdic").members()) {
         (void)name;
-        held += spentOn(level);
+        held += spentOn(costs, PlayerView::number(level));
     }
-    for (const auto& [species, record] : DNADataM::datas) {
+    for (const auto& [species, record] : view.state("DNAUnits").members()) {
         (void)species;
-        for (const std::int32_t level : record->intparams) held += spentOn(level);
+        for (const JsonValue& level : PlayerView::at(record, "intparams").items()) {
+            held += spentOn(costs, PlayerView::number(level));
+        }
     }
     return held;
 }
 
-double bonusOf(const RemData& memory) {
+// The bonus of a stored memory: its entries' bonuses added up, in their order.
+double bonusOf(PlayerView& view, std::int64_t id) {
     double total = 0;
-    for (const Citiao& entry : memory.datas) total += entry.gettotal();
+    for (const JsonValue& memory : view.state("memories").items()) {
+        if (PlayerView::number(PlayerView::at(memory, "id")) != id) continue;
+        for (const JsonValue& entry : PlayerView::at(memory, "entries").items()) {
+            total += PlayerView::at(entry, "bonus").asDouble().value_or(0);
+        }
+    }
     return total;
 }
 
-bool tapNamed(BotHands& hands, GameObject& top, std::string_view name) {
-    GameObject* node = BotHands::named(top, name);
+// A memory of the memories panel's grid: its id and its cell.
+struct MemoryCell {
+    std::int64_t id = 0;
+    std::string path;
+    double bonus = 0;
+};
+
+std::vector<MemoryCell> memoryCells(PlayerView& view) {
+    std::vector<MemoryCell> cells;
+    for (const JsonValue& cell : view.panel("memories").items()) {
+        if (PlayerView::at(cell, "id").isNull()) continue;
+        const std::int64_t id = PlayerView::number(PlayerView::at(cell, "id"));
+        cells.push_back({id, PlayerView::text(PlayerView::at(cell, "path")), bonusOf(view, id)});
+    }
+    return cells;
+}
+
+bool tapNamed(BotHands& hands, const char* top, std::string_view name) {
+    GameObject* topNode = hands.find(top);
+    GameObject* node = topNode != nullptr ? BotHands::named(*topNode, name) : nullptr;
     return node != nullptr && hands.reach(*node);
 }
 
@@ -66,11 +79,11 @@ bool tapNamed(BotHands& hands, GameObject& top, std::string_view name) {
 
 void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
     if (startGame(hands) || followTutorial(hands) || dismissDialogs(hands)) return;
-    if (BattleManager::ins == nullptr || BattleManager::ins->boss == nullptr ||
-        PanelControl::ins == nullptr) {
-        return;
-    }
-    const std::int32_t boss = BattleManager::ins->boss->bdr.bossid;
+    PlayerView& view = hands.view();
+    const JsonValue& fought = view.state("boss");
+    if (view.panel("levelUp").isNull() || fought.isNull()) return;
+    const auto boss =
+        static_cast<std::int32_t>(PlayerView::number(PlayerView::at(fought, "bossid")));
     if (boss > bestBoss_) {
         bestBoss_ = boss;
         lastProgressAt_ = playedSeconds;
@@ -79,7 +92,7 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
         currentBoss_ = boss;
         bossSince_ = playedSeconds;
     }
-    if (wantsReborn(playedSeconds)) {
+    if (wantsReborn(view, playedSeconds)) {
         // A reset ends the decision: what it paid is spent from the next one on.
         if (reborn(hands)) lastResetAt_ = bossSince_ = playedSeconds;
         return;
@@ -98,41 +111,35 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
     drawExtraSkill(hands);
 }
 
-bool PrestigeBot::wantsReborn(double playedSeconds) const {
-    const std::int64_t offer = BattleManager::GetAllDnaPotion();
+bool PrestigeBot::wantsReborn(PlayerView& view, double playedSeconds) const {
+    const std::int64_t offer = PlayerView::number(view.panel("reborn"));
     if (offer < minRebornPoints) return false;
     if (playedSeconds - bossSince_ >= wallSeconds) return true;
     if (playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_) {
         return true;
     }
     // Last: the research held takes a sum over every level bought.
-    return offer >= researchHeld();
+    return offer >= researchHeld(view);
 }
 
 bool PrestigeBot::reborn(BotHands& hands) {
-    OtherPanel* other = OtherPanel::ins;
-    if (other == nullptr || other->confirm == nullptr || !showPanel(hands, otherPanel)) {
-        return false;
-    }
+    if (hands.find(otherConfirm) == nullptr || !showPanel(hands, otherPanel)) return false;
     GameObject* entry = hands.find("Canvas/Panels/OtherPanel/RebornBtn");
-    const std::int64_t before = DataManager::dna;
-    if (entry == nullptr || !hands.reach(*entry) || !hands.reach(other->confirm->gameObject())) {
+    const std::int64_t before = PlayerView::number(hands.view().state("dna"));
+    if (entry == nullptr || !hands.reach(*entry) || !hands.reach(*hands.find(otherConfirm))) {
         return false;
     }
-    lastPaid_ = DataManager::dna - before;
+    lastPaid_ = PlayerView::number(hands.view().state("dna")) - before;
     ++rebornsSinceReincarnation_;
     return true;
 }
 
 bool PrestigeBot::reincarnate(BotHands& hands) {
-    OtherPanel* other = OtherPanel::ins;
-    if (other == nullptr || other->lunhuiP == nullptr || !showPanel(hands, otherPanel)) {
-        return false;
-    }
+    if (hands.find(lunhuiDialog) == nullptr || !showPanel(hands, otherPanel)) return false;
     GameObject* entry = hands.find("Canvas/Panels/OtherPanel/LunhuiBtn");
     if (entry == nullptr || !hands.reach(*entry)) return false;
     const bool whole = simplesSinceWhole_ >= simplesPerWhole;
-    if (!tapNamed(hands, other->lunhuiP->gameObject(), whole ? "whole" : "simple")) return false;
+    if (!tapNamed(hands, lunhuiDialog, whole ? "whole" : "simple")) return false;
     simplesSinceWhole_ = whole ? 0 : simplesSinceWhole_ + 1;
     rebornsSinceReincarnation_ = 0;
     lastPaid_ = 0;
@@ -140,63 +147,65 @@ bool PrestigeBot::reincarnate(BotHands& hands) {
 }
 
 bool PrestigeBot::equipBestMemory(BotHands& hands) {
-    const RemIns* best = nullptr;
-    double bestBonus = 0;
-    for (const RemIns* item : RemManager::Objs) {
-        if (item->data == nullptr) continue;
-        const double bonus = bonusOf(*item->data);
-        if (best == nullptr || bonus > bestBonus) {
-            best = item;
-            bestBonus = bonus;
-        }
+    const std::vector<MemoryCell> cells = memoryCells(hands.view());
+    const MemoryCell* best = nullptr;
+    for (const MemoryCell& cell : cells) {
+        if (best == nullptr || cell.bonus > best->bonus) best = &cell;
     }
-    if (best == nullptr || best->id == RemManager::CurEquipId) return false;
-    if (!showPanel(hands, memoryPanel) || !hands.reach(best->gameObject())) return false;
+    if (best == nullptr || best->id == PlayerView::number(hands.view().state("EquipId"))) {
+        return false;
+    }
+    if (!showPanel(hands, memoryPanel)) return false;
+    GameObject* item = hands.find(best->path);
+    if (item == nullptr || !hands.reach(*item)) return false;
     GameObject* equip = hands.find("Canvas/Panels/StorePanel/UpShow/EquipButton");
     return equip != nullptr && hands.reach(*equip);
 }
 
 bool PrestigeBot::discardWeakMemories(BotHands& hands) {
     bool done = false;
-    for (int i = 0; i < discardsPerDecision && RemManager::Objs.size() > keptMemories; ++i) {
-        const RemIns* weakest = nullptr;
-        double weakestBonus = 0;
-        for (const RemIns* item : RemManager::Objs) {
-            if (item->data == nullptr || item->id == RemManager::CurEquipId) continue;
-            const double bonus = bonusOf(*item->data);
-            if (weakest == nullptr || bonus < weakestBonus) {
-                weakest = item;
-                weakestBonus = bonus;
-            }
+    for (int i = 0; i < discardsPerDecision; ++i) {
+        PlayerView& view = hands.view();
+        if (view.panel("memories").size() <= keptMemories) break;
+        const std::vector<MemoryCell> cells = memoryCells(view);
+        const std::int64_t equipped = PlayerView::number(view.state("EquipId"));
+        const MemoryCell* weakest = nullptr;
+        for (const MemoryCell& cell : cells) {
+            if (cell.id == equipped) continue;
+            if (weakest == nullptr || cell.bonus < weakest->bonus) weakest = &cell;
         }
         GameObject* discard = hands.find("Canvas/Panels/StorePanel/UpShow/DiscardButton");
-        if (weakest == nullptr || discard == nullptr || !showPanel(hands, memoryPanel) ||
-            !hands.reach(weakest->gameObject()) || !hands.reach(*discard)) {
-            break;
-        }
+        if (weakest == nullptr || discard == nullptr || !showPanel(hands, memoryPanel)) break;
+        GameObject* item = hands.find(weakest->path);
+        if (item == nullptr || !hands.reach(*item) || !hands.reach(*discard)) break;
         done = true;
     }
     return done;
 }
 
 bool PrestigeBot::drawExtraSkill(BotHands& hands) {
-    const auto price = ExSkill::price(DataManager::ExtraSkillGetTimes,
-                                      MemoryBonus::getAdd(StaticStr::skillgetreduce));
-    if (DataManager::jiyi < price) return false;
-    UnitDetail& detail = *BattleManager::ins->DetailPanel;
-    for (ScrollControl* card : BattleManager::ins->BattleUnits) {
-        if (card->runtimedata == nullptr || card->runtimedata->ExtraSkillExist) continue;
-        if (!showPanel(hands, battlePanel) || !openDetail(hands, *card)) return false;
-        if (detail.skillget == nullptr || !tapNamed(hands, detail.gameObject(), "jinhuaButton")) {
-            return false;
-        }
-        GameObject& dialog = detail.skillget->gameObject();
-        const bool drawn = tapNamed(hands, dialog, "confirm") && tapNamed(hands, dialog, "skill0");
-        // A dialog left open (a draw that did not happen) is closed as a player would.
-        if (dialog.activeInHierarchy()) tapNamed(hands, dialog, "cancel");
-        return drawn;
+    PlayerView& view = hands.view();
+    if (PlayerView::number(view.state("jiyi")) < PlayerView::number(view.panel("skillDraw"))) {
+        return false;
     }
-    return false;
+    const JsonValue& levelUp = view.panel("levelUp");
+    const std::string detail = PlayerView::text(PlayerView::at(levelUp, "panel"));
+    std::string card;
+    for (const JsonValue& entry : PlayerView::at(levelUp, "cards").items()) {
+        if (PlayerView::at(entry, "extraSkill").asBool().value_or(true)) continue;
+        card = PlayerView::text(PlayerView::at(entry, "path"));
+        break;
+    }
+    if (card.empty()) return false;
+    if (!showPanel(hands, battlePanel) || !openDetail(hands, card)) return false;
+    if (hands.find(skillDialog) == nullptr || !tapNamed(hands, detail.c_str(), "jinhuaButton")) {
+        return false;
+    }
+    const bool drawn =
+        tapNamed(hands, skillDialog, "confirm") && tapNamed(hands, skillDialog, "skill0");
+    // A dialog left open (a draw that did not happen) is closed as a player would.
+    if (hands.shown(skillDialog)) tapNamed(hands, skillDialog, "cancel");
+    return drawn;
 }
 
 }  // namespace slime

@@ -7,6 +7,8 @@
 
 namespace slime {
 
+class PlayerView;
+
 // The greedy player who also resets. A reborn once the gene points on offer are at least the
 // gene points it holds and has spent on research (so its research at least doubles), once the
 // boss fought has held for wallSeconds, or, climbSeconds after the last reset, once the offer is
@@ -33,7 +35,7 @@ public:
     static constexpr int discardsPerDecision = 3;
 
 private:
-    bool wantsReborn(double playedSeconds) const;
+    bool wantsReborn(PlayerView& view, double playedSeconds) const;
     bool reborn(BotHands& hands);
     bool reincarnate(BotHands& hands);
     static bool equipBestMemory(BotHands& hands);

@@ -9,22 +9,24 @@
 
 namespace slime {
 
+class PlayerView;
+
 // Watches one run of the game and writes down what the report shows: a sample of the
 // currencies at every multiple of the sample interval, and each milestone when it happens.
-// It reads the game state only; it never changes it.
+// It reads what the driver's `state` and panels show only; it never changes the game.
 class RunRecorder {
 public:
     RunRecorder(SimulationRun& run, double sampleSeconds);
 
     // After every step of the run, at `playedSeconds` of game time since its start.
-    void observe(double playedSeconds);
+    void observe(PlayerView& view, double playedSeconds);
     // The next game time a sample is due at.
     // Samples due up to `playedSeconds`, taken from the game as it is now (the step ended on
     // the sample time).
-    void sampleUpTo(double playedSeconds);
+    void sampleUpTo(PlayerView& view, double playedSeconds);
     // Those due before it: the game is closed until then, and what it is at that time is for
     // the game opened again to show.
-    void sampleBefore(double playedSeconds);
+    void sampleBefore(PlayerView& view, double playedSeconds);
 
 private:
     struct Seen {
@@ -36,11 +38,11 @@ private:
         std::set<std::int32_t> memories;
     };
 
-    void takeSamples(double until);
-    static std::optional<Seen> look();
-    void compare(const Seen& before, const Seen& now, double at);
+    void takeSamples(PlayerView& view, double until);
+    static std::optional<Seen> look(PlayerView& view);
+    void compare(PlayerView& view, const Seen& before, const Seen& now, double at);
     void note(double at, const char* kind, std::string text, std::string value = {});
-    SimulationSample sampleNow(double at) const;
+    SimulationSample sampleNow(PlayerView& view, double at) const;
 
     SimulationRun& run_;
     double interval_;

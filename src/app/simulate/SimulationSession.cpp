@@ -79,8 +79,8 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
         double away = 0;
         while (played < total) {
             bot.decide(hands, played);
-            recorder.observe(played);
-            recorder.sampleUpTo(played);
+            recorder.observe(hands.view(), played);
+            recorder.sampleUpTo(hands.view(), played);
             // Samples never cut a step short: where the advances end decides how the frames
             // fall, so a report taken more often would otherwise be another game.
             const double step = std::min(decisionSeconds, total - played);
@@ -89,8 +89,8 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
             played = opened + game.engine().clock().gameTime();
             if (total - played < sliver) played = total;
             if (!advanced) break;
-            recorder.observe(played);
-            recorder.sampleUpTo(played);
+            recorder.observe(hands.view(), played);
+            recorder.sampleUpTo(hands.view(), played);
             if (progress != nullptr) progress->update(played);
             away = std::min(bot.awayAfter(played), total - played);
             if (away > 0) break;
@@ -103,7 +103,7 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
         if (away > 0) {
             played += away;
             // Nothing moves while the game is closed: the samples of that time show it.
-            recorder.sampleBefore(played);
+            recorder.sampleBefore(hands.view(), played);
             wall = game.engine().clock().wallSeconds() + static_cast<std::int64_t>(away);
         }
     }
