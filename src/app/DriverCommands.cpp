@@ -57,6 +57,7 @@ const DriverCommands::Verb DriverCommands::verbTable[] = {
     {"ui", true, [](DriverCommands& on, const DriverCommand& c) { return on.ui(c); }},
     {"get", true, [](DriverCommands& on, const DriverCommand& c) { return on.get(c); }},
     {"state", false, [](DriverCommands& on, const DriverCommand&) { return on.state(); }},
+    {"panels", false, [](DriverCommands& on, const DriverCommand&) { return on.panels(); }},
     {"save", false, [](DriverCommands& on, const DriverCommand&) { return on.save(); }},
     {"flush", false, [](DriverCommands& on, const DriverCommand&) { return on.flush(); }},
     {"ad", true, [](DriverCommands& on, const DriverCommand& c) { return on.ad(c); }},
@@ -249,7 +250,6 @@ JsonValue DriverCommands::ui(const DriverCommand& command) {
     JsonValue answer = DriverAnswer::ok();
     if (command.argument.empty()) {
         answer.set("nodes", UiDump::all(tree));
-        answer.set("panels", StateReport::panels());
         return answer;
     }
     const auto parsed = NodeSelector::parse(command.argument);
@@ -286,6 +286,12 @@ JsonValue DriverCommands::state() {
     state.set("scene", scene != nullptr ? JsonValue::string(scene->name()) : JsonValue());
     JsonValue answer = DriverAnswer::ok();
     answer.set("state", std::move(state));
+    return answer;
+}
+
+JsonValue DriverCommands::panels() {
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("panels", StateReport::panels());
     return answer;
 }
 

@@ -67,11 +67,11 @@ private:
     std::variant<GameObject*, JsonValue> findTarget(const std::string& verb,
                                                     std::string_view selectorText,
                                                     bool mustBeTouchable);
-    // `ui`: the visible nodes; without a selector also "panels", what the panels show once
-    // opened (StateReport::panels).
     JsonValue ui(const DriverCommand& command);
     JsonValue get(const DriverCommand& command);
     JsonValue state();
+    // What the panels show once opened (StateReport::panels): {"ok":true,"panels":{...}}.
+    JsonValue panels();
     JsonValue save();
     JsonValue ad(const DriverCommand& command);
 

@@ -58,8 +58,8 @@ JsonValue geneEntry(const DNAUnit& unit, const GameObject& row) {
     });
 }
 
-// The gene panel: the two top researches, the species entries, the research row's buttons
-// with the research each levels, the level-up button and the research prices.
+// The gene panel: the species entries, the research row's buttons with the research each
+// levels, and the level-up button.
 JsonValue genePanel() {
     const DNAPanel* panel = DNAPanel::dnap;
     if (panel == nullptr || panel->dnaview == nullptr || panel->dnainfo == nullptr) return {};
@@ -83,7 +83,6 @@ JsonValue genePanel() {
         {"entries", std::move(entries)},
         {"row", std::move(researches)},
         {"levelUp", pathOf(levelUp != nullptr ? &levelUp->gameObject() : nullptr)},
-        {"researchCosts", researchCosts()},
     });
 }
 
@@ -165,6 +164,7 @@ JsonValue bosses() {
 
 void PanelReporters::registerAll() {
     StateReport::addPanelReporter("gene", genePanel);
+    StateReport::addPanelReporter("researchCosts", researchCosts);
     StateReport::addPanelReporter("levelUp", levelUps);
     StateReport::addPanelReporter("rooms", rooms);
     StateReport::addPanelReporter("memories", memoryCells);

@@ -2,7 +2,7 @@
 
 namespace slime {
 
-// The "panels" member of the headless driver's `ui` answer: what each main panel and its
+// The members of the headless driver's `panels` answer: what each main panel and its
 // dialogs show once opened, so that a front end (or a bot) can weigh them without opening each:
 // the gene panel's entries, breed prices and research prices, the level-up prices of the cards,
 // the room slots and their prices, the species picker, the memories, the reborn's offer and the

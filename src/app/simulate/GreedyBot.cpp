@@ -98,7 +98,7 @@ void consider(ResearchOffer& best, const JsonValue& costs, std::int64_t level,
 ResearchOffer cheapestResearch(BotHands& hands) {
     PlayerView& view = hands.view();
     const JsonValue& gene = view.panel("gene");
-    const JsonValue& costs = PlayerView::at(gene, "researchCosts");
+    const JsonValue& costs = view.panel("researchCosts");
     ResearchOffer best;
     for (int i = 0;; ++i) {
         const std::string path = "Canvas/Panels/DNAPanel/top" + std::to_string(i);

@@ -10,14 +10,14 @@
 
 namespace slime {
 
-// What a bot sees of the game: the members of the driver's `state` answer and of the "panels"
-// member of its `ui` answer, from the reporters those answers are written from, one member at a
+// What a bot sees of the game: the members of the driver's `state` and `panels` answers, from
+// the reporters those answers are written from, one member at a
 // time and each read once until the game moves again (forget()).
 class PlayerView {
 public:
     // A member of `state` ("Exp", "roster", "boss", ...), null when there is none.
     const JsonValue& state(std::string_view member);
-    // A member of the `ui` answer's "panels" ("gene", "levelUp", "rooms", ...).
+    // A member of the `panels` answer ("gene", "levelUp", "rooms", ...).
     const JsonValue& panel(std::string_view member);
     // After every command: what was read may have changed.
     void forget();

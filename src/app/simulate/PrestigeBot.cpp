@@ -25,7 +25,7 @@ std::int64_t spentOn(const JsonValue& costs, std::int64_t level) {
 
 // Gene points held and spent on research, a new game's gift included.
 std::int64_t researchHeld(PlayerView& view) {
-    const JsonValue& costs = PlayerView::at(view.panel("gene"), "researchCosts");
+    const JsonValue& costs = view.panel("researchCosts");
     std::int64_t held = PlayerView::number(view.state("dna"));
     for (const auto& [name, level] : view.state("intdic").members()) {
         (void)name;

@@ -10,8 +10,8 @@
 
 namespace slime {
 
-// The members of the headless driver's `state` answer, and of the "panels" member of its `ui`
-// answer (what each panel shows once opened: prices, the rows its lists hold). Game code adds one
+// The members of the headless driver's `state` answer, and of its `panels` answer (what each
+// panel shows once opened: prices, the rows its lists hold). Game code adds one
 // reporter per member (e.g. "Exp", "roster"); a front end asks for the whole object, the bots in
 // process for one member at a time. Main thread only.
 class StateReport {
