@@ -9,6 +9,7 @@
 #include "platform/driver/DriverActions.h"
 #include "platform/random/SeedSource.h"
 #include "platform/store/PrefsStore.h"
+#include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
 #include "scenes/TitleScene.h"
 
@@ -29,6 +30,8 @@ GameStart::~GameStart() {
         SaveHistory::setCurrent(nullptr);
     }
 }
+
+void GameStart::forgetLastGame() { GameProcessState::reset(); }
 
 void GameStart::prepare(Engine& engine, const AppOptions& options) {
     DriverActions::setDataDirectory(options.dataDir.value_or(SLIME_DATA_DIR));

@@ -25,6 +25,9 @@ public:
     // What every front end (and the data check) does before its first scene: tell the game
     // where its data is and let it register its scenes and hooks.
     static void prepare(Engine& engine, const AppOptions& options);
+    // Forgets what the last game of this process left behind (its statics), so that the next
+    // start is the game's first in a fresh process, as each run of the simulator needs.
+    static void forgetLastGame();
 
     // Everything up to the first scene. Bad designer data stops it before the store is opened.
     std::optional<std::string> begin(const AppOptions& options, SimulatedAdSettings adSettings);

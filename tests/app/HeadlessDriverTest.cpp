@@ -87,6 +87,7 @@ TEST_F(HeadlessDriverTest, BadCommandsAnswerAnErrorAndTheDriverGoesOn) {
         {"ui Canvas/Card[2]", "no node matches 'Canvas/Card[2]'"},
         {"get", "usage: get KEY"},
         {"state now", "state takes no argument"},
+        {"panels now", "panels takes no argument"},
         {"flush all", "flush takes no argument"},
         {"quit now", "quit takes no argument"},
         {"save", "nothing to save"},

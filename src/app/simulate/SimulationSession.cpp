@@ -14,7 +14,6 @@
 #include "app/simulate/SimulationBot.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/store/ShutdownSignals.h"
-#include "scenes/GameProcessState.h"
 
 namespace slime {
 namespace {
@@ -55,7 +54,7 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
     bool firstOpening = true;
     // Each pass opens the game once: the idle bot closes it between its visits.
     while (played < total && !shutdownRequested()) {
-        GameProcessState::reset();
+        GameStart::forgetLastGame();
         AppOptions options;
         options.storePath = store.string();
         options.dataDir = setup_.dataDir;
@@ -110,7 +109,7 @@ std::optional<SimulationRun> SimulationSession::play(SimulationBot& bot, Progres
     run.interrupted = shutdownRequested() && played < total;
     run.gameSecondsPlayed = played;
     if (progress != nullptr) progress->finish(played);
-    GameProcessState::reset();
+    GameStart::forgetLastGame();
     return run;
 }
 
