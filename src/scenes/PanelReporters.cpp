@@ -1,5 +1,7 @@
 #include "scenes/PanelReporters.h"
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/BossDataStatic.h"
 #include "platform/driver/StateReport.h"
@@ -36,14 +38,31 @@ JsonValue price(const std::optional<std::int64_t>& asked) {
     return asked ? JsonValue::number(*asked) : JsonValue();
 }
 
-// The price of every research level in order, the first level's first.
+// The highest level any research has now.
+std::int32_t highestResearch() {
+    std::int32_t highest = 0;
+    for (const auto& [name, level] : DataManager::intdic) {
+        (void)name;
+        highest = std::max(highest, level);
+    }
+    for (const auto& [species, record] : DNADataM::datas) {
+        (void)species;
+        for (const std::int32_t level : record->intparams) highest = std::max(highest, level);
+    }
+    return highest;
+}
+
+// The price of each research level in order, the first level's first, up to the next level of
+// the highest research (the table runs to thousands of levels no one reaches).
 JsonValue researchCosts() {
     JsonValue list = JsonValue::array();
-    for (std::int32_t level = 0;; ++level) {
+    const std::int32_t last = highestResearch();
+    for (std::int32_t level = 0; level <= last; ++level) {
         const auto cost = DNAInfo::getcost(level);
-        if (!cost) return list;
+        if (!cost) break;
         list.push_back(JsonValue::number(*cost));
     }
+    return list;
 }
 
 JsonValue geneEntry(const DNAUnit& unit, const GameObject& row) {
