@@ -7,7 +7,6 @@
 #include "platform/driver/StateReport.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/NodePath.h"
-#include "progression/DNADataM.h"
 #include "progression/DNAInfo.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAUnit.h"
@@ -18,9 +17,11 @@
 #include "progression/SelectFuhuaObect.h"
 #include "progression/SelectRoomPanel.h"
 #include "progression/SelectfhUnitPanel.h"
-#include "progression/StaticStr.h"
 #include "skills/ExSkill.h"
+#include "state/DNADataM.h"
 #include "state/DataManager.h"
+#include "state/MemoryBonus.h"
+#include "state/StaticStr.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDataStatic.h"
@@ -192,7 +193,7 @@ void PanelReporters::registerAll() {
         "reborn", [] { return JsonValue::number(BattleManager::GetAllDnaPotion()); });
     StateReport::addPanelReporter("skillDraw", [] {
         return JsonValue::number(std::int64_t{ExSkill::price(
-            DataManager::ExtraSkillGetTimes, RemManager::getAdd(StaticStr::skillgetreduce))});
+            DataManager::ExtraSkillGetTimes, MemoryBonus::getAdd(StaticStr::skillgetreduce))});
     });
     StateReport::addPanelReporter("bosses", bosses);
 }
