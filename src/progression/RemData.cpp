@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "battle/BossDataStatic.h"
+#include "platform/check/CacheCheck.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/random/Random.h"
 
@@ -57,7 +58,11 @@ void RemData::AddExp(double v) {
 }
 
 const std::string& RemData::savedText() const {
-    if (savedText_.empty()) savedText_ = writeJson(toJson());
+    if (savedText_.empty()) {
+        savedText_ = writeJson(toJson());
+    } else if (CacheCheck::on()) {
+        CacheCheck::expectSame("kept memory text", name, savedText_, writeJson(toJson()));
+    }
     return savedText_;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "platform/store/PrefsStore.h"
@@ -18,6 +19,20 @@ std::optional<std::string> DNADataM::writtenText;
 namespace {
 
 const char* const storeKey = "DNAUnits";
+
+// The saved form of `records`.
+std::string textOf(const Dictionary<std::string, std::shared_ptr<DNAData>>& records) {
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    for (const auto& [species, record] : records) {
+        json.name(species).beginObject().name("intparams").beginArray();
+        for (std::int32_t level : record->intparams) json.integer(level);
+        json.endArray().endObject();
+    }
+    json.endObject();
+    return text;
+}
 
 // One saved gene record: {"intparams": [up to four 32-bit levels]}; missing levels are 0.
 std::shared_ptr<DNAData> recordFromJson(const JsonValue& value) {
@@ -95,19 +110,16 @@ const std::string& DNADataM::savedText() {
                    [](const auto& now, const auto& then) {
                        return now.first == then.first && now.second->intparams == then.second;
                    });
-    if (unchanged) return *writtenText;
-    std::string text;
-    JsonText json(text);
-    json.beginObject();
-    writtenLevels.clear();
-    for (const auto& [species, record] : datas) {
-        json.name(species).beginObject().name("intparams").beginArray();
-        for (std::int32_t level : record->intparams) json.integer(level);
-        json.endArray().endObject();
-        writtenLevels.emplace_back(species, record->intparams);
+    if (unchanged) {
+        if (CacheCheck::on()) {
+            CacheCheck::expectSame("kept gene text", storeKey, *writtenText, textOf(datas));
+        }
+        return *writtenText;
     }
-    json.endObject();
-    writtenText = std::move(text);
+    writtenLevels.clear();
+    for (const auto& [species, record] : datas)
+        writtenLevels.emplace_back(species, record->intparams);
+    writtenText = textOf(datas);
     return *writtenText;
 }
 

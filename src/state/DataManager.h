@@ -126,12 +126,12 @@ private:
     // The 60-second flush, retried soon after a failure.
     std::optional<FlushRetry> flushRetry_;
     // The shared dictionaries' saved texts, kept between saves.
-    DictionaryText<double> paramdicText_;
-    DictionaryText<std::int32_t> intdicText_;
-    DictionaryText<bool> switchText_;
-    DictionaryText<std::string> extraSkillsText_;
-    DictionaryText<std::int32_t> hislvdicText_;
-    DictionaryText<double> lvUpDecText_;
+    DictionaryText<double> paramdicText_{"paramdic"};
+    DictionaryText<std::int32_t> intdicText_{"intdic"};
+    DictionaryText<bool> switchText_{"switch"};
+    DictionaryText<std::string> extraSkillsText_{"ExtraSkills"};
+    DictionaryText<std::int32_t> hislvdicText_{"hislvdic"};
+    DictionaryText<double> lvUpDecText_{"LvUpDec"};
 };
 
 }  // namespace slime

@@ -18,15 +18,22 @@ constexpr const char* tailPattern = "{0:N0} (<b>攻击间隔</b> {1:0.##}s)\n{2}
 
 std::string CardText::compose(const Inputs& inputs) {
     const UnitDataStatic& definition = inputs.definition;
-    if (headShown_.changed(&definition, inputs.lv, inputs.attackAbility, inputs.liveAbility,
-                           &inputs.typeName, inputs.bonus)) {
-        head_ = formatText(headPattern, {definition.Name, inputs.lv, inputs.attackAbility,
-                                         inputs.liveAbility, inputs.typeName, inputs.bonus});
-    }
-    if (skillsShown_.changed(&definition, inputs.extra)) {
-        skills_ = definition.GetSkillStr();
-        if (inputs.extra != nullptr) skills_ += formatText("  [{0}]", {inputs.extra->Name});
-    }
+    headShown_.keep(
+        "unit card head", definition.Name, head_,
+        [&] {
+            return formatText(headPattern, {definition.Name, inputs.lv, inputs.attackAbility,
+                                            inputs.liveAbility, inputs.typeName, inputs.bonus});
+        },
+        &definition, inputs.lv, inputs.attackAbility, inputs.liveAbility, &inputs.typeName,
+        inputs.bonus);
+    skillsShown_.keep(
+        "unit card skills", definition.Name, skills_,
+        [&] {
+            std::string skills = definition.GetSkillStr();
+            if (inputs.extra != nullptr) skills += formatText("  [{0}]", {inputs.extra->Name});
+            return skills;
+        },
+        &definition, inputs.extra);
     return head_ + formatText(tailPattern, {inputs.Count, inputs.interval, skills_});
 }
 

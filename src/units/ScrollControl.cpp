@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/ui/Button.h"
@@ -54,7 +55,11 @@ void ScrollControl::frame(float dt) {
         refreshUI();
         return;
     }
-    if (moved) show(readSources(), factor);
+    if (moved) {
+        show(readSources(), factor);
+    } else if (CacheCheck::on()) {
+        checkCard();
+    }
 }
 
 void ScrollControl::destroyed() {
@@ -64,18 +69,33 @@ void ScrollControl::destroyed() {
 float ScrollControl::getatkcdxs() const {
     if (runtimedata == nullptr) return 1;
     const UnitDataRuntime& record = *runtimedata;
-    const DNAData& dna = *record.dnadata;
-    const FactorSources sources{dna.intparams[DNAResearch::attackSpeedPenalty], record.Count,
-                                record.lv2, MemoryBonus::equipAdd.revision()};
-    if (factorSources_ == sources) return factor_;
+    const FactorSources sources{record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
+                                record.Count, record.lv2, MemoryBonus::equipAdd.revision()};
+    if (factorSources_ == sources) {
+        if (CacheCheck::on()) {
+            checkKept("attack interval factor", record.UnitBaseID, factor_,
+                      factorOf(factorCurve()));
+        }
+        return factor_;
+    }
     factorSources_ = sources;
-    const double memoryBonus = researchBonus_.get(MemoryBonus::equipAdd, 0.0);
-    const float g =
-        static_cast<float>(dna.getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
-    const float population = static_cast<float>(record.Count - 1);
-    const float bend = (g + 1) * static_cast<float>(record.lv2) + 10;
-    if (factorInputs_.changed(population, bend)) factor_ = std::log(population / bend + 1) * 10 + 1;
+    const FactorCurve curve = factorCurve();
+    factorInputs_.keep(
+        "attack interval curve", record.UnitBaseID, factor_, [&] { return factorOf(curve); },
+        curve.population, curve.bend);
     return factor_;
+}
+
+ScrollControl::FactorCurve ScrollControl::factorCurve() const {
+    const UnitDataRuntime& record = *runtimedata;
+    const double memoryBonus = researchBonus_.get(MemoryBonus::equipAdd, 0.0);
+    const float g = static_cast<float>(
+        record.dnadata->getjc(DNAResearch::attackSpeedPenalty, 0.01, memoryBonus));
+    return {static_cast<float>(record.Count - 1), (g + 1) * static_cast<float>(record.lv2) + 10};
+}
+
+float ScrollControl::factorOf(FactorCurve curve) {
+    return std::log(curve.population / curve.bend + 1) * 10 + 1;
 }
 
 void ScrollControl::NormalAttack() {
@@ -85,7 +105,11 @@ void ScrollControl::NormalAttack() {
 void ScrollControl::refreshUI() {
     if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
     const CardSources sources = readSources();
-    if (!kept_ || kept_->sources != sources) show(sources, getatkcdxs());
+    if (!kept_ || kept_->sources != sources) {
+        show(sources, getatkcdxs());
+    } else if (CacheCheck::on()) {
+        checkCard();
+    }
 }
 
 ScrollControl::CardSources ScrollControl::readSources() const {
@@ -107,30 +131,46 @@ ScrollControl::CardSources ScrollControl::readSources() const {
             label != nullptr ? label->version() : 0};
 }
 
-void ScrollControl::show(const CardSources& sources, float atkcdxs) {
-    kept_ = KeptCard{sources, atkcdxs};
-    if (!InfoText) return;
+CardText::Inputs ScrollControl::cardInputs(const unitskillBase* extra, float atkcdxs) {
     const UnitDataRuntime& record = *runtimedata;
     const UnitDataStatic& definition = *record.unitbase;
     const auto type = static_cast<std::size_t>(record.attackType);
     const std::string& typeName =
         type < DataManager::AtkTypes.size() ? DataManager::AtkTypes[type] : noType;
-    const unitskillBase* extra = sources.extra;
-    const float interval = atkcdxs * definition.attacktime;
     if (reductionRecord_ != &record) {
         reduction_ = KeptLookup<double>(record.UnitBaseID);
         reductionRecord_ = &record;
     }
     const double bonus = reduction_.get(DataManager::LvUpDec, 0.0) *
                          (1 + reductionBonus_.get(MemoryBonus::equipAdd, 0.0));
-    const auto text = [&] {
-        return text_.compose({definition, record.lv(), record.attackAbility, record.liveAbility,
-                              typeName, record.Count, extra, interval, bonus});
-    };
-    shown_.show(*InfoText.get(), text, &definition, record.lv(), record.attackAbility,
-                record.liveAbility, &typeName, record.Count, extra, interval, bonus);
+    return {definition,
+            record.lv(),
+            record.attackAbility,
+            record.liveAbility,
+            typeName,
+            record.Count,
+            extra,
+            atkcdxs * definition.attacktime,
+            bonus};
+}
+
+void ScrollControl::show(const CardSources& sources, float atkcdxs) {
+    kept_ = KeptCard{sources, atkcdxs};
+    if (!InfoText) return;
+    const CardText::Inputs inputs = cardInputs(sources.extra, atkcdxs);
+    shown_.show(
+        *InfoText.get(), [&] { return text_.compose(inputs); }, &inputs.definition, inputs.lv,
+        inputs.attackAbility, inputs.liveAbility, &inputs.typeName, inputs.Count, inputs.extra,
+        inputs.interval, inputs.bonus);
     // The label's version as this card leaves it, so that only another writer counts.
     kept_->sources.labelVersion = InfoText->version();
+}
+
+void ScrollControl::checkCard() {
+    checkKept("card's attack interval factor", runtimedata->UnitBaseID, kept_->factor,
+              getatkcdxs());
+    if (InfoText)
+        checkShown(*InfoText.get(), text_.compose(cardInputs(kept_->sources.extra, kept_->factor)));
 }
 
 void ScrollControl::OnLoad(UnitDataRuntime& record) {

@@ -100,6 +100,18 @@ private:
     };
 
     CardSources readSources() const;
+    // The population and the bend of the interval factor's curve, read afresh.
+    struct FactorCurve {
+        float population;
+        float bend;
+    };
+    FactorCurve factorCurve() const;
+    static float factorOf(FactorCurve curve);
+    // What the card text is made of, with `extra` and the factor `atkcdxs`.
+    CardText::Inputs cardInputs(const unitskillBase* extra, float atkcdxs);
+    // Under the cache check, while the sources read as kept: the factor and the text are what
+    // they would be made anew.
+    void checkCard();
     // The card text for `sources` and its factor, set when one of the inputs it shows moved;
     // then `sources` are kept.
     void show(const CardSources& sources, float atkcdxs);

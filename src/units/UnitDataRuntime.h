@@ -132,7 +132,11 @@ private:
         std::string text;
     };
 
-    // Brings the kept texts up to the record's values.
+    // The two texts as the record's values write them now.
+    WrittenLeading leadingText() const;
+    std::string windowsText() const;
+    // Brings the kept texts up to the record's values; under the cache check, a kept text
+    // whose inputs did not move is written again and compared.
     void refreshSavedText() const;
 
     // The effective population without any replacement formula.

@@ -3,6 +3,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonText.h"
 #include "units/UnitDataRuntime.h"
@@ -79,43 +80,59 @@ std::optional<std::string> readText(const JsonValue& value) {
 
 }  // namespace
 
+UnitDataRuntime::WrittenLeading UnitDataRuntime::leadingText() const {
+    // Written by hand as JsonText would write it: most saves find a population moved, and the
+    // names are plain ASCII that need no escaping.
+    std::string text;
+    // The names, five 64-bit numbers and an id: no growing on the way.
+    text.reserve(leadingReserve + UnitBaseID.size());
+    text += "{\"lv1\":";
+    appendInteger(text, lv1);
+    text += ",\"lv2\":";
+    appendInteger(text, lv2);
+    text += ",\"Count\":";
+    appendInteger(text, Count);
+    text += ",\"attackAbility\":";
+    appendInteger(text, attackAbility);
+    text += ",\"liveAbility\":";
+    appendInteger(text, liveAbility);
+    text += ",\"UnitBaseID\":";
+    JsonText::appendString(text, UnitBaseID);
+    std::string closing = ",\"lv\":";
+    appendInteger(closing, lv());
+    closing += '}';
+    return {{lv1, lv2, Count, attackAbility, liveAbility, UnitBaseID},
+            std::move(text),
+            std::move(closing)};
+}
+
+std::string UnitDataRuntime::windowsText() const {
+    std::string text = ",";
+    JsonText json(text);
+    json.name("levelcost").beginArray();
+    for (const BigInteger& cost : levelcost) json.numberText(cost.toString());
+    json.endArray().name("atkgrow").beginArray();
+    for (std::int64_t up : atkgrow) json.integer(up);
+    json.endArray().name("lifegrow").beginArray();
+    for (std::int64_t up : lifegrow) json.integer(up);
+    json.endArray();
+    return text;
+}
+
 void UnitDataRuntime::refreshSavedText() const {
     const LeadingInputs inputs{lv1, lv2, Count, attackAbility, liveAbility, UnitBaseID};
     if (!leading_ || leading_->inputs != inputs) {
-        // Written by hand as JsonText would write it: most saves find a population moved, and
-        // the names are plain ASCII that need no escaping.
-        std::string text;
-        // The names, five 64-bit numbers and an id: no growing on the way.
-        text.reserve(leadingReserve + UnitBaseID.size());
-        text += "{\"lv1\":";
-        appendInteger(text, lv1);
-        text += ",\"lv2\":";
-        appendInteger(text, lv2);
-        text += ",\"Count\":";
-        appendInteger(text, Count);
-        text += ",\"attackAbility\":";
-        appendInteger(text, attackAbility);
-        text += ",\"liveAbility\":";
-        appendInteger(text, liveAbility);
-        text += ",\"UnitBaseID\":";
-        JsonText::appendString(text, UnitBaseID);
-        std::string closing = ",\"lv\":";
-        appendInteger(closing, lv());
-        closing += '}';
-        leading_ = WrittenLeading{inputs, std::move(text), std::move(closing)};
+        leading_ = leadingText();
+    } else if (CacheCheck::on()) {
+        const WrittenLeading fresh = leadingText();
+        CacheCheck::expectSame("kept unit record text", UnitBaseID,
+                               leading_->text + leading_->closing, fresh.text + fresh.closing);
     }
     if (!windows_ || windows_->levelcost != levelcost || windows_->atkgrow != atkgrow ||
         windows_->lifegrow != lifegrow) {
-        std::string text = ",";
-        JsonText json(text);
-        json.name("levelcost").beginArray();
-        for (const BigInteger& cost : levelcost) json.numberText(cost.toString());
-        json.endArray().name("atkgrow").beginArray();
-        for (std::int64_t up : atkgrow) json.integer(up);
-        json.endArray().name("lifegrow").beginArray();
-        for (std::int64_t up : lifegrow) json.integer(up);
-        json.endArray();
-        windows_ = WrittenWindows{levelcost, atkgrow, lifegrow, std::move(text)};
+        windows_ = WrittenWindows{levelcost, atkgrow, lifegrow, windowsText()};
+    } else if (CacheCheck::on()) {
+        CacheCheck::expectSame("kept unit windows text", UnitBaseID, windows_->text, windowsText());
     }
 }
 

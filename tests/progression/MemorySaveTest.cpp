@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "MemoryGame.h"
+#include "platform/check/CacheCheck.h"
 #include "platform/store/PrefsStore.h"
 #include "state/MemoryBonus.h"
 
@@ -24,6 +25,18 @@ TEST_F(MemorySave, MembersAreWrittenInTheirDeclarationOrderAndReadBackUnchanged)
     DataManager::mgr->SaveData();
     EXPECT_EQ(store.getString("RemDatas"), savedMemory);
     EXPECT_EQ(store.getInt("EquipId"), -7);
+}
+
+// A memory keeps its saved text until AddExp; a member written past it leaves the text stale.
+TEST_F(MemorySave, UnderTheCacheCheckAKeptTextThatMissedAChangeIsCaught) {
+    store.setString("RemDatas", savedMemory);
+    start();
+    const CacheCheck::Forced on(true);
+    DataManager::mgr->SaveData();
+    RemManager::Datas.get(-7)->bossid = 3;
+    EXPECT_DEATH(DataManager::mgr->SaveData(),
+                 "cache check failed: kept memory text \"草丛哥布林的记忆\": first difference at "
+                 "byte 186: kept .*\"bossid\":0}\", fresh .*\"bossid\":3}\"");
 }
 
 struct BadSave {

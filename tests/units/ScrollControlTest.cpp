@@ -8,6 +8,7 @@
 
 #include "CardTestSupport.h"
 #include "battle/BattleManager.h"
+#include "platform/check/CacheCheck.h"
 #include "platform/numbers/BigInteger.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/VerticalLayout.h"
@@ -139,6 +140,18 @@ TEST_F(ScrollControlTest, CardTextShowsTheRecordInTheGamesOwnWords) {
               "<size=24><b>绿史莱姆    lv3</b></size>    <size=20>完整轮回加成： 0.300</size>\n"
               "<b>攻击能力</b>  12,345\n<b>生存能力</b>  1,000,000\n<b>攻击类型</b>  远程\n"
               "<b>种群规模</b>  1,000 (<b>攻击间隔</b> 69.3s)\n[涅槃]  [自体繁殖]  [狂暴]");
+}
+
+// The card counts the attack type by its index: a name changed in place is a stale text.
+TEST_F(ScrollControlTest, UnderTheCacheCheckACardTextThatMissedAnInputIsCaught) {
+    bind(1.5F, 1000);
+    const CacheCheck::Forced on(true);
+    card.frame(0);
+    card.frame(0);
+    DataManager::AtkTypes[0] = "近身";
+    EXPECT_DEATH(card.frame(0),
+                 "cache check failed: unit card head \"史莱姆slime01\": first "
+                 "difference at byte 165: kept .*近战.*, fresh .*近身");
 }
 
 // A card skips its work while nothing it reads moved; after any one of them moved, the next

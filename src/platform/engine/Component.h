@@ -19,6 +19,7 @@ public:
 
     // The owner; valid once the component is attached.
     GameObject& gameObject() const { return *gameObject_; }
+    bool attached() const { return gameObject_ != nullptr; }
 
     virtual void create() {}
     virtual void setUp() {}

@@ -1,10 +1,16 @@
 #include "platform/engine/Engine.h"
 
+#include <cxxabi.h>
+
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <memory>
 #include <stdexcept>
+#include <typeinfo>
 #include <utility>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/engine/TransformStamp.h"
 
 namespace slime {
@@ -32,6 +38,23 @@ void gatherActive(const GameObject& obj, std::vector<Component*>& out) {
     if (!obj.active) return;
     for (const auto& c : obj.components()) out.push_back(c.get());
     for (const auto& child : obj.children()) gatherActive(*child, out);
+}
+
+// "VerticalLayout on Canvas/Panels/…", for the cache check's line.
+std::string stepName(const Component& c) {
+    const char* mangled = typeid(c).name();
+    int status = 0;
+    const std::unique_ptr<char, void (*)(void*)> plain(
+        abi::__cxa_demangle(mangled, nullptr, nullptr, &status), std::free);
+    return std::string(status == 0 ? plain.get() : mangled) + " on " + c.gameObject().path();
+}
+
+std::string textOf(Vec2 v) { return "(" + std::to_string(v.x) + ", " + std::to_string(v.y) + ")"; }
+
+const char* fieldName(const GameObject& object, const TransformField& field) {
+    if (&field == &object.localPosition) return "localPosition";
+    if (&field == &object.localScale) return "localScale";
+    return "size";
 }
 
 }  // namespace
@@ -194,6 +217,43 @@ bool Engine::resting(const Component& c) {
            (rests.second == nullptr || rests.second->holds());
 }
 
+void Engine::recheckResting(Component& c, float dt) {
+    const std::uint64_t version = treeVersion_;
+    const std::uint64_t changes = changes_;
+    rechecking_ = &c;
+    c.frame(dt);
+    rechecking_ = nullptr;
+    if (treeVersion_ != version || changes_ != changes) {
+        CacheCheck::fail(
+            "resting step", stepName(c),
+            "tree version " + std::to_string(version) + ", changes " + std::to_string(changes),
+            "tree version " + std::to_string(treeVersion_) + ", changes " +
+                std::to_string(changes_));
+    }
+}
+
+void Engine::restingStepMoved(const GameObject& object, const TransformField& field,
+                              Vec2 kept) const {
+    CacheCheck::fail("resting step",
+                     stepName(*rechecking_) + ", " + object.path() + "." + fieldName(object, field),
+                     textOf(kept), textOf(field));
+}
+
+void Engine::recheckCalm(float dt) {
+    auto awake = awake_.begin();
+    for (Component* c : stepping_) {
+        if (awake != awake_.end() && *awake == c) {
+            ++awake;
+            continue;
+        }
+        if (!c->setUpDone_) continue;
+        if (!resting(*c)) {
+            CacheCheck::fail("calm frame", stepName(*c), "resting", "its stamps no longer hold");
+        }
+        recheckResting(*c, dt);
+    }
+}
+
 void Engine::gatherStepping() {
     stepping_.clear();
     if (scene_) gatherActive(scene_->root(), stepping_);
@@ -209,6 +269,7 @@ void Engine::runFrames(float dt) {
     // Nothing moved since a loop that nothing moved during: what rested then rests still, so
     // only the others need looking at.
     const bool fromAwake = calmAt_ == changes;
+    if (fromAwake && CacheCheck::on()) recheckCalm(dt);
     const std::vector<Component*>& steps = fromAwake ? awake_ : stepping_;
     bool foundStepless = false;
     bool foundResting = false;
@@ -218,6 +279,7 @@ void Engine::runFrames(float dt) {
         if (!c->setUpDone_) continue;
         if (resting(*c)) {
             foundResting = true;
+            if (CacheCheck::on()) recheckResting(*c, dt);
             continue;
         }
         if (treeVersion_ != version && !c->gameObject().activeInHierarchy()) continue;

@@ -76,6 +76,9 @@ public:
     // Moves with every tree change, transform change and wake: while it stays, no object's
     // world rect moved.
     std::uint64_t changeCount() const { return changes_; }
+    // Under the cache check, while a resting step runs anyway: no stamp holds, and every
+    // write the step makes is a stamp that missed something.
+    bool rechecking() const { return rechecking_ != nullptr; }
 
 private:
     friend class GameObject;
@@ -94,6 +97,9 @@ private:
     void runFrames(float dt);
     void finishFrame();
     // The tree, an object's activity, a sibling order or a component list changed.
+    // The resting step now run anyway wrote `field` of `object`, which was `kept`.
+    [[noreturn]] void restingStepMoved(const GameObject& object, const TransformField& field,
+                                       Vec2 kept) const;
     void treeChanged(bool steppingMayChange) {
         ++treeVersion_;
         ++changes_;
@@ -103,6 +109,11 @@ private:
     // The components of active objects that may have a frame step, in frame order.
     void gatherStepping();
     static bool resting(const Component& c);
+    // Under the cache check: runs the resting `c` anyway and fails if it changed anything.
+    void recheckResting(Component& c, float dt);
+    // Under the cache check, in a frame that steps only the awake components: every other one
+    // must still rest, and is run anyway.
+    void recheckCalm(float dt);
 
     VirtualClock clock_;
     TimerService timers_{clock_};
@@ -125,6 +136,7 @@ private:
     // changes_ stays calmAt_.
     std::vector<Component*> awake_;
     std::uint64_t calmAt_ = notCalm;
+    const Component* rechecking_ = nullptr;
     int busy_ = 0;  // > 0 inside a frame or a scene's loading
     bool building_ = false;
     std::uint64_t frameCount_ = 0;

@@ -19,11 +19,13 @@ ActiveFlag& ActiveFlag::operator=(bool on) {
     return *this;
 }
 
-void TransformField::moved() { owner_.transformChanged(); }
+void TransformField::moved(Vec2 before) { owner_.transformChanged(*this, before); }
 
-void GameObject::transformChanged() {
+void GameObject::transformChanged(const TransformField& field, Vec2 before) {
     if (parent_ != nullptr) ++parent_->childMoves_;
-    if (engine_ != nullptr) engine_->wakeResting();
+    if (engine_ == nullptr) return;
+    if (engine_->rechecking()) engine_->restingStepMoved(*this, field, before);
+    engine_->wakeResting();
 }
 
 void GameObject::treeChanged() {

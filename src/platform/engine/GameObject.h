@@ -180,8 +180,8 @@ private:
     void treeChangedAt(const GameObject& subtree);
     // Some component of this subtree has, or may have, a frame step.
     bool maySteps() const;
-    // One of this object's transform values changed.
-    void transformChanged();
+    // `field`, one of this object's transform values, changed from `before`.
+    void transformChanged(const TransformField& field, Vec2 before);
 
     std::string name_;
     Engine* engine_ = nullptr;

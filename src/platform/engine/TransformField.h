@@ -19,8 +19,9 @@ public:
 
     TransformField& operator=(Vec2 value) {
         if (std::bit_cast<std::uint64_t>(value) != std::bit_cast<std::uint64_t>(value_)) {
+            const Vec2 before = value_;
             value_ = value;
-            moved();
+            moved(before);
         }
         return *this;
     }
@@ -35,7 +36,7 @@ public:
     void setY(float y) { *this = Vec2{value_.x, y}; }
 
 private:
-    void moved();
+    void moved(Vec2 before);
 
     GameObject& owner_;
     Vec2 value_;

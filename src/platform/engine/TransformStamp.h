@@ -13,7 +13,8 @@ namespace slime {
 // size and its count of its children's transform changes (no child was resized, rescaled or
 // moved by anyone since). While it holds, placing again could not write anything else: equal
 // means equal bits. Outside an engine it never holds. A component that rests on it is skipped
-// in calm frames, so forgetting it wakes the engine's resting components too.
+// in calm frames, so forgetting it wakes the engine's resting components too. Under the cache
+// check it holds for the engine but not for the step it lets rest (Engine::recheckResting).
 class TransformStamp {
 public:
     TransformStamp() = default;
@@ -26,8 +27,9 @@ public:
     ~TransformStamp() = default;
 
     bool holds() const {
-        return object_ != nullptr && engine_->treeVersion() == treeVersion_ &&
-               object_->childMoves() == childMoves_ && bitsOf(object_->size) == size_;
+        return object_ != nullptr && !engine_->rechecking() &&
+               engine_->treeVersion() == treeVersion_ && object_->childMoves() == childMoves_ &&
+               bitsOf(object_->size) == size_;
     }
     // Takes `object` as it is now.
     void take(const GameObject& object) {

@@ -4,20 +4,30 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/ui/Label.h"
 
 namespace slime {
+
+// Under the cache check: `label`, whose inputs did not move, shows `fresh`, what they give now.
+void checkShown(const Label& label, const std::string& fresh);
+// Under the cache check: `kept`, whose inputs did not move, is `fresh` (floats by their bits).
+void checkKept(std::string_view cache, std::string_view key, const std::string& kept,
+               const std::string& fresh);
+void checkKept(std::string_view cache, std::string_view key, float kept, float fresh);
 
 // The inputs a label last showed. A text rewritten every frame goes through show() (or asks
 // changed() first) and is formatted and set only when an input moved, so the shown text is the
 // one a rewrite every frame would give at a fraction of its cost. The inputs must be everything
 // the text depends on (a pointer stands for an asset that never changes while the game runs).
 // Floats compare by their bits: 0 and -0 may be written differently, and a NaN must not count
-// as new forever.
+// as new forever. Under the cache check (CacheCheck) a text or value that its inputs say is
+// still right is made again and compared.
 template <class... Inputs>
 class ShownInputs {
 public:
@@ -39,10 +49,24 @@ public:
     template <class MakeText, class... Now>
     void show(Label& label, MakeText&& text, const Now&... inputs) {
         const bool moved = changed(inputs...);
-        if (!moved && label_ == &label && version_ == label.version()) return;
+        if (!moved && label_ == &label && version_ == label.version()) {
+            if (CacheCheck::on()) checkShown(label, std::forward<MakeText>(text)());
+            return;
+        }
         label.showText(std::forward<MakeText>(text)());
         label_ = &label;
         version_ = label.version();
+    }
+
+    // `kept` becomes make() when an input changed; `cache` and `key` name it for the check.
+    template <class T, class Make, class... Now>
+    void keep(std::string_view cache, std::string_view key, T& kept, Make&& make,
+              const Now&... inputs) {
+        if (changed(inputs...)) {
+            kept = std::forward<Make>(make)();
+        } else if (CacheCheck::on()) {
+            checkKept(cache, key, kept, std::forward<Make>(make)());
+        }
     }
 
 private:

@@ -33,7 +33,7 @@ TEST(DictionaryTextTest, KeptTextFollowsEveryChange) {
         {"emptied", [](Reductions& d) { d.clear(); }},
         {"filled again", [](Reductions& d) { d.set("slime01", 0.25); }},
     };
-    DictionaryText<double> kept;
+    DictionaryText<double> kept{"paramdic"};
     for (const auto& [what, change] : changes) {
         change(reductions);
         EXPECT_EQ(kept.of(reductions), DictionaryJson::text(reductions)) << "after " << what;
@@ -45,7 +45,7 @@ TEST(DictionaryTextTest, OneKeeperServesAnyDictionaryItIsGiven) {
     first.set("slime01", "NiePan");
     Dictionary<std::string, std::string> second;
     second.set("slime01", "ZiTiFanZhi");
-    DictionaryText<std::string> kept;
+    DictionaryText<std::string> kept{"ExtraSkills"};
     EXPECT_EQ(kept.of(first), R"({"slime01":"NiePan"})");
     EXPECT_EQ(kept.of(second), R"({"slime01":"ZiTiFanZhi"})");
     EXPECT_EQ(kept.of(Dictionary<std::string, std::string>()), "{}");

@@ -5,6 +5,7 @@
 #include <limits>
 #include <string>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/ShownInputs.h"
 
@@ -12,9 +13,10 @@ namespace slime {
 namespace {
 
 // A label rewritten every frame through show(): the text must be what a rewrite would give,
-// and the text is made only when an input moved.
+// and the text is made only when an input moved (the cache check would make it every time).
 class ShownInputsTest : public testing::Test {
 protected:
+    CacheCheck::Forced unchecked{false};
     void show(std::int64_t count, double rate) {
         shown.show(
             label,
