@@ -1,11 +1,21 @@
 #include "ui/HoleMask.h"
 
+#include "platform/check/CacheCheck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
 
 namespace slime {
+
+namespace {
+
+std::string textOf(const Rect& rect) {
+    return std::to_string(rect.x) + ", " + std::to_string(rect.y) + ", " + std::to_string(rect.w) +
+           " x " + std::to_string(rect.h);
+}
+
+}  // namespace
 
 Vec4 HoleMask::clipRect(Vec2 topLeft, Vec2 bottomRight, float height) {
     return {topLeft.x, height - topLeft.y, bottomRight.x, height - bottomRight.y};
@@ -35,8 +45,13 @@ void HoleMask::create() {
 
 void HoleMask::frame(float dt) {
     (void)dt;
-    if (targetRect == nullptr || unmovedSinceLastLook()) return;
-    if (targetRect->worldRect() != placed_) placeHole();
+    if (targetRect == nullptr) return;
+    if (!unmovedSinceLastLook()) {
+        if (targetRect->worldRect() != placed_) placeHole();
+    } else if (CacheCheck::on() && targetRect->worldRect() != placed_) {
+        CacheCheck::fail("tutorial hole", targetRect->path(), textOf(placed_),
+                         textOf(targetRect->worldRect()));
+    }
 }
 
 bool HoleMask::unmovedSinceLastLook() {

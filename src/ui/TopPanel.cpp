@@ -1,5 +1,6 @@
 #include "ui/TopPanel.h"
 
+#include "platform/check/CacheCheck.h"
 #include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
 
@@ -10,10 +11,20 @@ namespace {
 std::uint64_t versionOf(const Label* label) { return label != nullptr ? label->version() : 0; }
 
 template <class Value>
+std::string textOf(const Value& value) {
+    return formatText("{0:N0}", {value});
+}
+
+template <class Value>
 void show(Label* label, ShownInputs<Value>& shown, const Value& value) {
     if (label == nullptr) return;
     shown.show(
-        *label, [&] { return formatText("{0:N0}", {value}); }, value);
+        *label, [&] { return textOf(value); }, value);
+}
+
+template <class Value>
+void check(const Label* label, const Value& value) {
+    if (label != nullptr) checkShown(*label, textOf(value));
 }
 
 }  // namespace
@@ -22,8 +33,14 @@ void TopPanel::setUp() { refresh(); }
 
 void TopPanel::frame(float dt) {
     (void)dt;
-    if (kept_ && *kept_ == read() && keptExp_ == DataManager::Exp) return;
-    refresh();
+    if (!kept_ || *kept_ != read() || keptExp_ != DataManager::Exp) {
+        refresh();
+    } else if (CacheCheck::on()) {
+        check(cointext, DataManager::coin);
+        check(ExpText, DataManager::Exp);
+        check(dnaText, DataManager::dna);
+        check(jiyiText, DataManager::jiyi);
+    }
 }
 
 void TopPanel::refresh() {
