@@ -111,7 +111,7 @@ private:
     CardText::Inputs cardInputs(const unitskillBase* extra, float atkcdxs);
     // Under the cache check, while the sources read as kept: the factor and the text are what
     // they would be made anew.
-    void checkCard();
+    [[gnu::cold]] void checkCard();
     // The card text for `sources` and its factor, set when one of the inputs it shows moved;
     // then `sources` are kept.
     void show(const CardSources& sources, float atkcdxs);

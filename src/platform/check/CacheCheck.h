@@ -12,7 +12,8 @@ namespace slime {
 // screen or save. Off, a check costs the test of one flag.
 class CacheCheck {
 public:
-    static bool on() { return on_; }
+    // Told to the compiler as seldom true, so the checks stay out of the way of what they check.
+    static bool on() { return __builtin_expect(static_cast<long>(on_), 0) != 0; }
     // Sets the switch for a scope, whatever the environment says (tests).
     class Forced {
     public:

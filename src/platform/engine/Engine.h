@@ -110,10 +110,10 @@ private:
     void gatherStepping();
     static bool resting(const Component& c);
     // Under the cache check: runs the resting `c` anyway and fails if it changed anything.
-    void recheckResting(Component& c, float dt);
+    [[gnu::cold]] void recheckResting(Component& c, float dt);
     // Under the cache check, in a frame that steps only the awake components: every other one
     // must still rest, and is run anyway.
-    void recheckCalm(float dt);
+    [[gnu::cold]] void recheckCalm(float dt);
 
     VirtualClock clock_;
     TimerService timers_{clock_};

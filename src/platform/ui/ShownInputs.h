@@ -15,11 +15,11 @@
 namespace slime {
 
 // Under the cache check: `label`, whose inputs did not move, shows `fresh`, what they give now.
-void checkShown(const Label& label, const std::string& fresh);
+[[gnu::cold]] void checkShown(const Label& label, const std::string& fresh);
 // Under the cache check: `kept`, whose inputs did not move, is `fresh` (floats by their bits).
-void checkKept(std::string_view cache, std::string_view key, const std::string& kept,
-               const std::string& fresh);
-void checkKept(std::string_view cache, std::string_view key, float kept, float fresh);
+[[gnu::cold]] void checkKept(std::string_view cache, std::string_view key, const std::string& kept,
+                             const std::string& fresh);
+[[gnu::cold]] void checkKept(std::string_view cache, std::string_view key, float kept, float fresh);
 
 // The inputs a label last showed. A text rewritten every frame goes through show() (or asks
 // changed() first) and is formatted and set only when an input moved, so the shown text is the
