@@ -61,6 +61,7 @@ const DriverCommands::Verb DriverCommands::verbTable[] = {
     {"save", false, [](DriverCommands& on, const DriverCommand&) { return on.save(); }},
     {"flush", false, [](DriverCommands& on, const DriverCommand&) { return on.flush(); }},
     {"ad", true, [](DriverCommands& on, const DriverCommand& c) { return on.ad(c); }},
+    {"key", true, [](DriverCommands& on, const DriverCommand& c) { return on.key(c); }},
     {"clipboard", true,
      [](DriverCommands&, const DriverCommand& c) { return ClipboardCommand::run(c); }},
 };
@@ -322,6 +323,26 @@ JsonValue DriverCommands::ad(const DriverCommand& command) {
         usage += (&action == adTable ? "" : "|") + std::string(action.name);
     }
     return DriverAnswer::error(usage);
+}
+
+JsonValue DriverCommands::key(const DriverCommand& command) {
+    const auto key = KeyActions::named(command.argument);
+    if (!key) {
+        std::string usage = "usage: key ";
+        for (const std::string_view name : KeyActions::names()) {
+            usage += (usage.back() == ' ' ? "" : "|") + std::string(name);
+        }
+        return DriverAnswer::error(usage);
+    }
+    layouts_.settle();
+    // F11 has no window to fill here: done is false, as for a key with nothing to act on.
+    const KeyActions::Outcome outcome = keys_.press(*key);
+    if (outcome.error) {
+        return DriverAnswer::error(*outcome.error);
+    }
+    JsonValue answer = DriverAnswer::ok();
+    answer.set("done", JsonValue::boolean(outcome.done));
+    return answer;
 }
 
 }  // namespace slime

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/DriverCommand.h"
+#include "app/KeyActions.h"
 #include "platform/json/JsonValue.h"
 #include "platform/ui/LayoutPass.h"
 #include "platform/ui/Pointer.h"
@@ -74,12 +75,15 @@ private:
     JsonValue panels();
     JsonValue save();
     JsonValue ad(const DriverCommand& command);
+    // key NAME: what the key does in the window, through the same KeyActions.
+    JsonValue key(const DriverCommand& command);
 
     Engine& engine_;
     LayoutPass layouts_{engine_};
     PrefsStore& store_;
     SimulatedAdNetwork& ads_;
     PointerInput pointer_;
+    KeyActions keys_{engine_, store_};
     std::optional<Vec2> pressedAt_;  // between a press and its release
 };
 

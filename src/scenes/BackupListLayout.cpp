@@ -46,9 +46,10 @@ BackupList& BackupListLayout::build(GameObject& layer) {
                         "浏览器未允许持久保存，清理浏览器数据可能会删除存档。请定期导出存档。", 24,
                         BattleLayout::ink);
     list.evictable->gameObject().setActive(false);
-    UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::buttonFace, "关闭", 36,
-                    BattleLayout::ink)
-        .addAction([&list] { list.close(); });
+    Button& close = UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::buttonFace,
+                                    "关闭", 36, BattleLayout::ink);
+    close.addAction([&list] { list.close(); });
+    close.closesPopup = true;
     return list;
 }
 

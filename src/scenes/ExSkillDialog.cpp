@@ -71,9 +71,10 @@ ExSkill& ExSkillDialog::build(GameObject& canvas) {
                    BattleLayout::ink);
     listView(frame, dialog);
     drawView(frame, dialog);
-    UiNodes::button(frame, "cancel", {0, box.y / 2 - 100}, wideButton, BattleLayout::buttonFace,
-                    "关闭", textSize, BattleLayout::ink)
-        .addAction([&dialog] { dialog.cancel(); });
+    Button& close = UiNodes::button(frame, "cancel", {0, box.y / 2 - 100}, wideButton,
+                                    BattleLayout::buttonFace, "关闭", textSize, BattleLayout::ink);
+    close.addAction([&dialog] { dialog.cancel(); });
+    close.closesPopup = true;
     return dialog;
 }
 

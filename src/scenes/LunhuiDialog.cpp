@@ -33,9 +33,10 @@ LunhuiPanel& LunhuiDialog::build(GameObject& layer) {
     UiNodes::button(box, "whole", {0, buttonsY}, buttonSize, BattleLayout::accent, "完整轮回", 36,
                     BattleLayout::ink)
         .addAction([&dialog] { dialog.confirm(true); });
-    UiNodes::button(box, "cancel", {step, buttonsY}, buttonSize, BattleLayout::buttonFace, "取消",
-                    36, BattleLayout::ink)
-        .addAction([&dialog] { dialog.cancel(); });
+    Button& cancel = UiNodes::button(box, "cancel", {step, buttonsY}, buttonSize,
+                                     BattleLayout::buttonFace, "取消", 36, BattleLayout::ink);
+    cancel.addAction([&dialog] { dialog.cancel(); });
+    cancel.closesPopup = true;
     return dialog;
 }
 

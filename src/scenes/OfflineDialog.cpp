@@ -39,6 +39,7 @@ void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
     Button& close = UiNodes::button(panel, "Close", {200, buttonsY}, buttonSize,
                                     BattleLayout::buttonFace, "关闭", 40, BattleLayout::ink);
     close.addAction([&battle] { battle.closeofflinesoon(); });
+    close.closesPopup = true;
 }
 
 }  // namespace slime

@@ -89,6 +89,7 @@ void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
                                      BattleLayout::accent, "", 36, BattleLayout::ink);
     other.cancel = &UiNodes::button(box, "cancel", {220, dialogButtonY}, dialogButton,
                                     BattleLayout::buttonFace, "", 36, BattleLayout::ink);
+    other.cancel->closesPopup = true;
     other.confirmtext = &UiNodes::captionOf(*other.confirm);
     other.canceltext = &UiNodes::captionOf(*other.cancel);
     other.Mask = box.parent();

@@ -60,6 +60,7 @@ void confirmDialog(SelectRoomPanel& panel, GameObject& canvas) {
                                        BattleLayout::buttonFace, "取消", 36, BattleLayout::ink);
     panel.confirmbtn->addAction([&panel] { panel.confirmclick(); });
     panel.cancelbtn->addAction([&panel] { panel.cancelclick(); });
+    panel.cancelbtn->closesPopup = true;
 }
 
 GameObject& pickerItem(GameObject& templates) {

@@ -12,7 +12,6 @@ namespace {
 constexpr Vec2 bannerSize{1040, 110};
 constexpr float bannerY = -BattleLayout::height / 2 + BattleLayout::topBarHeight + 70;
 constexpr Color warning{190, 50, 40, 235};
-constexpr const char* message = "存档暂时无法写入，游戏正在自动重试。请检查磁盘空间。";
 
 }  // namespace
 
@@ -20,8 +19,8 @@ void SaveBannerLayout::build(GameObject& canvas) {
     GameObject& watcher = UiNodes::node(canvas, "SaveWatcher", {0, 0}, {0, 0});
     GameObject& banner =
         UiNodes::image(watcher, "SaveBanner", {0, bannerY}, bannerSize, warning).gameObject();
-    UiNodes::label(banner, "Text", {0, 0}, {bannerSize.x - 40, bannerSize.y}, message, 34,
-                   BattleLayout::paper);
+    UiNodes::label(banner, "Text", {0, 0}, {bannerSize.x - 40, bannerSize.y},
+                   SaveFailureBanner::message, 34, BattleLayout::paper);
     banner.overlay = true;
     banner.setActive(false);
     watcher.addComponent<SaveFailureBanner>().banner = &banner;

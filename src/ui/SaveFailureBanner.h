@@ -14,6 +14,9 @@ public:
     // Wired by the scene: an inactive popup with the message.
     GameObject* banner = nullptr;
 
+    // What the banner says; also the tip of a save asked for that could not be written.
+    static constexpr const char* message = "存档暂时无法写入，游戏正在自动重试。请检查磁盘空间。";
+
     void frame(float dt) override;
 
 private:

@@ -29,6 +29,9 @@ public:
     void click();
 
     bool interactable = true;
+    // The close or cancel button of the popup it lies on: what the back action (Esc, a phone's
+    // back) taps (PopupBack).
+    bool closesPopup = false;
 
     // Held down by the pointer: between the down and the up, unless a drag took the touch.
     bool pressed() const { return pressed_; }
