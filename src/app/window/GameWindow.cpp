@@ -56,9 +56,12 @@ std::string spritesFolder() {
 std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOptions& options,
                                              std::optional<InputScript> script,
                                              std::string& error) {
-    WindowHandle window(SDL_CreateWindow("史莱姆放置大战", SDL_WINDOWPOS_CENTERED,
-                                         SDL_WINDOWPOS_CENTERED, defaultWidth, defaultHeight,
-                                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI));
+    WindowMemory memory(options.geometryPath);
+    const WindowGeometry at = memory.opening(defaultWidth, defaultHeight);
+    const Uint32 fullscreen = at.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0;
+    WindowHandle window(
+        SDL_CreateWindow("史莱姆放置大战", at.x, at.y, at.width, at.height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | fullscreen));
     if (!window) {
         error = std::string("the window cannot open: ") + SDL_GetError();
         return nullptr;
@@ -71,12 +74,12 @@ std::unique_ptr<GameWindow> GameWindow::open(Services services, const WindowOpti
     }
     return std::unique_ptr<GameWindow>(new GameWindow(services, options, std::move(script),
                                                       std::move(window), std::move(made.renderer),
-                                                      made.keepsPixels));
+                                                      made.keepsPixels, std::move(memory)));
 }
 
 GameWindow::GameWindow(Services services, const WindowOptions& options,
                        std::optional<InputScript> script, WindowHandle window,
-                       RendererHandle renderer, bool keepsPixels)
+                       RendererHandle renderer, bool keepsPixels, WindowMemory memory)
     : services_(services),
       options_(options),
       window_(std::move(window)),
@@ -87,6 +90,8 @@ GameWindow::GameWindow(Services services, const WindowOptions& options,
       painter_(sprites_, labels_),
       gamePointer_(services.engine),
       adScreen_(services.ads),
+      keys_(services.engine, services.store),
+      memory_(std::move(memory)),
       pacer_(secondsNow()),
       screen_(*renderer_, keepsPixels) {
     if (script) {
@@ -240,6 +245,10 @@ bool GameWindow::handle(const SDL_Event& event, const Viewport& viewport) {
     }
     if (event.type == SDL_WINDOWEVENT) {
         stale_ = true;  // uncovered, resized, shown again: what was on screen may be gone
+        memory_.follow(*window_);
+    }
+    if (event.type == SDL_KEYDOWN) {
+        keys_.handle(event.key, *window_, adScreen_.showing());
     }
     PointerInput& pointer = adScreen_.showing() ? adScreen_.pointer() : gamePointer_;
     bridge_.handle(event, viewport, pointer);
@@ -295,6 +304,7 @@ void GameWindow::collect(const Viewport& viewport) {
 }
 
 int GameWindow::finish(bool save) {
+    memory_.keep(*window_);
     // The play since the last periodic save is not lost on the way out. A game stopped by a
     // fault is not saved again: its state is not trusted, the store keeps its last save.
     if (save) {

@@ -14,6 +14,8 @@
 #include "app/window/SdlHandles.h"
 #include "app/window/SpriteTextures.h"
 #include "app/window/UiPainter.h"
+#include "app/window/WindowKeys.h"
+#include "app/window/WindowMemory.h"
 #include "app/window/WindowOptions.h"
 #include "app/window/WindowScreen.h"
 #include "platform/ui/Pointer.h"
@@ -61,7 +63,7 @@ public:
 
 private:
     GameWindow(Services services, const WindowOptions& options, std::optional<InputScript> script,
-               WindowHandle window, RendererHandle renderer, bool keepsPixels);
+               WindowHandle window, RendererHandle renderer, bool keepsPixels, WindowMemory memory);
 
     // One frame; false when the window is to close.
     bool frame();
@@ -97,6 +99,8 @@ private:
     PointerInput gamePointer_;
     PointerBridge bridge_;
     AdScreen adScreen_;
+    WindowKeys keys_;
+    WindowMemory memory_;
     std::optional<ScriptRunner> script_;
     FramePacer pacer_;
     WindowScreen screen_;

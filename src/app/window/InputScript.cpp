@@ -8,6 +8,8 @@
 #include <optional>
 #include <sstream>
 
+#include "app/KeyActions.h"
+
 namespace slime {
 namespace {
 
@@ -15,9 +17,9 @@ using Verb = ScriptStep::Verb;
 
 const std::map<std::string, Verb, std::less<>>& verbs() {
     static const std::map<std::string, Verb, std::less<>> table{
-        {"load", Verb::load},   {"tap", Verb::tap},   {"click", Verb::click},
-        {"down", Verb::down},   {"move", Verb::move}, {"up", Verb::up},
-        {"wheel", Verb::wheel}, {"shot", Verb::shot}, {"close", Verb::close},
+        {"load", Verb::load}, {"tap", Verb::tap},     {"click", Verb::click}, {"down", Verb::down},
+        {"move", Verb::move}, {"up", Verb::up},       {"wheel", Verb::wheel}, {"key", Verb::key},
+        {"shot", Verb::shot}, {"close", Verb::close},
     };
     return table;
 }
@@ -62,6 +64,11 @@ std::optional<std::string> readArguments(const std::string& line, const std::vec
         case Verb::close:
             return w.size() == 2 ? std::nullopt
                                  : std::optional<std::string>("close takes no argument");
+        case Verb::key:
+            step.argument = rest(line);
+            return KeyActions::named(step.argument)
+                       ? std::nullopt
+                       : std::optional<std::string>("unknown key '" + step.argument + "'");
         case Verb::load:
         case Verb::tap:
         case Verb::shot:

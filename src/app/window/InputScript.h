@@ -12,11 +12,11 @@ namespace slime {
 
 // One line of a window script: at a game time, an action. Points are canvas units.
 struct ScriptStep {
-    enum class Verb { load, tap, click, down, move, up, wheel, shot, close };
+    enum class Verb { load, tap, click, down, move, up, wheel, key, shot, close };
 
     double at = 0;
     Verb verb = Verb::click;
-    std::string argument;  // scene name, selector or file
+    std::string argument;  // scene name, selector, key name or file
     Vec2 point;
     float notches = 0;  // wheel: positive turns away from the player (up)
     int line = 0;
@@ -29,6 +29,7 @@ struct ScriptStep {
 //   1 click 540 960          press and release at a canvas point
 //   1 down 540 960 · 1.1 move 540 700 · 1.2 up 540 700
 //   2 wheel 540 960 -3       turn the mouse wheel (negative: toward the player, scrolls down)
+//   2 key Escape             press a key the game answers (KeyActions::names)
 //   3 shot after.png         write a screenshot once this frame is drawn
 //   4 close                  close the window, as its close button does
 // Blank lines and lines starting with '#' are skipped.

@@ -7,6 +7,7 @@
 #include "app/NodeSelector.h"
 #include "app/UiTree.h"
 #include "app/window/Viewport.h"
+#include "app/window/WindowKeys.h"
 #include "platform/engine/Engine.h"
 
 namespace slime {
@@ -125,6 +126,12 @@ std::optional<std::string> ScriptRunner::eventStep(const ScriptStep& step, const
         case Verb::wheel:
             pushWheel(at, step.notches, windowId);
             break;
+        case Verb::key: {
+            SDL_Event event{};
+            event.key = WindowKeys::eventOf(*KeyActions::named(step.argument), windowId);
+            SDL_PushEvent(&event);
+            break;
+        }
         case Verb::close: {
             // What SDL makes of the window's close button.
             SDL_Event event{};

@@ -15,7 +15,10 @@
 #include "app/window/InputScript.h"
 #include "app/window/SdlClipboard.h"
 #include "app/window/SdlRuntime.h"
+#include "app/window/WindowGeometry.h"
+#include "app/window/WindowKeys.h"
 #include "platform/store/ShutdownSignals.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StorageDurability.h"
 
 namespace slime {
@@ -85,6 +88,14 @@ extern "C" EMSCRIPTEN_KEEPALIVE void slime_save_now() {
     }
 }
 
+// The page turns the browser's back (a phone's back button) into this: the window takes it as
+// the back key, at its next frame.
+extern "C" EMSCRIPTEN_KEEPALIVE void slime_back() {
+    SDL_Event event{};
+    event.key = WindowKeys::eventOf(GameKey::back, 0);
+    SDL_PushEvent(&event);
+}
+
 // The page calls this when the browser refused to keep its storage: the backup list then warns
 // that clearing the browser's data may take the saves with it.
 extern "C" EMSCRIPTEN_KEEPALIVE void slime_storage_evictable() {
@@ -126,7 +137,14 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         return 1;
     }
     front->clipboard.emplace();
-    front->window = GameWindow::open({game.engine(), game.store(), game.ads()}, window,
+    WindowOptions opened = window;
+#if !defined(__EMSCRIPTEN__)  // a page's canvas is as large as the page
+    if (!window.screenshotPath && !window.scriptPath) {
+        opened.geometryPath =
+            WindowGeometryFile::pathFor(options.storePath.value_or(defaultStorePath()));
+    }
+#endif
+    front->window = GameWindow::open({game.engine(), game.store(), game.ads()}, opened,
                                      std::move(script), error);
     if (!front->window) {
         std::cerr << "slime: " << error << '\n';

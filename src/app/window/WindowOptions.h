@@ -13,6 +13,9 @@ struct WindowOptions {
     std::optional<double> screenshotAfter;
     // --script FILE: timed pointer events and screenshots (see InputScript).
     std::optional<std::string> scriptPath;
+    // Not an option: the file in which a plain run (neither of the above) keeps the window's
+    // size, place and fullscreen state, set by the front end (WindowMemory).
+    std::optional<std::string> geometryPath;
 };
 
 }  // namespace slime

@@ -79,7 +79,8 @@ INSTANTIATE_TEST_SUITE_P(
                       BadLine{"WheelWithoutNotches", "2 wheel 1 2", "wheel needs X Y NOTCHES"},
                       BadLine{"PointNotANumber", "2 down x 2", "'x' is not a number"},
                       BadLine{"TapWithoutSelector", "2 tap", "tap needs an argument"},
-                      BadLine{"CloseWithArgument", "2 close now", "close takes no argument"}),
+                      BadLine{"CloseWithArgument", "2 close now", "close takes no argument"},
+                      BadLine{"UnknownKey", "2 key F12", "unknown key 'F12'"}),
     CaseName());
 
 TEST(InputScriptTest, AMissingFileIsNamed) {
