@@ -5,9 +5,17 @@
 
 namespace slime {
 
+namespace {
+
+// One more per kill of a boss worth 10^36 damage: the list never grows in practice.
+std::deque<std::unique_ptr<BossDataStatic>>& made() {
+    static std::deque<std::unique_ptr<BossDataStatic>> bosses;
+    return bosses;
+}
+
+}  // namespace
+
 const BossDataStatic& NeverDyingBoss::make(const BossDataStatic& before, std::int32_t bossid) {
-    // One more per kill of a boss worth 10^36 damage: the list never grows in practice.
-    static std::deque<std::unique_ptr<BossDataStatic>> made;
     auto boss = std::make_unique<BossDataStatic>();
     boss->Name = Name;
     boss->ExpGain = 0;
@@ -21,8 +29,12 @@ const BossDataStatic& NeverDyingBoss::make(const BossDataStatic& before, std::in
     boss->defaultMagicAbility = before.defaultMagicAbility;
     boss->sprite = before.sprite;
     boss->skills = before.skills;
-    made.push_back(std::move(boss));
-    return *made.back();
+    made().push_back(std::move(boss));
+    return *made().back();
 }
+
+std::size_t NeverDyingBoss::madeCount() { return made().size(); }
+
+void NeverDyingBoss::resetToDefaults() { made().clear(); }
 
 }  // namespace slime

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 
 #include "battle/BossDataStatic.h"
@@ -14,9 +15,13 @@ public:
     static constexpr const char* Name = "无效boss";
     static constexpr const char* maxLife = "999999999999999999999999999999999999";
 
-    // The definition with id `bossid` following `before`. It lives for the rest of the
-    // process, so no record or memory ever outlives the definition it points to.
+    // The definition with id `bossid` following `before`. It lives until the process-wide
+    // reset of the battle, which drops every record and memory that could point to it.
     static const BossDataStatic& make(const BossDataStatic& before, std::int32_t bossid);
+    // How many were made since the last resetToDefaults().
+    static std::size_t madeCount();
+    // Drops every one made: the battle's records that point to them are gone by then.
+    static void resetToDefaults();
 };
 
 }  // namespace slime

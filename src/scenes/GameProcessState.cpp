@@ -4,10 +4,13 @@
 #include "battle/BattleManager.h"
 #include "battle/BossMemoryHooks.h"
 #include "battle/FlowText.h"
+#include "battle/NeverDyingBoss.h"
 #include "battle/Pool.h"
 #include "content/GameContent.h"
+#include "platform/clipboard/MemoryClipboard.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/driver/StateReport.h"
+#include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/StorageDurability.h"
 #include "progression/CitiaoShow.h"
 #include "progression/DNAPanel.h"
@@ -31,6 +34,7 @@ void GameProcessState::resetBattle() {
     DNADataM::resetToDefaults();
     RemManager::resetToDefaults();
     BattleManager::resetToDefaults();
+    NeverDyingBoss::resetToDefaults();
     BossMemoryHooks::resetToDefaults();
     SkillManager::resetToDefaults();
     PanelControl::ins = nullptr;
@@ -55,6 +59,8 @@ void GameProcessState::reset() {
     StorageDurability::setCloseMayLoseWrites(false);
     DontDestory::isFirstGame = true;
     GameContent::forgetLoaded();
+    InstalledPrefsStore::resetFallback();
+    InstalledClipboard::resetFallback();
 }
 
 }  // namespace slime

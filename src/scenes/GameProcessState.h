@@ -13,9 +13,10 @@ public:
     // Everything a battle scene builds afresh; the battle scene's build calls it first.
     static void resetBattle();
     // A fresh process: resetBattle(), the driver's reporters and actions, the save text check's
-    // reads, the title screen's flag and the designer data read so far. Every test fixture and
+    // reads, the title screen's flag, the designer data read so far and the in-memory store and
+    // clipboard that serve while no front end installed its own. Every test fixture and
     // benchmark calls it before its game (and after, once no scene is left). The services a front
-    // end sets (store, ad network) and the seed source stay theirs.
+    // end installs (store, clipboard, ad network, save history) and the seed source stay theirs.
     static void reset();
 };
 

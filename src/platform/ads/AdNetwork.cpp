@@ -1,15 +1,11 @@
 #include "platform/ads/AdNetwork.h"
 
+#include "platform/engine/InstalledService.h"
+
 namespace slime {
 
-namespace {
+AdNetwork* AdNetwork::current() { return InstalledService<AdNetwork>::installed(); }
 
-AdNetwork* installedNetwork = nullptr;
-
-}  // namespace
-
-AdNetwork* AdNetwork::current() { return installedNetwork; }
-
-void AdNetwork::setCurrent(AdNetwork* network) { installedNetwork = network; }
+void AdNetwork::setCurrent(AdNetwork* network) { InstalledService<AdNetwork>::install(network); }
 
 }  // namespace slime

@@ -4,20 +4,7 @@
 
 namespace slime {
 
-namespace {
-
-Clipboard* installedClipboard = nullptr;
-
-Clipboard& fallbackClipboard() {
-    static MemoryClipboard clipboard;
-    return clipboard;
-}
-
-}  // namespace
-
-Clipboard& Clipboard::current() {
-    return installedClipboard ? *installedClipboard : fallbackClipboard();
-}
+Clipboard& Clipboard::current() { return InstalledClipboard::current(); }
 
 bool Clipboard::appendText(std::string_view more) {
     std::string whole = text().value_or("");
@@ -27,6 +14,6 @@ bool Clipboard::appendText(std::string_view more) {
 
 void Clipboard::readText(TextRead done) { done(text()); }
 
-void Clipboard::setCurrent(Clipboard* clipboard) { installedClipboard = clipboard; }
+void Clipboard::setCurrent(Clipboard* clipboard) { InstalledClipboard::install(clipboard); }
 
 }  // namespace slime

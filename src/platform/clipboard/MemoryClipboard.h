@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/clipboard/Clipboard.h"
+#include "platform/engine/InstalledService.h"
 
 namespace slime {
 
@@ -21,5 +22,8 @@ public:
 private:
     std::optional<std::string> text_;
 };
+
+// The clipboard Clipboard::current() answers: the front end's, or one in memory.
+using InstalledClipboard = InstalledService<Clipboard, MemoryClipboard>;
 
 }  // namespace slime

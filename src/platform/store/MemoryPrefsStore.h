@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/engine/InstalledService.h"
 #include "platform/store/WorkingCopyPrefsStore.h"
 
 namespace slime {
@@ -19,5 +20,8 @@ protected:
 private:
     int flushCount_ = 0;
 };
+
+// The store PrefsStore::current() answers: the front end's, or one in memory.
+using InstalledPrefsStore = InstalledService<PrefsStore, MemoryPrefsStore>;
 
 }  // namespace slime

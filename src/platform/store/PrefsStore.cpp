@@ -4,19 +4,8 @@
 
 namespace slime {
 
-namespace {
+PrefsStore& PrefsStore::current() { return InstalledPrefsStore::current(); }
 
-PrefsStore* installedStore = nullptr;
-
-PrefsStore& fallbackStore() {
-    static MemoryPrefsStore store;
-    return store;
-}
-
-}  // namespace
-
-PrefsStore& PrefsStore::current() { return installedStore ? *installedStore : fallbackStore(); }
-
-void PrefsStore::setCurrent(PrefsStore* store) { installedStore = store; }
+void PrefsStore::setCurrent(PrefsStore* store) { InstalledPrefsStore::install(store); }
 
 }  // namespace slime

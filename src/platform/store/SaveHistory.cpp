@@ -2,16 +2,11 @@
 
 #include <utility>
 
+#include "platform/engine/InstalledService.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
 
 namespace slime {
-
-namespace {
-
-SaveHistory* installed = nullptr;
-
-}  // namespace
 
 SaveHistory::SaveHistory(SqlitePrefsStore& store, std::function<std::int64_t()> wallClock)
     : store_(store), wallClock_(std::move(wallClock)) {}
@@ -43,8 +38,10 @@ std::optional<std::string> SaveHistory::replaceWith(Values values, std::string& 
     return kept;
 }
 
-SaveHistory* SaveHistory::current() { return installed; }
+SaveHistory* SaveHistory::current() { return InstalledService<SaveHistory>::installed(); }
 
-void SaveHistory::setCurrent(SaveHistory* history) { installed = history; }
+void SaveHistory::setCurrent(SaveHistory* history) {
+    InstalledService<SaveHistory>::install(history);
+}
 
 }  // namespace slime
