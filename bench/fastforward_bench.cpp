@@ -17,6 +17,7 @@
 
 #include "BenchGame.h"
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/TempFolder.h"
 
 extern char** environ;
 
@@ -27,23 +28,6 @@ namespace fs = std::filesystem;
 constexpr double frameSeconds = 1.0 / 60;
 constexpr long framesPerDay = 24L * 3600 * 60;
 constexpr double budgetSeconds = 2;
-
-// A folder of its own for the stores of one benchmark run.
-class Folder {
-public:
-    Folder() {
-        std::string pattern = (fs::temp_directory_path() / "slime-fastforward-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("no temporary folder");
-        path_ = pattern;
-    }
-    ~Folder() { fs::remove_all(path_); }
-    Folder(const Folder&) = delete;
-    Folder& operator=(const Folder&) = delete;
-    const fs::path& path() const { return path_; }
-
-private:
-    fs::path path_;
-};
 
 double cpuSeconds() {
     timespec now{};
@@ -71,7 +55,8 @@ std::unique_ptr<slime::SqlitePrefsStore> openStore(const fs::path& path) {
 }
 
 void runDays(benchmark::State& state, bool late) {
-    const Folder folder;
+    // A folder of its own for the stores of one benchmark run.
+    const slime::TempFolder folder;
     const fs::path seed = folder.path() / "seed.db";
     if (late) makeLateStore(seed);
     double total = 0;

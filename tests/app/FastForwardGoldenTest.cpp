@@ -2,8 +2,6 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -11,6 +9,8 @@
 
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace slime::test {
 namespace {
@@ -18,11 +18,6 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path fixtures = fs::path(SLIME_TEST_FIXTURES) / "fast-forward";
-
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // Every key of the store as "key|kind|value", in key order.
 std::string storeDump(const fs::path& path) {
@@ -70,26 +65,20 @@ std::string withoutWrittenCounts(std::string answers) {
 class FastForwardGoldenTest
     : public ::testing::TestWithParam<std::tuple<const char*, const char*>> {
 protected:
-    FastForwardGoldenTest() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "slime-golden-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~FastForwardGoldenTest() override { fs::remove_all(dir_); }
-
-    fs::path dir_;
+    TempFolder folder_;
 };
 
 TEST_P(FastForwardGoldenTest, AnswersAndStoreAreThoseOfTheCommittedRun) {
     const auto [run, program] = GetParam();
     const std::string name = run;
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     if (name == "late") {
         ChildProcess maker({SLIME_LATE_STORE, store.string()});
         ASSERT_EQ(maker.wait(60), 0) << maker.errorOutput();
     }
     ChildProcess game({program, "--headless", "--store", store.string(), "--clock",
                        "2026-12-23T10:00:00", "--seed", "7", "--skip-title"});
-    std::istringstream script(fileBytes(fixtures / (name + ".script")));
+    std::istringstream script(contentOf(fixtures / (name + ".script")));
     for (std::string line; std::getline(script, line);) game.send(line);
     game.closeInput();
     // An hour of game time can take minutes in a sanitizer build on a busy machine; the limit
@@ -98,8 +87,8 @@ TEST_P(FastForwardGoldenTest, AnswersAndStoreAreThoseOfTheCommittedRun) {
     while (const auto line = game.readLine(900)) answers += *line + '\n';
     ASSERT_EQ(game.wait(), 0) << game.errorOutput();
     EXPECT_EQ(withoutWrittenCounts(answers),
-              withoutWrittenCounts(fileBytes(fixtures / (name + ".answers"))));
-    EXPECT_EQ(storeDump(store), fileBytes(fixtures / (name + ".store")));
+              withoutWrittenCounts(contentOf(fixtures / (name + ".answers"))));
+    EXPECT_EQ(storeDump(store), contentOf(fixtures / (name + ".store")));
 }
 
 INSTANTIATE_TEST_SUITE_P(TwoHours, FastForwardGoldenTest,

@@ -15,25 +15,16 @@
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
+#include "support/TempFolder.h"
 
 namespace slime::test {
 namespace {
 
 namespace fs = std::filesystem;
 
-std::string fileBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 class HeadlessProcessTest : public ::testing::Test {
 protected:
-    HeadlessProcessTest() {
-        std::string pattern = (fs::path(::testing::TempDir()) / "slime-headless-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-    }
-    ~HeadlessProcessTest() override { fs::remove_all(dir_); }
-
     std::vector<std::string> headless(const fs::path& store) const {
         return {SLIME_BINARY, "--headless",          "--skip-title", "--store", store.string(),
                 "--clock",    "2026-12-23T10:00:00", "--seed",       "5"};
@@ -53,11 +44,11 @@ protected:
         return writeJson(answer(child)).find("存档暂时无法写入") != std::string::npos;
     }
 
-    fs::path dir_;
+    TempFolder folder_;
 };
 
 TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit) {
-    const fs::path store = dir_ / "new" / "prefs.db";
+    const fs::path store = folder_.path() / "new" / "prefs.db";
     ChildProcess child(headless(store));
 
     child.send("advance 1.5");
@@ -77,9 +68,9 @@ TEST_F(HeadlessProcessTest, AnswersEveryCommandOnItsOwnLineAndExitsZeroOnQuit) {
 }
 
 TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas) {
-    const fs::path store = dir_ / "corrupt.db";
+    const fs::path store = folder_.path() / "corrupt.db";
     fs::copy_file(fs::path(SLIME_TEST_FIXTURES) / "corrupt-store.db", store);
-    const std::string before = fileBytes(store);
+    const std::string before = contentOf(store);
     ChildProcess child(headless(store));
     child.send("quit");
 
@@ -89,14 +80,14 @@ TEST_F(HeadlessProcessTest, ACorruptStoreStopsTheStartAndIsLeftAsItWas) {
     EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1) << err;
     EXPECT_TRUE(err.starts_with("slime: preferences store")) << err;
     EXPECT_NE(err.find(store.string()), std::string::npos) << err;
-    EXPECT_EQ(fileBytes(store), before);
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 1);
+    EXPECT_EQ(contentOf(store), before);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder_.path()), fs::directory_iterator()), 1);
 }
 
 TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened) {
-    const fs::path data = dir_ / "empty-data";
+    const fs::path data = folder_.path() / "empty-data";
     fs::create_directory(data);
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     std::vector<std::string> args = headless(store);
     args.insert(args.end(), {"--data", data.string()});
     ChildProcess child(args);
@@ -109,7 +100,7 @@ TEST_F(HeadlessProcessTest, BadDesignerDataStopsTheStartBeforeTheStoreIsOpened) 
 }
 
 TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore) {
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     ChildProcess child(headless(store));
     child.send("save");  // the whole game state into the working copy, not yet into the file
     ASSERT_TRUE(ok(answer(child)));
@@ -123,7 +114,7 @@ TEST_F(HeadlessProcessTest, SigtermWhileWaitingForInputFlushesTheStore) {
 }
 
 TEST_F(HeadlessProcessTest, SigintStopsALongAdvance) {
-    ChildProcess child(headless(dir_ / "prefs.db"));
+    ChildProcess child(headless(folder_.path() / "prefs.db"));
     child.send("advance 0.1");
     ASSERT_TRUE(ok(answer(child)));
     child.send("advance 9000000 0.01");  // hours of frames
@@ -194,7 +185,7 @@ TEST_F(HeadlessProcessTest, HelpShowsTheUsageAndExitsZero) {
 }
 
 TEST_F(HeadlessProcessTest, ASecondGameOnAUsedStoreExitsWithOneLineAndTheFirstKeepsItsProgress) {
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     ChildProcess first(headless(store));
     first.send("advance 30");
     ASSERT_TRUE(ok(answer(first)));
@@ -219,7 +210,7 @@ TEST_F(HeadlessProcessTest, ASecondGameOnAUsedStoreExitsWithOneLineAndTheFirstKe
 }
 
 TEST_F(HeadlessProcessTest, ALongAdvanceCanReportItsProgressAndEndsOnTheExactWallClock) {
-    ChildProcess child(headless(dir_ / "prefs.db"));
+    ChildProcess child(headless(folder_.path() / "prefs.db"));
     child.send("advance 3600 1 progress");
     const JsonValue advanced = answer(child);
     ASSERT_TRUE(ok(advanced));
@@ -257,7 +248,7 @@ private:
 
 // A disk with 1 MB free: the log must not outgrow it over two hours of saving.
 TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
-    const SmallDisk disk(dir_ / "small-disk");
+    const SmallDisk disk(folder_.path() / "small-disk");
     if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
 
     ChildProcess child(headless(disk.file("prefs.db")));
@@ -278,27 +269,27 @@ TEST_F(HeadlessProcessTest, AOneMegabyteDiskKeepsSavingForTwoHoursOfPlay) {
 
 // The player sees that saving fails while it fails, and no longer once it works again.
 TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     ChildProcess child(headless(store));
     child.send("flush");
     ASSERT_TRUE(ok(answer(child)));
     EXPECT_FALSE(bannerShown(child));
 
     // Another file takes the store's place: the game must not write over it.
-    fs::create_hard_link(store, dir_ / "kept.db");
+    fs::create_hard_link(store, folder_.path() / "kept.db");
     {
-        ChildProcess other(headless(dir_ / "other.db"));
+        ChildProcess other(headless(folder_.path() / "other.db"));
         other.send("quit");
         ASSERT_EQ(other.wait(), 0);
     }
-    fs::rename(dir_ / "other.db", store);
+    fs::rename(folder_.path() / "other.db", store);
     child.send("flush");
     const JsonValue refused = answer(child);
     EXPECT_FALSE(ok(refused));
     EXPECT_NE(writeJson(refused).find("was replaced"), std::string::npos) << writeJson(refused);
     EXPECT_TRUE(bannerShown(child));
 
-    fs::rename(dir_ / "kept.db", store);
+    fs::rename(folder_.path() / "kept.db", store);
     child.send("flush");
     EXPECT_TRUE(ok(answer(child)));
     EXPECT_FALSE(bannerShown(child));
@@ -309,7 +300,7 @@ TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
 // A disk full at start is what it is during play: the game goes on, shows the banner and
 // saves once there is room again.
 TEST_F(HeadlessProcessTest, AFullDiskAtStartShowsTheBannerAndSavesOnceThereIsRoom) {
-    const SmallDisk disk(dir_ / "small-disk");
+    const SmallDisk disk(folder_.path() / "small-disk");
     if (!disk.mounted()) GTEST_SKIP() << "no tmpfs can be mounted here (needs root)";
     const fs::path store = disk.file("prefs.db");
     {
@@ -351,7 +342,7 @@ TEST_F(HeadlessProcessTest, AFullDiskAtStartShowsTheBannerAndSavesOnceThereIsRoo
 }
 
 TEST_F(HeadlessProcessTest, ADamagedStoreIsRestoredFromABackup) {
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     {
         ChildProcess play(headless(store));
         play.send("advance 130 0.5");
@@ -388,7 +379,7 @@ TEST_F(HeadlessProcessTest, ADamagedStoreIsRestoredFromABackup) {
 }
 
 TEST_F(HeadlessProcessTest, ABackupIsNotRestoredUnderARunningGame) {
-    const fs::path store = dir_ / "prefs.db";
+    const fs::path store = folder_.path() / "prefs.db";
     ChildProcess play(headless(store));
     play.send("advance 70 0.5");
     ASSERT_TRUE(ok(answer(play)));

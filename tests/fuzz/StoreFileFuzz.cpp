@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/store/PrefsFileReader.h"
+#include "support/FileText.h"
 
 // Any file in place of the store is either read or refused with a one-line reason, and the
 // read-only look never changes it.
@@ -20,8 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string reason;
     const auto values = slime::PrefsFileReader::read(path, reason);
     if (!values && (reason.empty() || reason.find('\n') != std::string::npos)) std::abort();
-    std::ifstream in(path, std::ios::binary);
-    const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (after != bytes) std::abort();
+    if (slime::contentOf(path) != bytes) std::abort();
     return 0;
 }

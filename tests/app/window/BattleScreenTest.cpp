@@ -2,8 +2,6 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <set>
 
 #include "ScreenNodes.h"
@@ -11,6 +9,7 @@
 #include "VirtualDisplay.h"
 #include "WindowRun.h"
 #include "platform/json/Json.h"
+#include "support/FileText.h"
 
 namespace slime::test {
 namespace {
@@ -47,9 +46,7 @@ std::vector<ScreenNode> chineseLabels(const std::vector<ScreenNode>& nodes) {
 }
 
 std::string firstBossPicture() {
-    std::ifstream in(std::string(SLIME_DATA_DIR) + "/bosses.json");
-    const auto bosses = parseJson(
-        std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+    const auto bosses = parseJson(contentOf(std::string(SLIME_DATA_DIR) + "/bosses.json"));
     if (!bosses || bosses->items().empty() || bosses->items()[0].find("sprite") == nullptr) {
         return {};
     }

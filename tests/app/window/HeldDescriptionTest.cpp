@@ -5,7 +5,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 #include "ScreenNodes.h"
 #include "ShotArea.h"
@@ -14,6 +13,7 @@
 #include "platform/json/Json.h"
 #include "platform/json/JsonWriter.h"
 #include "scenes/BattleLayout.h"
+#include "support/FileText.h"
 
 namespace slime::test {
 namespace {
@@ -23,11 +23,6 @@ namespace fs = std::filesystem;
 // Three skills on the first boss: the first icon's description hangs over the two icons below
 // it and over the first card, all of which come later in the tree.
 constexpr const char* heldSkill = "冰霜新星";
-
-std::string contentOf(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 // A copy of the shipped data whose first boss casts skills; the `--data` option for it.
 std::vector<std::string> skilledFirstBoss(const WindowRun& run) {

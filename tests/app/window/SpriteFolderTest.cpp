@@ -1,14 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "PngImage.h"
 #include "WindowRun.h"
 #include "platform/json/Json.h"
 #include "support/ChildProcess.h"
+#include "support/FileText.h"
 
 namespace slime::test {
 namespace {
@@ -35,9 +34,7 @@ std::map<std::string, std::string> namedPictures() {
     std::map<std::string, std::string> names;
     for (const auto& entry : fs::directory_iterator(dataDir)) {
         if (entry.path().extension() == ".json") {
-            std::ifstream in(entry.path());
-            const auto json = parseJson(
-                std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()});
+            const auto json = parseJson(contentOf(entry.path()));
             if (json) {
                 collect(*json, entry.path().filename().string(), names);
             }

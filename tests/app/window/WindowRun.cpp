@@ -1,8 +1,5 @@
 #include "WindowRun.h"
 
-#include <gtest/gtest.h>
-#include <stdlib.h>
-
 #include <chrono>
 #include <cstdlib>
 #include <fstream>
@@ -13,13 +10,6 @@
 namespace slime::test {
 
 namespace fs = std::filesystem;
-
-WindowRun::WindowRun() {
-    std::string pattern = (fs::path(::testing::TempDir()) / "slime-window-XXXXXX").string();
-    dir_ = ::mkdtemp(pattern.data());
-}
-
-WindowRun::~WindowRun() { fs::remove_all(dir_); }
 
 std::string WindowRun::script(const std::string& steps) const {
     const fs::path path = file("steps.script");

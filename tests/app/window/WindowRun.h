@@ -7,6 +7,7 @@
 
 #include "PngImage.h"
 #include "support/ChildProcess.h"
+#include "support/TempFolder.h"
 
 namespace slime::test {
 
@@ -14,12 +15,7 @@ namespace slime::test {
 // a virtual display.
 class WindowRun {
 public:
-    WindowRun();
-    ~WindowRun();
-    WindowRun(const WindowRun&) = delete;
-    WindowRun& operator=(const WindowRun&) = delete;
-
-    std::filesystem::path file(const std::string& name) const { return dir_ / name; }
+    std::filesystem::path file(const std::string& name) const { return folder_.path() / name; }
     std::string store() const { return file("prefs.db").string(); }
     // Writes a script file and answers its path.
     std::string script(const std::string& steps) const;
@@ -41,7 +37,7 @@ private:
     std::unique_ptr<ChildProcess> launch(std::vector<std::string> args, const std::string& display,
                                          bool skipTitle) const;
 
-    std::filesystem::path dir_;
+    TempFolder folder_;
 };
 
 }  // namespace slime::test

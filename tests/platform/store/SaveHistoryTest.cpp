@@ -3,7 +3,6 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 
 #include "platform/store/PrefsContent.h"
@@ -12,6 +11,7 @@
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
 #include "platform/time/DateTime.h"
+#include "support/FileText.h"
 #include "support/TempFolder.h"
 
 namespace slime {
@@ -113,8 +113,7 @@ TEST_F(SaveHistoryTest, AStoreFileDeletedUnderTheGameIsWrittenAnewAndOneReplaced
     fs::rename(other, path_);
     EXPECT_FALSE(history_.replaceWith({{"Exp", PrefsValue(std::string("8"))}}, error));
     EXPECT_NE(error.find("replaced by another file"), std::string::npos) << error;
-    std::ifstream in(path_);
-    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "not ours");
+    EXPECT_EQ(contentOf(path_), "not ours");
     EXPECT_EQ(store_->getString("Exp"), "7");
 }
 

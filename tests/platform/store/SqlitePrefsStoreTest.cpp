@@ -225,14 +225,14 @@ TEST_P(ForeignFileTest, IsRefusedAndLeftByteForByte) {
     TempFolder folder;
     std::string path = folder.file("prefs.db");
     GetParam().make(path);
-    std::string before = bytesOf(path);
+    std::string before = contentOf(path);
     std::set<std::string> filesBefore = namesIn(folder.path());
 
     std::string error;
     EXPECT_EQ(SqlitePrefsStore::open(path, &error), nullptr);
     EXPECT_NE(error.find(path), std::string::npos) << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
-    EXPECT_EQ(bytesOf(path), before);
+    EXPECT_EQ(contentOf(path), before);
     EXPECT_EQ(namesIn(folder.path()), filesBefore);
 }
 

@@ -5,13 +5,13 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
 #include "platform/store/SqlitePrefsStore.h"
+#include "support/FileText.h"
 
 // Another program's view of a store file, for the store's tests.
 namespace slime {
@@ -19,11 +19,6 @@ namespace slime {
 inline constexpr const char* kPublishedSchema =
     "CREATE TABLE prefs(key TEXT PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN "
     "('int','float','text')), value NOT NULL)";
-
-inline std::string bytesOf(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 inline void writeBytes(const std::string& path, const std::string& bytes) {
     std::ofstream(path, std::ios::binary) << bytes;

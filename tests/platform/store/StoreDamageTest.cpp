@@ -27,7 +27,7 @@ protected:
             store->setString("Exp", "42");
             ASSERT_TRUE(store->flush()) << store->lastError();
         }
-        std::string file = bytesOf(path_);
+        std::string file = contentOf(path_);
         file.replace(offset, bytes.size(), bytes);
         writeBytes(path_, file);
     }
@@ -54,14 +54,14 @@ TEST_F(StoreDamageTest, ADamagedHeaderIsRefusedBeforeAnythingIsWrittenAtEverySta
         SCOPED_TRACE(damage.field);
         for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(path_ + suffix);
         ASSERT_NO_FATAL_FAILURE(makeDamaged(damage.offset, damage.bytes));
-        const std::string before = bytesOf(path_);
+        const std::string before = contentOf(path_);
         for (int start = 0; start < 2; ++start) {
             std::string error;
             SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
             EXPECT_EQ(SqlitePrefsStore::open(path_, &error, &failure), nullptr);
             EXPECT_NE(error.find("damaged header"), std::string::npos) << error;
             EXPECT_EQ(failure, SqlitePrefsStore::OpenFailure::Refused);
-            EXPECT_EQ(bytesOf(path_), before);
+            EXPECT_EQ(contentOf(path_), before);
             // Beside it only the record of whose log it was, from the game that made it.
             EXPECT_EQ(namesIn(folder_.path()),
                       (std::set<std::string>{"prefs.db", "prefs.db-wal-owner"}));
@@ -74,7 +74,7 @@ TEST_F(StoreDamageTest, ADamagedHeaderIsRefusedBeforeAnythingIsWrittenAtEverySta
 TEST_F(StoreDamageTest, AFileThatFailsItsIntegrityCheckIsKeptAsABackupAndWrittenAnew) {
     ASSERT_NO_FATAL_FAILURE(makeDamaged(32, std::string("\0\0\x10\0\0\0\0\x05", 8)));
     ASSERT_NE(queryText(path_, "PRAGMA integrity_check"), "ok");
-    const std::string damaged = bytesOf(path_);
+    const std::string damaged = contentOf(path_);
 
     auto store = openOrFail(path_);
     ASSERT_NE(store, nullptr);
@@ -85,7 +85,7 @@ TEST_F(StoreDamageTest, AFileThatFailsItsIntegrityCheckIsKeptAsABackupAndWritten
     ASSERT_EQ(backups.size(), 1u);
     EXPECT_EQ(backups.front().kind, StoreBackups::Kind::Replaced);
     EXPECT_NE(notice.find(backups.front().path), std::string::npos) << notice;
-    EXPECT_EQ(bytesOf(backups.front().path), damaged);
+    EXPECT_EQ(contentOf(backups.front().path), damaged);
 
     EXPECT_EQ(store->getString("Exp"), "42");
     EXPECT_EQ(store->keys().size(), 21u);

@@ -107,7 +107,7 @@ TEST(StoreLogOwner, AKilledGamesLogIsReplayedOnlyIntoItsOwnFile) {
             ASSERT_TRUE(game.ready());
             if (crash.replaced) replaceWithAnother(folder, path);
             if (crash.unrecorded) fs::remove(StoreLogOwner::recordPath(path));
-            log = bytesOf(path + "-wal");
+            log = contentOf(path + "-wal");
             ASSERT_FALSE(log.empty()) << "the flushes are in the log";
         }
 
@@ -118,7 +118,7 @@ TEST(StoreLogOwner, AKilledGamesLogIsReplayedOnlyIntoItsOwnFile) {
         if (crash.replaced) {
             EXPECT_EQ(store->keys(), std::vector<std::string>{"Exp"});
             ASSERT_EQ(kept.size(), 1u);
-            EXPECT_TRUE(bytesOf(kept[0]) == log) << "the log is kept byte for byte";
+            EXPECT_TRUE(contentOf(kept[0]) == log) << "the log is kept byte for byte";
             EXPECT_NE(store->openNotice().find("not replayed"), std::string::npos)
                 << store->openNotice();
             EXPECT_EQ(store->openNotice().find('\n'), std::string::npos);
@@ -165,8 +165,8 @@ TEST(StoreLogOwner, ASecondGameBesideARunningOneOnAnotherFileIsToldItIsInUse) {
         } else {
             replaceWithAnother(folder, path);
         }
-        const std::string file = bytesOf(path);
-        const std::string log = bytesOf(path + "-wal");
+        const std::string file = contentOf(path);
+        const std::string log = contentOf(path + "-wal");
 
         std::string error;
         SqlitePrefsStore::OpenFailure failure = SqlitePrefsStore::OpenFailure::None;
@@ -174,8 +174,8 @@ TEST(StoreLogOwner, ASecondGameBesideARunningOneOnAnotherFileIsToldItIsInUse) {
         EXPECT_EQ(failure, SqlitePrefsStore::OpenFailure::InUse) << error;
         EXPECT_NE(error.find("is in use by another copy of the game"), std::string::npos) << error;
         EXPECT_EQ(fs::exists(path), !c.deleted) << "no file is left where there was none";
-        EXPECT_TRUE(bytesOf(path) == file) << "the new file is left as it was";
-        EXPECT_TRUE(bytesOf(path + "-wal") == log) << "so is the running game's log";
+        EXPECT_TRUE(contentOf(path) == file) << "the new file is left as it was";
+        EXPECT_TRUE(contentOf(path + "-wal") == log) << "so is the running game's log";
 
         // The running game goes on as before: a deleted file is written anew at its flush.
         if (c.deleted) {

@@ -116,11 +116,11 @@ TEST_F(StoreSafetyTest, TriggersViewsAndForeignTablesAreRefusedAndLeftByteForByt
         TempFolder folder;
         const std::string path = folder.file("prefs.db");
         runSql(path, std::string(kPublishedSchema) + "; " + extra);
-        const std::string before = bytesOf(path);
+        const std::string before = contentOf(path);
         std::string error;
         EXPECT_EQ(SqlitePrefsStore::open(path, &error), nullptr);
         EXPECT_NE(error.find("that is not the game's"), std::string::npos) << error;
-        EXPECT_EQ(bytesOf(path), before);
+        EXPECT_EQ(contentOf(path), before);
         EXPECT_EQ(namesIn(folder.path()), std::set<std::string>{"prefs.db"});
     }
 }
@@ -184,12 +184,12 @@ TEST_F(StoreSafetyTest, AStoreReplacedUnderTheGameIsNotWrittenOver) {
     const std::string other = folder_.file("other.db");
     runSql(other, std::string(kPublishedSchema) + "; INSERT INTO prefs VALUES('Exp','text','9');");
     fs::rename(other, path_);
-    const std::string before = bytesOf(path_);
+    const std::string before = contentOf(path_);
 
     store->setString("Exp", "6");
     EXPECT_FALSE(store->flush());
     EXPECT_NE(store->lastError().find("was replaced"), std::string::npos) << store->lastError();
-    EXPECT_EQ(bytesOf(path_), before);
+    EXPECT_EQ(contentOf(path_), before);
     EXPECT_EQ(store->dirtyCount(), 1u);
 }
 

@@ -49,14 +49,14 @@ protected:
             victim->setString("Exp", "1");
             ASSERT_TRUE(victim->flush());
         }
-        victimBefore_ = bytesOf(victim_);
+        victimBefore_ = contentOf(victim_);
         fs::remove(path_ + GetParam().suffix);
         fs::create_symlink(victim_, path_ + GetParam().suffix);
     }
 
     void expectVictimUntouched() {
         EXPECT_EQ(fs::exists(victim_), GetParam().victimExists);
-        EXPECT_EQ(bytesOf(victim_), victimBefore_);
+        EXPECT_EQ(contentOf(victim_), victimBefore_);
         EXPECT_FALSE(fs::exists(victim_ + "-wal"));
     }
 
