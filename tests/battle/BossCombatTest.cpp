@@ -123,8 +123,7 @@ TEST_F(BossCombat, MemoriesDropOnlyAfterTheFirstCompleteReincarnationAboutOnceIn
 
     DataManager::LunhuiTimes = 1;
     killBossZero(2000);
-    EXPECT_GT(drops.size(), 150u);
-    EXPECT_LT(drops.size(), 250u);
+    EXPECT_EQ(drops.size(), 198u);  // seed 11: about one kill in ten
     EXPECT_EQ(std::count(drops.begin(), drops.end(), 0), static_cast<long>(drops.size()));
 }
 

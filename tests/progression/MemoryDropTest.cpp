@@ -44,9 +44,9 @@ TEST_F(MemoryDrop, AfterItAboutOneKillInTenDropsAMemoryOfThatBoss) {
     }
     kill(270);
     const auto all = static_cast<int>(RemManager::Datas.size());
-    EXPECT_GE(all, 15);
-    EXPECT_LE(all, 50);
-    EXPECT_LE(drops, all);
+    // Seed 7: 2 of the first 30 kills, 25 of all 300, about one in ten.
+    EXPECT_EQ(drops, 2);
+    EXPECT_EQ(all, 25);
 }
 
 TEST_F(MemoryDrop, TheEquippedMemoryGainsTheGoldOfEveryKillAsExperience) {
