@@ -64,8 +64,9 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
 
     CurrencyBar::build(canvas);
     PanelControl& panels = PanelsLayout::build(canvas);
-    GameObject& battlePanel = panels.panels.front()->gameObject();
-    MemoryPanelLayout::build(panels.panels.at(3)->gameObject(), templates, content);
+    GameObject& battlePanel = panels.panels.at(MainPanel::Battle)->gameObject();
+    MemoryPanelLayout::build(panels.panels.at(MainPanel::Memories)->gameObject(), templates,
+                             content);
 
     GameObject& battleObject = UiNodes::node(canvas, "BattleManager", {0, 0}, {0, 0});
     BattleManager& battle = battleObject.addComponent<BattleManager>();
@@ -75,17 +76,19 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     battle.UnitScroll = &CardTemplate::build(templates);
     battle.FlowTextTemplate = &BossView::buildFlowTextTemplate(templates);
 
-    DNAPanelLayout::build(*panels.panels[1]->gameObject().getComponent<DNAPanel>(), templates);
-    GameObject& roomPanel = panels.panels[2]->gameObject();
+    DNAPanelLayout::build(
+        *panels.panels.at(MainPanel::Genes)->gameObject().getComponent<DNAPanel>(), templates);
+    GameObject& roomPanel = panels.panels.at(MainPanel::Rooms)->gameObject();
     SelectRoomPanel& rooms = *roomPanel.getComponent<SelectRoomPanel>();
     RoomsLayout::build(rooms, canvas, templates);
     data.restartBattle = &BattleManager::Reborn;
     data.emptyRooms = [&rooms] { rooms.onreborn(); };
-    data.showFirstPanel = [&panels] { panels.selectpanel(0); };
+    data.showFirstPanel = [&panels] { panels.selectpanel(MainPanel::Battle); };
     data.saveBattle = &BattleManager::saveRoster;
     data.saveRooms = &SelectRoomPanel::saveRooms;
     data.saveMemories = &RemManager::Save;
-    OtherPanel& other = *panels.panels.back()->gameObject().getComponent<OtherPanel>();
+    OtherPanel& other =
+        *panels.panels.at(MainPanel::Other)->gameObject().getComponent<OtherPanel>();
     data.showAdTickets = [&other] { other.refreshAdTimes(); };
     OtherPanelLayout::buildDialog(canvas, other);
     other.lunhuiP = &LunhuiDialog::build(canvas);

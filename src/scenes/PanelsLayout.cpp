@@ -20,7 +20,9 @@ namespace slime {
 
 namespace {
 
-constexpr std::array<const char*, 5> captions{"战斗", "基因", "孵化", "记忆", "其他"};
+// In the order of MainPanel.
+constexpr std::array<const char*, MainPanel::count> captions{"战斗", "基因", "孵化", "记忆",
+                                                             "其他"};
 constexpr float buttonWidth = BattleLayout::width / captions.size();
 constexpr float barHeight = BattleLayout::bottomBarHeight;
 constexpr Color barTint{70, 90, 120, 255};
@@ -38,15 +40,15 @@ IPanel& addPanel(GameObject& area, int index) {
                        {BattleLayout::width, BattleLayout::mainHeight}, BattleLayout::paper)
             .gameObject();
     switch (index) {
-        case 0:
+        case MainPanel::Battle:
             return panel.addComponent<PlayerPanel>();
-        case 1:
+        case MainPanel::Genes:
             return panel.addComponent<DNAPanel>();
-        case 2:
+        case MainPanel::Rooms:
             return panel.addComponent<SelectRoomPanel>();
-        case 3:
+        case MainPanel::Memories:
             return panel.addComponent<StorePanel>();
-        case 4:
+        case MainPanel::Other:
             return OtherPanelLayout::build(panel);
         default:
             return panel.addComponent<IPanel>();

@@ -93,7 +93,7 @@ void OtherPanel::showReborn() {
 
 void OtherPanel::Reborn(std::int64_t p) {
     cancelclick();
-    if (PanelControl::ins != nullptr) PanelControl::ins->selectpanel(0);
+    if (PanelControl::ins != nullptr) PanelControl::ins->selectpanel(MainPanel::Battle);
     DataManager::Reborn(p);
 }
 

@@ -9,6 +9,17 @@
 
 namespace slime {
 
+// The battle screen's main panels in the order of their bottom buttons: the index of each in
+// PanelControl's lists and the one selectpanel() takes.
+struct MainPanel {
+    static constexpr int Battle = 0;
+    static constexpr int Genes = 1;
+    static constexpr int Rooms = 2;
+    static constexpr int Memories = 3;
+    static constexpr int Other = 4;
+    static constexpr int count = 5;
+};
+
 // The switcher of the battle screen's main panels, one per screen, and the one way to show a
 // tip. Exactly one panel stands in the main area; the others are parked off-screen and two
 // panels only ever exchange places, so switching creates and destroys nothing.
@@ -16,7 +27,7 @@ class PanelControl : public Component {
 public:
     static PanelControl* ins;
 
-    // Index 0 is shown when the screen is created.
+    // The first is shown when the screen is created.
     std::vector<IPanel*> panels;
     // The bottom button of each panel, same indexing.
     std::vector<GameObject*> btns;

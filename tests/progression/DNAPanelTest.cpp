@@ -11,6 +11,7 @@
 #include "progression/DNAView.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/PanelControl.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
@@ -24,7 +25,7 @@ class GenePanel : public GameOnStore {
 protected:
     GenePanel() {
         start();
-        PanelControl::ins->selectpanel(1);
+        PanelControl::ins->selectpanel(MainPanel::Genes);
     }
 
     static DNAPanel& panel() { return *DNAPanel::dnap; }
@@ -184,8 +185,8 @@ TEST_F(GenePanel, OpeningThePanelEmptiesTheBoxHidesTheRowAndRefreshesEveryEntry)
     // The species leaves the roster behind the panel's back, as a reset does.
     breed(1);
     BattleManager::battleunitsdic.erase(idOf(1));
-    PanelControl::ins->selectpanel(0);
-    PanelControl::ins->selectpanel(1);
+    PanelControl::ins->selectpanel(MainPanel::Battle);
+    PanelControl::ins->selectpanel(MainPanel::Genes);
     EXPECT_EQ(caption(), "空的");
     EXPECT_EQ(box().btntext->color(), red);
     EXPECT_EQ(box().leveupbtn->actionCount(), 0U);

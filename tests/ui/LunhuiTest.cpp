@@ -11,6 +11,7 @@
 #include "state/StaticStr.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanel.h"
+#include "ui/PanelControl.h"
 
 namespace slime {
 namespace {
@@ -31,7 +32,7 @@ protected:
         DataManager::intdic.set("经验获取", 4);
         recordOf("slime01").dnadata->intparams = {1, 2, 3, 4};
         DataManager::ExtraSkillGetTimes = 5;
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
     }
 
     static LunhuiPanel& dialog() { return *OtherPanel::ins->lunhuiP; }
@@ -111,7 +112,7 @@ TEST_F(Reincarnation, EitherKindResetsTheRunTheResearchAndTheHistory) {
         SelectRoomPanel::ins->selectvoid(*SelectRoomPanel::ins->curroom);
         SelectRoomPanel::ins->confirmclick();
         SelectRoomPanel::ins->selectunitover(*cardOf("slime02"));
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
         DataManager::Lunhui(0, whole);
         EXPECT_EQ(DataManager::dna, 0);
         EXPECT_EQ(DataManager::coin, 0);
@@ -124,7 +125,7 @@ TEST_F(Reincarnation, EitherKindResetsTheRunTheResearchAndTheHistory) {
         EXPECT_EQ(DataManager::hislvdic.get("slime01"), 1);
         EXPECT_EQ(battle().BattleUnits.size(), 1U);
         EXPECT_TRUE(SelectRoomPanel::ins->roomlist.empty());
-        EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels.front());
+        EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels.at(MainPanel::Battle));
         // The reset is saved at once.
         EXPECT_EQ(store.getString("dna"), "0");
         EXPECT_EQ(store.getString("intdic"), "{}");
@@ -153,7 +154,7 @@ TEST_F(Reincarnation, OnlyACompleteOneRaisesTheDifficultyThePriceCutAndTheOfflin
     EXPECT_EQ(battle().boss->bdr.bossid, 0);
     EXPECT_EQ(battle().boss->bdr.life, 600);
     EXPECT_EQ(OtherPanel::ins->LunhuiTimes->text(), "完整轮回：0");
-    PanelControl::ins->selectpanel(4);
+    PanelControl::ins->selectpanel(MainPanel::Other);
     EXPECT_EQ(OtherPanel::ins->LunhuiTimes->text(), "完整轮回：1");
 }
 

@@ -30,7 +30,7 @@ protected:
         AdNetwork::setCurrent(&ads);
         ads.init({kAdAppId, kAdAppName}, nullptr);
         game = std::make_unique<StartedGame>(store);
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
     }
     ~OtherPanelAdTest() override {
         game.reset();

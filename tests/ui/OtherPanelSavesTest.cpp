@@ -31,7 +31,7 @@ protected:
         GameProcessState::reset();
         Clipboard::setCurrent(&clipboard);
         game = std::make_unique<StartedGame>(store);
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
     }
     void TearDown() override {
         game.reset();

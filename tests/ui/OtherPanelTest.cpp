@@ -31,7 +31,7 @@ protected:
     void startGame() {
         game.reset();
         game = std::make_unique<StartedGame>(store);
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
     }
 
     OtherPanel& other() const { return *OtherPanel::ins; }
@@ -114,10 +114,10 @@ TEST_F(OtherPanelTest, TheRebornPagePaysThePointsItShowed) {
 
         EXPECT_EQ(DataManager::dna - before, c.factor * shown);
         EXPECT_FALSE(dialogShown());
-        EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels.front());
+        EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels.at(MainPanel::Battle));
         EXPECT_EQ(other().AdTimes->text(), c.ticketsShown);
         EXPECT_EQ(BattleManager::ins->BattleUnits.size(), 1u);
-        PanelControl::ins->selectpanel(4);
+        PanelControl::ins->selectpanel(MainPanel::Other);
     }
 }
 
@@ -204,8 +204,8 @@ TEST_F(OtherPanelTest, TheDamageSwitchHidesThenShowsTheNumbersAndIsSaved) {
 TEST_F(OtherPanelTest, TheCountersShowWhenThePanelOpens) {
     DataManager::LunhuiTimes = 3;
     DataManager::AdTime = 12;
-    PanelControl::ins->selectpanel(0);
-    PanelControl::ins->selectpanel(4);
+    PanelControl::ins->selectpanel(MainPanel::Battle);
+    PanelControl::ins->selectpanel(MainPanel::Other);
     EXPECT_EQ(other().LunhuiTimes->text(), "完整轮回：3");
     EXPECT_EQ(other().AdTimes->text(), "广告券：12");
 }

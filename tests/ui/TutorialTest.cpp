@@ -169,14 +169,15 @@ TEST_F(GuidedTutorial, TapsInsideTheHolesWalkToTheEndWhileTapsOutsideChangeNothi
     for (std::size_t step = 0; step < steps; ++step) {
         ASSERT_TRUE(overlay().active) << step;
         const Vec4 sides = hole();
-        const int panel = PanelControl::ins->curpanel == PanelControl::ins->panels[0] ? 0 : 1;
+        const IPanel* const shown = PanelControl::ins->curpanel;
         tap({sides.x - 5 < 0 ? sides.z + 5 : sides.x - 5, (sides.y + sides.w) / 2});
         EXPECT_EQ(hole(), sides) << "a tap outside does not advance";
-        EXPECT_EQ(PanelControl::ins->curpanel == PanelControl::ins->panels[0] ? 0 : 1, panel);
+        EXPECT_EQ(PanelControl::ins->curpanel, shown);
         tap({(sides.x + sides.z) / 2, (sides.y + sides.w) / 2});
     }
     EXPECT_FALSE(overlay().active) << "the last target ends the tutorial";
-    EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels[0]) << "back in the battle";
+    EXPECT_EQ(PanelControl::ins->curpanel, PanelControl::ins->panels.at(MainPanel::Battle))
+        << "back in the battle";
 }
 
 TEST_F(GuidedTutorial, APressBesideTheCardReleasedOnItOpensNothingAndStaysOnTheCard) {
