@@ -2,13 +2,12 @@
 #include <sys/mount.h>
 
 #include <algorithm>
-#include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <thread>
+#include <string>
 
 #include "platform/json/Json.h"
 #include "platform/store/PrefsFileReader.h"
@@ -117,13 +116,22 @@ TEST_F(HeadlessProcessTest, SigintStopsALongAdvance) {
     ChildProcess child(headless(folder_.path() / "prefs.db"));
     child.send("advance 0.1");
     ASSERT_TRUE(ok(answer(child)));
-    child.send("advance 9000000 0.01");  // hours of frames
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    // 90 million frames: the signal comes once the first tenth of them has run, however fast
+    // the build, and lands in the other nine.
+    child.send("advance 900000 0.01 progress");
+    const auto tenth = child.readErrorLine(120);
+    ASSERT_TRUE(tenth && tenth->starts_with("slime: advance 10 %")) << tenth.value_or("");
 
     child.signal(SIGINT);
     const JsonValue stopped = answer(child);
-    EXPECT_FALSE(ok(stopped));
-    EXPECT_TRUE(stopped.find("error")->asString()->starts_with("stopped by a shutdown signal"));
+    const JsonValue* said = stopped.isObject() ? stopped.find("error") : nullptr;
+    ASSERT_TRUE(said != nullptr && said->asString() != nullptr) << writeJson(stopped);
+    const std::string error = *said->asString();
+    const std::string stoppedAfter = "stopped by a shutdown signal after ";
+    ASSERT_TRUE(error.starts_with(stoppedAfter)) << error;
+    const long long frames = std::stoll(error.substr(stoppedAfter.size()));
+    EXPECT_GE(frames, 9'000'000);
+    EXPECT_LT(frames, 90'000'000);
     EXPECT_EQ(child.wait(), 0);
 }
 

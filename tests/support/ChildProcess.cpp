@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
+#include <utility>
 
 namespace slime::test {
 namespace {
@@ -24,6 +25,28 @@ std::chrono::steady_clock::time_point after(double seconds) {
     return std::chrono::steady_clock::now() +
            std::chrono::duration_cast<std::chrono::steady_clock::duration>(
                std::chrono::duration<double>(seconds));
+}
+
+// The next line of `fd` without its newline, `pending` holding what was read beyond it.
+std::optional<std::string> lineFrom(int fd, std::string& pending, double seconds) {
+    const auto deadline = after(seconds);
+    for (;;) {
+        if (const auto newline = pending.find('\n'); newline != std::string::npos) {
+            std::string line = pending.substr(0, newline);
+            pending.erase(0, newline + 1);
+            return line;
+        }
+        pollfd wanted{fd, POLLIN, 0};
+        if (::poll(&wanted, 1, remainingMs(deadline)) <= 0) {
+            return std::nullopt;
+        }
+        char buffer[4096];
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got <= 0) {
+            return std::nullopt;
+        }
+        pending.append(buffer, static_cast<std::size_t>(got));
+    }
 }
 
 }  // namespace
@@ -97,24 +120,11 @@ void ChildProcess::closeInput() {
 }
 
 std::optional<std::string> ChildProcess::readLine(double seconds) {
-    const auto deadline = after(seconds);
-    for (;;) {
-        if (const auto newline = pending_.find('\n'); newline != std::string::npos) {
-            std::string line = pending_.substr(0, newline);
-            pending_.erase(0, newline + 1);
-            return line;
-        }
-        pollfd wanted{out_, POLLIN, 0};
-        if (::poll(&wanted, 1, remainingMs(deadline)) <= 0) {
-            return std::nullopt;
-        }
-        char buffer[4096];
-        const ssize_t got = ::read(out_, buffer, sizeof buffer);
-        if (got <= 0) {
-            return std::nullopt;
-        }
-        pending_.append(buffer, static_cast<std::size_t>(got));
-    }
+    return lineFrom(out_, pending_, seconds);
+}
+
+std::optional<std::string> ChildProcess::readErrorLine(double seconds) {
+    return lineFrom(err_, pendingErrors_, seconds);
 }
 
 void ChildProcess::signal(int signalNumber) { ::kill(pid_, signalNumber); }
@@ -136,7 +146,8 @@ std::optional<int> ChildProcess::wait(double seconds) {
 }
 
 std::string ChildProcess::errorOutput() {
-    std::string text;
+    std::string text = std::move(pendingErrors_);
+    pendingErrors_.clear();
     char buffer[4096];
     ssize_t got = 0;
     while ((got = ::read(err_, buffer, sizeof buffer)) > 0) {

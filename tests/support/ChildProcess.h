@@ -24,11 +24,13 @@ public:
     // The next line of stdout without its newline; nothing at end of output or after
     // `seconds` without one.
     std::optional<std::string> readLine(double seconds = 20);
+    // The same on stderr: what a test waits for when the child reports its progress there.
+    std::optional<std::string> readErrorLine(double seconds = 20);
     void signal(int signalNumber);
     // The exit status; nothing when the child did not exit by itself in time, or was killed
     // by a signal (it is killed then).
     std::optional<int> wait(double seconds = 20);
-    // Everything the child wrote on stderr (after wait).
+    // Everything the child wrote on stderr that readErrorLine() did not take (after wait).
     std::string errorOutput();
 
 private:
@@ -37,6 +39,7 @@ private:
     int out_ = -1;
     int err_ = -1;
     std::string pending_;
+    std::string pendingErrors_;
     bool exited_ = false;
 };
 

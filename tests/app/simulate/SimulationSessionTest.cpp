@@ -5,7 +5,6 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/simulate/BotChoice.h"
@@ -257,9 +256,11 @@ TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {
 TEST(SimulationProgram, CtrlCStopsTheRunsAndStillWritesTheReportMarkedInterrupted) {
     TempFolder folder;
     const std::string report = folder.file("report");
-    test::ChildProcess child({SLIME_HEADLESS_BINARY, "simulate", "--hours", "1000", "--seed", "1,2",
-                              "--report", report});
-    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    test::ChildProcess child(
+        {SLIME_HEADLESS_BINARY, "simulate", "--hours", "50", "--seed", "1,2", "--report", report});
+    // The first tenth of the first run is done: the signal comes nine tenths before its end.
+    const auto tenth = child.readErrorLine(120);
+    ASSERT_TRUE(tenth && tenth->starts_with("slime: greedy seed 1 [")) << tenth.value_or("");
     child.signal(SIGINT);
     ASSERT_EQ(child.wait(30), 0) << child.errorOutput();
     const std::string first = child.readLine().value_or("");
