@@ -61,18 +61,18 @@ TEST(SkillContent, SkillNamesOfTheOtherFilesAreChecked) {
         const char* expected;  // after "<folder>/"
     } cases[] = {
         {"species.json",
-         [](JsonValue all) {
+         [](const JsonValue& all) {
              return withEntry(all, 0,
                               [](JsonValue& e) { e.set("skill1", JsonValue::string("nope")); });
          },
          R"(species.json: entry 0 ("slime01"): field "skill1": no skill has the id "nope")"},
         {"species.json",
-         [](JsonValue all) {
+         [](const JsonValue& all) {
              return withEntry(all, 1, [](JsonValue& e) { e.set("skill2", *e.find("skill1")); });
          },
          R"(species.json: entry 1 ("slime02"): field "skill2": must differ from skill1)"},
         {"species.json",
-         [](JsonValue all) {
+         [](const JsonValue& all) {
              return withEntry(all, 3, [](JsonValue& e) {
                  e.set("skill1", JsonValue::string("fengqie"));
                  e.set("skill2", JsonValue::string("kuangyan"));
@@ -92,7 +92,7 @@ TEST(SkillContent, SkillNamesOfTheOtherFilesAreChecked) {
          },
          R"(game.json: field "usableskilllist": element 2: is already element 0)"},
         {"bosses.json",
-         [](JsonValue all) {
+         [](const JsonValue& all) {
              return withEntry(all, 2, [](JsonValue& e) { e.set("skills", texts({"leiji"})); });
          },
          R"(bosses.json: entry 2 ("洞穴蝙蝠"): field "skills": no boss skill has the id "leiji")"},

@@ -21,7 +21,7 @@ constexpr const char* listPrice = "Canvas/ExSkillDialog/box/ListShow/Cost";
 // A copy of the shipped data whose bosses fall fast and carry no skill, and whose memories hold
 // one entry of the only kind, "获取技能消耗减少" at 25 % a level, of quality 0.
 std::string quickMemoryData(const TempFolder& folder) {
-    const std::string dir = folder.file("data");
+    std::string dir = folder.file("data");
     std::filesystem::copy(SLIME_DATA_DIR, dir, std::filesystem::copy_options::recursive);
     auto bosses = parseJson(contentOf(dir + "/bosses.json"));
     JsonValue changed = JsonValue::array();

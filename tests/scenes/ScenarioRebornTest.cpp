@@ -15,7 +15,7 @@ constexpr const char* rewardLine = "当前重生获得基因点";
 
 // A returning player's store: `tickets` ad tickets, some gene research and gene points.
 std::string preparedStore(const TempFolder& folder, std::int32_t tickets) {
-    const std::string path = folder.file("prefs.db");
+    std::string path = folder.file("prefs.db");
     std::string error;
     auto store = SqlitePrefsStore::open(path, &error);
     EXPECT_NE(store, nullptr) << error;

@@ -25,7 +25,7 @@ const JsonValue* overlayOf(const JsonValue& uiAnswer) {
 }
 
 // Everything a tap could change that the state shows.
-JsonValue withoutClock(JsonValue state) {
+JsonValue withoutClock(const JsonValue& state) {
     JsonValue kept = JsonValue::object();
     for (const auto& [name, value] : state.members()) {
         if (name != "Exp" && name != "boss" && name != "roster") kept.set(name, value);

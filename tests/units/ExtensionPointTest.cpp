@@ -17,7 +17,9 @@ class ExtensionPointTest : public testing::Test {
 protected:
     // A subscriber that notes its name when raised.
     Event<int>::Handler note(std::string name) {
-        return [this, name](int value) { log.push_back(name + std::to_string(value)); };
+        return [this, name = std::move(name)](int value) {
+            log.push_back(name + std::to_string(value));
+        };
     }
 
     Event<int> event;

@@ -165,13 +165,14 @@ void logEveryHitPoint(UnitDataRuntime& record, std::vector<std::string>& log) {
         return what + " " + std::to_string(value) + " at " + std::to_string(record.Count);
     };
     const auto hook = [&log, seen](std::string name) {
-        return [&log, seen, name](ScrollControl* card, const CountRef&, const CountRef& loss) {
+        return [&log, seen, name = std::move(name)](ScrollControl* card, const CountRef&,
+                                                    const CountRef& loss) {
             EXPECT_EQ(card, looseCard());
             log.push_back(seen(name, loss.getvalue()));
         };
     };
     const auto event = [&log, seen](std::string name) {
-        return [&log, seen, name](ScrollControl* card, std::int64_t amount) {
+        return [&log, seen, name = std::move(name)](ScrollControl* card, std::int64_t amount) {
             EXPECT_EQ(card, looseCard());
             log.push_back(seen(name, amount));
         };

@@ -49,6 +49,8 @@ private:
     struct Rests {
         Rests() = default;
         Rests(const Rests&) {}
+        // Forgets the stamps whatever it is assigned, itself included.
+        // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
         Rests& operator=(const Rests&) {
             first = second = nullptr;
             return *this;

@@ -12,6 +12,8 @@ class LifeToken {
 public:
     LifeToken() = default;
     LifeToken(const LifeToken&) {}
+    // Keeps its own token whatever it is assigned, itself included.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     LifeToken& operator=(const LifeToken&) { return *this; }
     ~LifeToken() = default;
 

@@ -47,7 +47,7 @@ public:
 private:
     static SubtreePart pathOnly(std::string path) {
         SubtreePart copy;
-        copy.path_ = std::move(path);
+        copy.path_.emplace(std::move(path));
         return copy;
     }
 

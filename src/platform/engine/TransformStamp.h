@@ -20,6 +20,8 @@ public:
     TransformStamp() = default;
     // A copy (of a component in a template) holds nothing: its object is another.
     TransformStamp(const TransformStamp&) {}
+    // Holds nothing after any assignment, of itself included.
+    // NOLINTNEXTLINE(bugprone-unhandled-self-assignment)
     TransformStamp& operator=(const TransformStamp&) {
         object_ = nullptr;
         return *this;

@@ -27,8 +27,7 @@ std::optional<std::string> SaveHistory::replaceWith(Values values, std::string& 
         if (!store_.replaceAll(std::move(values), error)) return std::nullopt;
         return std::string();
     }
-    const auto kept =
-        StoreBackups::keepReplaced(store_.path(), store_.everyValue(), wallClock_(), error);
+    auto kept = StoreBackups::keepReplaced(store_.path(), store_.everyValue(), wallClock_(), error);
     if (!kept) {
         error =
             "the save to be replaced cannot be kept as a backup (" + error + "); nothing changed";

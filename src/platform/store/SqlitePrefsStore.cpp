@@ -318,7 +318,7 @@ std::optional<std::string> SqlitePrefsStore::rebuild(
     std::optional<StoreLock>& lock, std::string& reason) {
     // The damaged file is kept as it is, and a new one with what was read from it takes its
     // place, locked before it has the name: no write ever goes into the damaged file.
-    const std::optional<std::string> kept =
+    std::optional<std::string> kept =
         StoreBackups::keepUnreadable(path, localNowReal().seconds, reason);
     if (!kept) return std::nullopt;
     std::optional<StoreLock> freshLock;

@@ -232,7 +232,7 @@ void StoreBackups::write(Kind kind, std::int64_t now, std::span<const PrefsEntry
 std::optional<std::string> StoreBackups::keepReplaced(const std::string& storePath,
                                                       std::span<const PrefsEntry> values,
                                                       std::int64_t now, std::string& error) {
-    const auto path = newPath(storePath, Kind::Replaced, now, error);
+    auto path = newPath(storePath, Kind::Replaced, now, error);
     if (!path || !writeFile(*path, values, error)) return std::nullopt;
     prune(storePath);
     return path;
@@ -240,7 +240,7 @@ std::optional<std::string> StoreBackups::keepReplaced(const std::string& storePa
 
 std::optional<std::string> StoreBackups::keepUnreadable(const std::string& storePath,
                                                         std::int64_t now, std::string& error) {
-    const auto target = newPath(storePath, Kind::Replaced, now, error);
+    auto target = newPath(storePath, Kind::Replaced, now, error);
     const std::string log = storePath + std::string(kLog);
     std::error_code ec;
     // The log first: once the file has its name, whatever reads it finds its log beside it.

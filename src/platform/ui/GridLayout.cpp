@@ -21,8 +21,9 @@ void GridLayout::place() {
     int cell = 0;
     for (const auto& child : self.children()) {
         if (!child->active) continue;
+        const int wholeRowsBefore = cell / perRow;
         const auto column = static_cast<float>(cell % perRow);
-        const auto row = static_cast<float>(cell / perRow);
+        const auto row = static_cast<float>(wholeRowsBefore);
         child->localPosition = {left + column * (cellSize_.x + spacing_),
                                 top + row * (cellSize_.y + spacing_)};
         ++cell;

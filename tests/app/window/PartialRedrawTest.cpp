@@ -115,8 +115,9 @@ Step changing(std::uint64_t content) {
 Frame cards(float shift, int count) {
     Frame frame{ground};
     for (int i = 0; i < count; ++i) {
+        const int row = i / 9;
         frame.push_back(
-            stripe(static_cast<float>(i % 9) * 26 + shift, static_cast<float>(i / 9) * 13 + shift));
+            stripe(static_cast<float>(i % 9) * 26 + shift, static_cast<float>(row) * 13 + shift));
     }
     return frame;
 }

@@ -231,7 +231,7 @@ TEST_F(AdNetworkTest, AdOutlivingItsNetworkFailsToShow) {
 
 TEST(AdNetworkCurrent, NoneUntilInstalled) {
     EXPECT_EQ(AdNetwork::current(), nullptr);
-    SimulatedAdNetwork network([](std::function<void()>) {}, {}, Random(1));
+    SimulatedAdNetwork network([](const std::function<void()>&) {}, {}, Random(1));
     AdNetwork::setCurrent(&network);
     EXPECT_EQ(AdNetwork::current(), &network);
     AdNetwork::setCurrent(nullptr);

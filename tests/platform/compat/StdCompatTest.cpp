@@ -89,6 +89,8 @@ TEST(StdCompatTest, WritesWhatTheNativeLibraryWrites) {
 template <typename Float>
 bool sameNumber(Float left, Float right) {
     if (std::isnan(left) || std::isnan(right)) return std::isnan(left) && std::isnan(right);
+    // The bits are what is compared: 0.0 and -0.0 must differ here.
+    // NOLINTNEXTLINE(bugprone-suspicious-memory-comparison)
     return std::memcmp(&left, &right, sizeof left) == 0;
 }
 

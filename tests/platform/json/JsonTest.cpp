@@ -191,8 +191,7 @@ TEST(JsonTest, MalformedTextsGiveAnErrorWithPosition) {
         R"("\ud800")",
         R"("\udc00")",
         R"("\ud800\u0041")",
-        "\"a\x01"
-        "b\"",
+        "\"a\001b\"",
         "\"tab\there\"",
         "\"\xff\"",
         "\"\xc0\xaf\"",

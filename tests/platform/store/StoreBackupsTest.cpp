@@ -58,7 +58,7 @@ protected:
 class OutsideFiles {
 public:
     std::string file(const std::string& name) {
-        const std::string path = folder_.file(name);
+        std::string path = folder_.file(name);
         std::ofstream(path) << kText;
         return path;
     }
