@@ -15,12 +15,13 @@ public:
     static constexpr const char* Name = "无效boss";
     static constexpr const char* maxLife = "999999999999999999999999999999999999";
 
-    // The definition with id `bossid` following `before`. It lives until the process-wide
-    // reset of the battle, which drops every record and memory that could point to it.
+    // The definition with id `bossid` following `before`. It lives until resetToDefaults(),
+    // which the process-wide reset calls once no scene, record or memory can point to it (not
+    // the battle scene's build: the scene it replaces lives on until the frame ends).
     static const BossDataStatic& make(const BossDataStatic& before, std::int32_t bossid);
     // How many were made since the last resetToDefaults().
     static std::size_t madeCount();
-    // Drops every one made: the battle's records that point to them are gone by then.
+    // Drops every one made.
     static void resetToDefaults();
 };
 

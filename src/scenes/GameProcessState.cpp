@@ -34,7 +34,6 @@ void GameProcessState::resetBattle() {
     DNADataM::resetToDefaults();
     RemManager::resetToDefaults();
     BattleManager::resetToDefaults();
-    NeverDyingBoss::resetToDefaults();
     BossMemoryHooks::resetToDefaults();
     SkillManager::resetToDefaults();
     PanelControl::ins = nullptr;
@@ -59,6 +58,7 @@ void GameProcessState::reset() {
     StorageDurability::setCloseMayLoseWrites(false);
     DontDestory::isFirstGame = true;
     GameContent::forgetLoaded();
+    NeverDyingBoss::resetToDefaults();
     InstalledPrefsStore::resetFallback();
     InstalledClipboard::resetFallback();
 }
