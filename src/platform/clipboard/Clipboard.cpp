@@ -12,6 +12,8 @@ bool Clipboard::appendText(std::string_view more) {
     return setText(whole);
 }
 
+// By value, as declared: an asynchronous override keeps `done` until the system answers.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void Clipboard::readText(TextRead done) { done(text()); }
 
 void Clipboard::setCurrent(Clipboard* clipboard) { InstalledClipboard::install(clipboard); }
