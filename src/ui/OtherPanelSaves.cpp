@@ -59,7 +59,7 @@ void OtherPanel::exportSave() {
 
 void OtherPanel::importSave() {
     // The panel that asked may be gone with its scene when a late answer comes.
-    Clipboard::current().readText([](std::optional<std::string> text) {
+    Clipboard::current().readText([](const std::optional<std::string>& text) {
         if (OtherPanel::ins != nullptr) OtherPanel::ins->importText(text);
     });
 }
