@@ -13,6 +13,7 @@ namespace slime {
 // What the command line asked for. Absent values mean "the default".
 struct AppOptions {
     bool help = false;
+    bool version = false;  // print the game's version and exit
     bool headless = false;
     bool validateData = false;
     bool listBackups = false;

@@ -127,6 +127,8 @@ bool takesValue(std::string_view option) {
 bool setFlag(std::string_view option, AppOptions& options) {
     if (option == "--help" || option == "-h") {
         options.help = true;
+    } else if (option == "--version") {
+        options.version = true;
     } else if (option == "--headless") {
         options.headless = true;
     } else if (option == "--skip-title") {
@@ -213,6 +215,7 @@ std::string CommandLine::usage() {
     return "usage: slime [--headless] [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS]\n"
            "             [--seed N] [--skip-title] [--screenshot FILE [--after SECONDS]]\n"
            "             [--script FILE]\n"
+           "       slime --version\n"
            "       slime --validate-data [--data DIR]\n"
            "       slime --export FILE [--store FILE]\n"
            "       slime --import FILE [--yes] [--store FILE]\n"
@@ -244,6 +247,7 @@ std::string CommandLine::usage() {
            "  --report DIR     write the report of the runs into DIR (summary.md, series.csv,\n"
            "                   charts as SVG), also when the runs were stopped by Ctrl-C\n"
            "  --sample S       game seconds between two samples of a run (default 60)\n"
+           "  --version        show the game's version\n"
            "  --help           show this text\n";
 }
 

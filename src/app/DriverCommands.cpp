@@ -12,6 +12,7 @@
 #include "app/ClipboardCommand.h"
 #include "app/DriverAnswer.h"
 #include "app/NodeSelector.h"
+#include "app/SettingCommand.h"
 #include "app/UiDump.h"
 #include "app/UiTree.h"
 #include "platform/ads/SimulatedAdNetwork.h"
@@ -64,6 +65,8 @@ const DriverCommands::Verb DriverCommands::verbTable[] = {
     {"key", true, [](DriverCommands& on, const DriverCommand& c) { return on.key(c); }},
     {"clipboard", true,
      [](DriverCommands&, const DriverCommand& c) { return ClipboardCommand::run(c); }},
+    {"setting", true,
+     [](DriverCommands&, const DriverCommand& c) { return SettingCommand::run(c); }},
 };
 
 const DriverCommands::AdAction DriverCommands::adTable[] = {

@@ -23,10 +23,12 @@
 #include "scenes/PanelsLayout.h"
 #include "scenes/RoomsLayout.h"
 #include "scenes/SaveBannerLayout.h"
+#include "scenes/SettingsPageLayout.h"
 #include "scenes/TutorialLayout.h"
 #include "scenes/UiNodes.h"
 #include "skills/ExSkill.h"
 #include "state/DataManager.h"
+#include "state/Settings.h"
 #include "ui/IPanel.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
@@ -91,6 +93,7 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
         *panels.panels.at(MainPanel::Other)->gameObject().getComponent<OtherPanel>();
     data.showAdTickets = [&other] { other.refreshAdTimes(); };
     OtherPanelLayout::buildDialog(canvas, other);
+    other.settingsPage = &SettingsPageLayout::build(canvas);
     other.lunhuiP = &LunhuiDialog::build(canvas);
     // Under the tips, so that a tip about the video shows over the dialog.
     OfflineDialog::build(canvas, battle);
@@ -103,10 +106,16 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
 
     data.bossdatas = content.bossList();
     BossObject& boss = *battle.boss;
-    data.applyDamageNumberSwitch = [&boss, &other](bool hide) {
+    auto showDamageSwitch = [&boss, &other](bool hide) {
         boss.sethide(hide);
-        if (hide) other.showhidedmg2(true);
+        other.showhidedmg2(hide);
     };
+    data.applyDamageNumberSwitch = showDamageSwitch;
+    canvas.own(Settings::onChange([showDamageSwitch](Settings::Name name) {
+        if (name == Settings::Name::damageNumbers) {
+            showDamageSwitch(!Settings::damageNumbersShown());
+        }
+    }));
     return {battleObject, roomPanel};
 }
 

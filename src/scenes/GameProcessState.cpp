@@ -22,6 +22,7 @@
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 #include "state/SaveTextCheck.h"
+#include "state/Settings.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
@@ -57,6 +58,7 @@ void GameProcessState::reset() {
     StorageDurability::setEvictable(false);
     StorageDurability::setCloseMayLoseWrites(false);
     DontDestory::isFirstGame = true;
+    Settings::reset();
     GameContent::forgetLoaded();
     NeverDyingBoss::resetToDefaults();
     InstalledPrefsStore::resetFallback();

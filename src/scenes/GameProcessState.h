@@ -13,11 +13,11 @@ public:
     // Everything a battle scene builds afresh; the battle scene's build calls it first.
     static void resetBattle();
     // A fresh process: resetBattle(), the driver's reporters and actions, the save text check's
-    // reads, the title screen's flag, the designer data read so far, the bosses made past the
-    // last one and the in-memory store and clipboard that serve while no front end installed its
-    // own. Every test fixture and benchmark calls it before its game (and after, once no scene
-    // is left). The services a front end installs (store, clipboard, ad network, save history)
-    // and the seed source stay theirs.
+    // reads, the title screen's flag, the settings with their observers, the designer data read
+    // so far, the bosses made past the last one and the in-memory store and clipboard that serve
+    // while no front end installed its own. Every test fixture and benchmark calls it before its
+    // game (and after, once no scene is left). The services a front end installs (store,
+    // clipboard, ad network, save history) and the seed source stay theirs.
     static void reset();
 };
 

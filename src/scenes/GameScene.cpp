@@ -8,6 +8,7 @@
 #include "scenes/BattleSceneBuilder.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
+#include "state/Settings.h"
 #include "ui/PanelControl.h"
 #include "units/SkillManager.h"
 #include "units/UnitDataStatic.h"
@@ -30,6 +31,8 @@ void GameScene::build(Scene& scene) {
 
 void GameScene::buildFrom(Scene& scene, const GameContent& content) {
     GameProcessState::resetBattle();
+    // A save put in place while the game runs brings its own settings.
+    Settings::load();
 
     GameObject& dataObject = scene.root().addChild("DataManager");
     DataManager& data = dataObject.addComponent<DataManager>();

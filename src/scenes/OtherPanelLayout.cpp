@@ -17,8 +17,9 @@ namespace {
 constexpr Vec2 entrySize{720, 120};
 constexpr float entryStep = 140;
 constexpr float firstEntryY = -640;
-// The save's three entries share the last row.
+// The save's three entries share a row; the settings entry is the last.
 constexpr int saveRow = 9;
+constexpr int settingsRow = 10;
 constexpr float saveGap = 12;
 constexpr Vec2 saveEntrySize{(entrySize.x - 2 * saveGap) / 3, entrySize.y};
 constexpr float entryFont = 36;
@@ -75,6 +76,7 @@ OtherPanel& OtherPanelLayout::build(GameObject& panel) {
     other.WatchAdBtn = &entry(panel, 8, "WatchAdBtn", "支持一下", [&other] { other.showAd(); });
     other.AdCd = &UiNodes::captionOf(*other.WatchAdBtn);
     saveEntries(panel, other);
+    entry(panel, settingsRow, "SettingsBtn", "设置", [&other] { other.showSettings(); });
     return other;
 }
 

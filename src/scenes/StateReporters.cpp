@@ -15,6 +15,7 @@
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 #include "state/MemoryBonus.h"
+#include "state/Settings.h"
 
 namespace slime {
 
@@ -71,6 +72,7 @@ void StateReporters::registerAll() {
     StateReport::addReporter("offline", OfflineDialog::shownMessage);
     StateReport::addReporter("isFirstGame",
                              [] { return JsonValue::boolean(DontDestory::isFirstGame); });
+    StateReport::addReporter("settings", Settings::toJson);
     PanelReporters::registerAll();
 }
 

@@ -7,6 +7,7 @@
 #include "platform/text/OneLineText.h"
 #include "state/SaveClock.h"
 #include "state/SavedData.h"
+#include "state/Settings.h"
 #include "state/UnreadableValues.h"
 
 namespace slime {
@@ -49,6 +50,7 @@ std::optional<UnreadableValues::Notes::Note> unreadableIn(const SaveText::Values
     (void)SavedData::read();
     (void)SavedData::giftGiven();
     (void)SaveClock::awaySince();
+    Settings::lookOver();
     for (const SaveTextCheck::Read read : registered()) read();
     return notes.first();
 }

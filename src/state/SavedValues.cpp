@@ -77,6 +77,45 @@ std::int32_t SavedValues::count(const std::string& key) {
     return 0;
 }
 
+std::int32_t SavedValues::int32Within(const std::string& key, std::int32_t low, std::int32_t high,
+                                      std::int32_t fallback) {
+    const PrefsStore& store = PrefsStore::current();
+    const auto kind = store.kindOf(key);
+    if (!kind) {
+        return fallback;
+    }
+    const std::string fallbackText = std::to_string(fallback);
+    if (*kind != PrefsKind::Int) {
+        UnreadableValues::keep(key, "not stored as an integer", fallbackText);
+        return fallback;
+    }
+    const std::int32_t value = store.getInt(key);
+    if (value >= low && value <= high) {
+        return value;
+    }
+    UnreadableValues::keep(key, "outside " + std::to_string(low) + " to " + std::to_string(high),
+                           fallbackText);
+    return fallback;
+}
+
+std::size_t SavedValues::choice(const std::string& key, std::span<const std::string_view> names,
+                                std::size_t fallback) {
+    const std::string fallbackText(names[fallback]);
+    const auto stored = text(key, fallbackText);
+    if (!stored) {
+        return fallback;
+    }
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (*stored == names[i]) return i;
+    }
+    std::string expected;
+    for (const std::string_view name : names) {
+        expected += (expected.empty() ? "\"" : ", \"") + std::string(name) + "\"";
+    }
+    UnreadableValues::keep(key, "none of " + expected, fallbackText);
+    return fallback;
+}
+
 std::optional<DateTime> SavedValues::dateTime(const std::string& key, const std::string& fallback) {
     const auto stored = text(key, fallback);
     if (!stored) {

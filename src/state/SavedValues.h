@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "platform/json/Dictionary.h"
 #include "platform/json/DictionaryJson.h"
@@ -29,6 +31,12 @@ public:
     static std::int32_t count(const std::string& key);
     // The text "true" or "false"; `fallback` when absent or anything else.
     static bool booleanText(const std::string& key, bool fallback);
+    // A 32-bit integer from `low` to `high`; `fallback` when absent or anything else.
+    static std::int32_t int32Within(const std::string& key, std::int32_t low, std::int32_t high,
+                                    std::int32_t fallback);
+    // The text of one of `names`, as its index; `fallback` when absent or anything else.
+    static std::size_t choice(const std::string& key, std::span<const std::string_view> names,
+                              std::size_t fallback);
     // Date-time text; nothing when absent or unreadable. `fallback` names what the caller uses
     // instead, for the report.
     static std::optional<DateTime> dateTime(const std::string& key,

@@ -4,22 +4,21 @@
 
 #include "ads/RewardAdPlayer.h"
 #include "battle/BattleManager.h"
-#include "battle/BossObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
+#include "state/Settings.h"
 #include "ui/LunhuiPanel.h"
 #include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
 #include "ui/PlayStatisticsText.h"
+#include "ui/SettingsPage.h"
 
 namespace slime {
 
 OtherPanel* OtherPanel::ins = nullptr;
 
 namespace {
-
-constexpr const char* switchKey = "showhidedmg";
 
 // Frame steps summed in floating point land a hair beside a whole second; that close counts as
 // the second itself, so the caption does not skip one and the wait does not overrun a frame.
@@ -80,6 +79,17 @@ void OtherPanel::openPage(const std::string& title, std::string des,
     if (confirm != nullptr) confirm->setAction(std::move(action));
 }
 
+void OtherPanel::askFirst(const std::string& title, std::string des,
+                          const std::string& confirmCaption, const std::string& cancelCaption,
+                          std::function<void()> action) {
+    // With the confirmations switched off the page's confirmation is taken as given.
+    if (!Settings::confirmations()) {
+        action();
+        return;
+    }
+    openPage(title, std::move(des), confirmCaption, cancelCaption, std::move(action));
+}
+
 void OtherPanel::openReadingPage(const std::string& title, std::string des, const std::string& ok,
                                  const std::string& close) {
     openPage(title, std::move(des), ok, close, [this] { cancelclick(); });
@@ -87,7 +97,7 @@ void OtherPanel::openReadingPage(const std::string& title, std::string des, cons
 
 void OtherPanel::showReborn() {
     const std::int64_t p = BattleManager::GetAllDnaPotion();
-    openPage("重生说明", formatText(OtherPanelTexts::rebornDes, {p}), "确认重生", "取消重生",
+    askFirst("重生说明", formatText(OtherPanelTexts::rebornDes, {p}), "确认重生", "取消重生",
              [this, p] { Reborn(p); });
 }
 
@@ -114,14 +124,7 @@ void OtherPanel::showRem() {
     openReadingPage("记忆说明", OtherPanelTexts::memoryDes, "了解", "明白");
 }
 
-void OtherPanel::showhidedmg() {
-    const bool hide = !DataManager::switchparamdic.get(switchKey, false);
-    DataManager::switchparamdic.set(switchKey, hide);
-    if (BattleManager::ins != nullptr && BattleManager::ins->boss != nullptr) {
-        BattleManager::ins->boss->sethide(hide);
-    }
-    showhidedmg2(hide);
-}
+void OtherPanel::showhidedmg() { Settings::setDamageNumbersShown(!Settings::damageNumbersShown()); }
 
 void OtherPanel::showhidedmg2(bool hide) {
     setCaption(showhidetext, std::string("伤害显示：") + (hide ? "关" : "开"));
@@ -137,7 +140,7 @@ void OtherPanel::showLvHis() {
 
 void OtherPanel::showAd() {
     // The video answers later: the reward must reach the panel of that moment, if any.
-    openPage("", OtherPanelTexts::adDes, "观看广告", "不看了", [] {
+    askFirst("", OtherPanelTexts::adDes, "观看广告", "不看了", [] {
         RewardAdPlayer::ShowAd([] {
             if (ins != nullptr) ins->adRewarded();
         });
@@ -152,6 +155,10 @@ void OtherPanel::adRewarded() {
     Adcd = -static_cast<double>(adCooldownSeconds);
     if (WatchAdBtn != nullptr) WatchAdBtn->interactable = false;
     oldtime = gameTime();
+}
+
+void OtherPanel::showSettings() {
+    if (settingsPage != nullptr) settingsPage->open();
 }
 
 double OtherPanel::gameTime() const { return gameObject().engine().clock().gameTime(); }

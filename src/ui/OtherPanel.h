@@ -15,11 +15,12 @@ namespace slime {
 
 class BackupList;
 class LunhuiPanel;
+class SettingsPage;
 
 // The "other" main panel: the reborn confirmation, the entry to reincarnation, the explanation
-// and statistics pages, the damage-number switch, the two counters, and the save's backups,
-// export and import. Every page opens in one shared dialog (Mask) whose texts and confirm
-// action the page sets.
+// and statistics pages, the damage-number switch, the two counters, the save's backups,
+// export and import, and the entry to the settings page. Every page opens in one shared dialog
+// (Mask) whose texts and confirm action the page sets.
 //
 // Designer fields are wired by the scene before creation.
 class OtherPanel : public IPanel {
@@ -68,14 +69,18 @@ public:
     void showDes();
     void showLixian();
     void showRem();
-    // Flips the "showhidedmg" switch (true: damage numbers hidden) and its caption.
+    // Flips the damage-number switch (Settings; saved as "showhidedmg", true: hidden), whose
+    // observers hide or show the numbers and set the caption.
     void showhidedmg();
-    // The caption alone, for the switch as loaded.
+    // The caption alone.
     void showhidedmg2(bool hide);
     void showShuchu();
     void showLvHis();
     // The ad page: its confirm asks for a video, which earns one ticket when watched to the end.
     void showAd();
+
+    SettingsPage* settingsPage = nullptr;
+    void showSettings();
 
     BackupList* backupList = nullptr;
     void showBackups();
@@ -108,6 +113,10 @@ private:
     std::int64_t shownSeconds_ = -1;
     // Shows the dialog with one page; `action` becomes the confirm button's only action.
     void openPage(const std::string& title, std::string des, const std::string& confirmCaption,
+                  const std::string& cancelCaption, std::function<void()> action);
+    // A page that asks before `action`: opened as openPage() does, or, with the confirmations
+    // switched off (Settings), left out for `action` at once.
+    void askFirst(const std::string& title, std::string des, const std::string& confirmCaption,
                   const std::string& cancelCaption, std::function<void()> action);
     // The explanation and statistics pages: their confirm only closes the dialog.
     void openReadingPage(const std::string& title, std::string des, const std::string& ok,

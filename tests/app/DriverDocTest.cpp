@@ -9,6 +9,7 @@
 
 #include "app/DriverAnswer.h"
 #include "app/DriverCommands.h"
+#include "app/SettingCommand.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/DriverAnswers.h"
@@ -96,8 +97,9 @@ void storeLateGame(const std::string& path) {
 }
 
 // docs/driver.md is the driver's contract: every command of the driver's table, every action
-// of `ad`, and every member that real `state` and `ui` answers hold, those inside their lists
-// included, is named there in a code span (a command by a span that starts with it).
+// of `ad` and every setting of `setting`, and every member that real `state` and `ui` answers hold,
+// those inside their lists included, is named there in a code span (a command by a span that starts
+// with it).
 TEST(DriverDocTest, NamesEveryCommandAndEveryMemberOfStateAndUi) {
     std::ifstream doc(driverDoc);
     ASSERT_TRUE(doc) << driverDoc;
@@ -116,6 +118,10 @@ TEST(DriverDocTest, NamesEveryCommandAndEveryMemberOfStateAndUi) {
     for (const std::string_view action : DriverCommands::adActions()) {
         EXPECT_TRUE(startsASpan("ad " + std::string(action)))
             << "docs/driver.md names no `ad " << action << "`";
+    }
+    for (const std::string_view name : SettingCommand::names()) {
+        EXPECT_TRUE(startsASpan("setting " + std::string(name)))
+            << "docs/driver.md names no `setting " << name << "`";
     }
 
     std::set<std::string> stateMembers;

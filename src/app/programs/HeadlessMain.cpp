@@ -8,12 +8,14 @@
 
 #include "app/CommandLine.h"
 #include "app/programs/CommandLineRun.h"
+#include "state/GameVersion.h"
 
 namespace {
 
 constexpr const char* usage =
     "usage: slime-headless [--store FILE] [--data DIR] [--clock YYYY-MM-DDTHH:MM:SS] [--seed N]\n"
     "                      [--skip-title]\n"
+    "       slime-headless --version\n"
     "       slime-headless --validate-data [--data DIR]\n"
     "       slime-headless --export FILE [--store FILE]\n"
     "       slime-headless --import FILE [--yes] [--store FILE]\n"
@@ -34,6 +36,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<slime::AppOptions>(parsed);
+    if (options.version) {
+        std::cout << "slime-headless " << slime::gameVersion << '\n';
+        return 0;
+    }
     if (options.help) {
         std::cout << usage;
         return 0;

@@ -7,6 +7,7 @@
 #include "app/programs/CommandLineRun.h"
 #include "app/window/WindowApp.h"
 #include "app/window/WindowArguments.h"
+#include "state/GameVersion.h"
 
 int main(int argc, char** argv) {
     const std::vector<std::string_view> args(argv + 1, argv + argc);
@@ -26,6 +27,10 @@ int main(int argc, char** argv) {
         return 2;
     }
     const auto& options = std::get<slime::AppOptions>(parsed);
+    if (options.version) {
+        std::cout << "slime " << slime::gameVersion << '\n';
+        return 0;
+    }
     if (options.help) {
         std::cout << slime::CommandLine::usage() << slime::WindowArguments::usage();
         return 0;
