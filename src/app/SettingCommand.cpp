@@ -66,21 +66,20 @@ bool flag(std::string_view value) {
     return on.has_value();
 }
 
+template <const auto& Names, class Choice, void (*Set)(Choice)>
+bool pick(std::string_view value) {
+    const auto chosen = choice(value, Names);
+    if (chosen) Set(static_cast<Choice>(*chosen));
+    return chosen.has_value();
+}
+
 constexpr Entry entries[] = {
     {"notation", "full|scientific|chinese|letters",
-     [](std::string_view value) {
-         const auto chosen = choice(value, Settings::notationNames);
-         if (chosen) Settings::setNotation(static_cast<Settings::Notation>(*chosen));
-         return chosen.has_value();
-     }},
+     &pick<Settings::notationNames, Settings::Notation, &Settings::setNotation>},
     {"sound", "on|off|0-100", &sound<&Settings::setSoundOn, &Settings::setSoundVolume>},
     {"music", "on|off|0-100", &sound<&Settings::setMusicOn, &Settings::setMusicVolume>},
     {"textsize", "normal|large",
-     [](std::string_view value) {
-         const auto chosen = choice(value, Settings::textSizeNames);
-         if (chosen) Settings::setTextSize(static_cast<Settings::TextSize>(*chosen));
-         return chosen.has_value();
-     }},
+     &pick<Settings::textSizeNames, Settings::TextSize, &Settings::setTextSize>},
     {"damage", "on|off", &flag<&Settings::setDamageNumbersShown>},
     {"confirm", "on|off", &flag<&Settings::setConfirmations>},
 };

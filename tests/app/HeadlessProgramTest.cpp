@@ -41,6 +41,16 @@ TEST(HeadlessProgramTest, ChecksTheDataAndRefusesWindowOptions) {
     }
 }
 
+// Both programs say the build's version, and nothing else, when asked.
+TEST(HeadlessProgramTest, BothProgramsPrintTheBuildsVersion) {
+    for (const std::string program : {SLIME_HEADLESS_BINARY, SLIME_BINARY}) {
+        const DriverRun run = runProgram({program, "--version"}, "");
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string name = program.substr(program.rfind('/') + 1);
+        EXPECT_EQ(run.out, name + " " + SLIME_VERSION + "\n");
+    }
+}
+
 // The commands of slime that need no window run in slime-headless as they do in slime: none is
 // left out, and the import's "y" is its answer, not a driver command.
 TEST(HeadlessProgramTest, RunsTheSaveAndBackupCommandsAsSlimeDoes) {

@@ -42,6 +42,11 @@ TEST(SaveTextCheckTest, ATextIsRefusedNamingTheFirstValueTheGamesLoadCannotRead)
          "\"systemtime\""},
         {"the first gift's flag as text", soundWith({{"firstgameAAA", std::string("1")}}),
          "\"firstgameAAA\""},
+        {"a notation the game has not", soundWith({{"settings.notation", std::string("roman")}}),
+         "\"settings.notation\""},
+        {"a volume beyond 100", soundWith({{"settings.musicVolume", 101}}),
+         "\"settings.musicVolume\""},
+        {"a known notation", soundWith({{"settings.notation", std::string("letters")}}), ""},
     };
     // The game's own store, which a check must neither read nor write.
     MemoryPrefsStore game;
