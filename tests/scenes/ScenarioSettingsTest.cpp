@@ -47,7 +47,7 @@ constexpr const char* changed =
     R"({"notation":"chinese","sound":false,"soundVolume":15,"music":false,"musicVolume":0,)"
     R"("textsize":"large","confirm":false,"damage":false})";
 
-TEST(ScenarioSettings, EverySettingSurvivesARestartAndAnExportAndImport) {
+TEST(ScenarioSettings, EverySettingSurvivesARestartAnExportAndImportAndABackup) {
     TempFolder folder;
     const auto first = play(folder, std::string(changes) + "state\nquit\n");
     ASSERT_EQ(first.size(), 10U);
@@ -68,6 +68,18 @@ TEST(ScenarioSettings, EverySettingSurvivesARestartAndAnExportAndImport) {
     const auto imported = playAll(headlessOn(other), "state\nquit\n");
     ASSERT_EQ(imported.size(), 2U);
     EXPECT_EQ(settingsOf(imported[0]), changed);
+
+    // The first start's backup, the oldest, brings them back after they were changed again.
+    play(folder, "setting notation full\nsetting damage on\nquit\n");
+    run = runSlime({"--list-backups", "--store", folder.file("prefs.db")}, "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::string oldest = run.out.substr(run.out.rfind('\n', run.out.size() - 2) + 1);
+    run = runSlime({"--restore-backup", oldest.substr(0, oldest.find(' ')), "--store",
+                    folder.file("prefs.db")},
+                   "");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const auto restored = play(folder, "state\nquit\n");
+    EXPECT_EQ(settingsOf(restored[0]), changed);
 }
 
 TEST(ScenarioSettings, ABadNameOrValueIsRefusedInOneLineAndChangesNothing) {
