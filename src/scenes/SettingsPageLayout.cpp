@@ -135,6 +135,7 @@ SettingsPage& SettingsPageLayout::build(GameObject& layer) {
     Button& close = UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::accent,
                                     "关闭", 36, BattleLayout::ink);
     close.addAction([&page] { page.close(); });
+    close.closesPopup = true;
     return page;
 }
 

@@ -58,6 +58,9 @@ const Dialog dialogs[] = {
     {"ExtraSkills",
      {"tap text:绿史莱姆", "advance 0.5", "tap text:获取额外技能"},
      "Canvas/ExSkillDialog"},
+    {"Settings",
+     {"tap Canvas/BottomBar/btn4", "tap Canvas/Panels/OtherPanel/SettingsBtn"},
+     "Canvas/SettingsMask"},
 };
 
 class DriverKeysTest : public ::testing::Test {
