@@ -68,7 +68,7 @@ BigInteger BossObject::OnHurtFinal(const BigInteger& dmg, bool isnear) {
     bdr.life -= dealt;
     const double gained = (DataManager::ExpGain() * dealt.toDouble()) * bdr.dataStatic->ExpGain;
     DataManager::Exp += BigInteger::fromDouble(gained);
-    showhidedmg("-" + dealt.toString());
+    showhidedmg(dealt);
     refreshui();
     if (bdr.life <= 0) ondie();
     return dealt;
@@ -128,13 +128,13 @@ void BossObject::refreshSkillEntries() {
 
 void BossObject::sethide(bool hide) {
     if (hide) {
-        showhidedmg = [this](const std::string& show) { hidedmg(show); };
+        showhidedmg = [this](const BigInteger& dealt) { hidedmg(dealt); };
     } else {
-        showhidedmg = [this](const std::string& show) { showdmg(show); };
+        showhidedmg = [this](const BigInteger& dealt) { showdmg(dealt); };
     }
 }
 
-void BossObject::showdmg(const std::string& show) {
+void BossObject::showdmg(const BigInteger& dealt) {
     FlowText& number = Pool<FlowText>::GetObject();
     GameObject& object = number.gameObject();
     object.setParent(gameObject());
@@ -143,11 +143,11 @@ void BossObject::showdmg(const std::string& show) {
     const Vec2 area = sizerect->size;
     object.localPosition = {static_cast<float>(r1 - 0.5) * numberArea * area.x,
                             static_cast<float>(r2 - 0.5) * numberArea * area.y};
-    number.text->setText(show);
+    number.text->setText(formatText("-{0:N0}", {dealt}));
     number.Moving(numberRise);
 }
 
-void BossObject::hidedmg(const std::string& show) { (void)show; }
+void BossObject::hidedmg(const BigInteger& dealt) { (void)dealt; }
 
 double BossObject::getexporcoinadd(const std::string& research) {
     const double level = DataManager::intdic.get(research, 0);

@@ -35,8 +35,9 @@ public:
     // Holds one BossSkillShow entry per skill of the current boss.
     GameObject* skillshow = nullptr;
     const GameObject* skilltemplate = nullptr;
-    // Shows a damage text, or does nothing while damage numbers are hidden.
-    std::function<void(const std::string&)> showhidedmg;
+    // Shows the damage of a hit as a floating number, or does nothing while damage numbers are
+    // hidden.
+    std::function<void(const BigInteger&)> showhidedmg;
 
     void create() override;
     // The battle forgets a boss whose object goes: nothing may reach it through
@@ -60,8 +61,8 @@ public:
     void refreshAllui();
     // true: damage numbers are hidden (hidedmg); false: shown (showdmg).
     void sethide(bool hide);
-    void showdmg(const std::string& show);
-    void hidedmg(const std::string& show);
+    void showdmg(const BigInteger& dealt);
+    void hidedmg(const BigInteger& dealt);
 
     // Bonus fraction of the gene research `research` ("金币掉落"): level × 1 % × (1 + memory
     // bonus "基因研究效果提升").

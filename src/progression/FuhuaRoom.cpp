@@ -62,7 +62,7 @@ void FuhuaRoom::load(RoomData& rd) {
 
 void FuhuaRoom::refreshui() {
     if (data == nullptr || data->unit == nullptr) return;
-    if (lv) lv->showText("lv " + std::to_string(data->lv));
+    if (lv) lv->showText(formatText("lv {0}", {data->lv}));
     const double shown = ability(*data) / data->unit->runtimedata->unitbase->fanzhiHard;
     if (speed) speed->showText(formatText("{0:N0} /s", {shown}));
 }

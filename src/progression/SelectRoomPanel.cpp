@@ -6,6 +6,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/FuhuaRoom.h"
@@ -111,7 +112,7 @@ void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64
     des1->showText(explainstr + "需要花费");
     des2->showText("确定" + explainstr + "吗？");
     curcost = price;
-    numdes->showText(std::to_string(curcost));
+    numdes->showText(formatText("{0}", {curcost}));
 }
 
 void SelectRoomPanel::confirmclick() {

@@ -12,6 +12,7 @@
 #include "platform/driver/StateReport.h"
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/StorageDurability.h"
+#include "platform/text/NumberNotation.h"
 #include "progression/CitiaoShow.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
@@ -63,6 +64,7 @@ void GameProcessState::reset() {
     NeverDyingBoss::resetToDefaults();
     InstalledPrefsStore::resetFallback();
     InstalledClipboard::resetFallback();
+    setNotation(Notation::full);
 }
 
 }  // namespace slime

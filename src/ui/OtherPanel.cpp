@@ -57,11 +57,11 @@ void OtherPanel::onOpen() {
 }
 
 void OtherPanel::RefreshTimes() {
-    setCaption(LunhuiTimes, "完整轮回：" + std::to_string(DataManager::LunhuiTimes));
+    setCaption(LunhuiTimes, formatText("完整轮回：{0}", {DataManager::LunhuiTimes}));
 }
 
 void OtherPanel::refreshAdTimes() {
-    setCaption(AdTimes, "广告券：" + std::to_string(DataManager::AdTime));
+    setCaption(AdTimes, formatText("广告券：{0}", {DataManager::AdTime}));
 }
 
 void OtherPanel::cancelclick() {

@@ -36,8 +36,9 @@ std::string timeOf(const SaveProgress& progress) {
 std::string expOf(const SaveProgress& progress) {
     constexpr std::size_t longest = 40;
     if (!progress.exp) return unknown;
-    if (progress.exp->size() <= longest) return *progress.exp;
-    return progress.exp->substr(0, longest) + "…";
+    std::string shown = formatText("{0:N0}", {*progress.exp});
+    if (shown.size() <= longest) return shown;
+    return shown.substr(0, longest) + "…";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "battle/ObjectPool.h"
 #include "battle/Pool.h"
+#include "platform/text/NumberNotation.h"
 #include "support/BattleSceneFixture.h"
 
 namespace slime {
@@ -53,6 +54,24 @@ TEST_F(FloatingNumbers, AHitShowsItsDamageRisingInsideTheBossArea) {
     EXPECT_FLOAT_EQ(number.gameObject().localPosition.y(), start.y - 50);
     EXPECT_FALSE(number.gameObject().active);
     EXPECT_EQ(number.gameObject().parent(), &manager().gameObject());
+}
+
+TEST_F(FloatingNumbers, AHitReadsInThePlayersNotation) {
+    const struct {
+        Notation notation;
+        const char* shown;
+    } cases[] = {
+        {Notation::full, "-160,000"},
+        {Notation::scientific, "-1.600e5"},
+        {Notation::chinese, "-16.00万"},
+        {Notation::letters, "-160.0K"},
+    };
+    for (const auto& c : cases) {
+        setNotation(c.notation);
+        boss().OnHurtFinal(160000, false);
+        EXPECT_EQ(numbers().back()->text->text(), c.shown) << notationName(c.notation);
+        waitForTheRise();
+    }
 }
 
 TEST_F(FloatingNumbers, TheFirstNumberIsMadeLaterOnesReuseIt) {

@@ -56,9 +56,7 @@ TEST_F(RebornSkillTest, TheFirstSpeciesGetsItsSkillsBackOnceOnItsNewCard) {
     hits.clear();
 
     DataManager::Reborn(0);
-    boss().showhidedmg = [this](const std::string& shown) {
-        hits.push_back(*BigInteger::parse(shown.substr(1)));
-    };
+    boss().showhidedmg = [this](const BigInteger& dealt) { hits.push_back(dealt); };
     manager().onClickBoss();
 
     EXPECT_EQ(hits.size(), 1u);

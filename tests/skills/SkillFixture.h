@@ -30,9 +30,7 @@ protected:
         BattleManager::pause = true;
         boss().bdr.life = *BigInteger::parse("1000000000000000000000000000000");
         boss().bdr.attack = bossAttack;
-        boss().showhidedmg = [this](const std::string& shown) {
-            hits.push_back(*BigInteger::parse(shown.substr(1)));
-        };
+        boss().showhidedmg = [this](const BigInteger& dealt) { hits.push_back(dealt); };
         hits.clear();
     }
 

@@ -27,7 +27,7 @@ SaveProgress SaveProgress::of(const std::map<std::string, PrefsValue>& values) {
         }
     }
     if (const std::string* exp = textOf(values, "Exp")) {
-        if (const auto value = BigInteger::parse(*exp)) progress.exp = value->toGrouped();
+        progress.exp = BigInteger::parse(*exp);
     }
     if (const std::string* time = textOf(values, "systemtime")) progress.savedAt = *time;
     return progress;
@@ -35,7 +35,7 @@ SaveProgress SaveProgress::of(const std::map<std::string, PrefsValue>& values) {
 
 std::string SaveProgress::describe() const {
     return "boss " + (bossid ? std::to_string(*bossid) : std::string("?")) + ", Exp " +
-           exp.value_or("?") + ", saved " +
+           (exp ? exp->toGrouped() : std::string("?")) + ", saved " +
            (savedAt.empty() ? std::string("?") : oneLineQuoted(savedAt));
 }
 

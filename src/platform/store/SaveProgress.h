@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/numbers/BigInteger.h"
 #include "platform/store/PrefsValue.h"
 
 namespace slime {
@@ -14,7 +15,7 @@ namespace slime {
 // left empty.
 struct SaveProgress {
     std::optional<std::int32_t> bossid;  // "bossdata"'s index of the boss, from 0
-    std::optional<std::string> exp;      // "Exp" in thousands-separated form
+    std::optional<BigInteger> exp;       // "Exp"
     std::string savedAt;                 // "systemtime" as saved
 
     static SaveProgress of(const std::map<std::string, PrefsValue>& values);

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace slime {
+
+// How the game shows its large numbers, one choice for the whole process (docs/numbers.md has
+// the rules with examples). Every "{0:N0}" of the text formatter, and every integer it writes
+// without a specifier, goes through it; `full` is the formatter's own layout.
+enum class Notation { full, scientific, chinese, letters };
+
+void setNotation(Notation notation);
+Notation notation();
+
+// The notation's name in settings and tests ("full", "scientific", "chinese", "letters").
+const char* notationName(Notation notation);
+std::optional<Notation> notationNamed(std::string_view name);
+
+// Numbers whose magnitude is below this are shown in full digits by every notation.
+inline constexpr int notationFirstExponent = 5;
+
+// Appends a number given by its sign, its digits from the first non-zero one (zeros may
+// follow) and the power of ten of that first digit, in the current notation. False, and
+// nothing appended, when the notation shows it in full digits (`full`, or below 100,000).
+bool appendInNotation(std::string& out, bool negative, std::string_view digits, int exponent);
+
+}  // namespace slime
