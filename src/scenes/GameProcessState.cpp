@@ -13,6 +13,7 @@
 #include "platform/store/MemoryPrefsStore.h"
 #include "platform/store/StorageDurability.h"
 #include "platform/text/NumberNotation.h"
+#include "platform/ui/TextSize.h"
 #include "progression/CitiaoShow.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
@@ -65,6 +66,7 @@ void GameProcessState::reset() {
     InstalledPrefsStore::resetFallback();
     InstalledClipboard::resetFallback();
     setNotation(Notation::full);
+    setTextSize(TextSize::normal);
 }
 
 }  // namespace slime

@@ -38,8 +38,15 @@ void Label::relayout() {
 }
 
 const RichText& Label::parsed() const {
+    // A change of the player's text size changes the runs as a change of the label would.
+    if (shownAt_ != chosenTextSize()) {
+        shownAt_ = chosenTextSize();
+        stale_ = true;
+        ++version_;
+    }
     if (stale_) {
         parsed_ = RichText::parse(text_, fontSize_, color_);
+        parsed_.showAtLeast(smallestShownSize());
         stale_ = false;
     }
     return parsed_;

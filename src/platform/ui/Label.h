@@ -9,6 +9,7 @@
 #include "platform/ui/Color.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextRun.h"
+#include "platform/ui/TextSize.h"
 
 namespace slime {
 
@@ -16,7 +17,8 @@ namespace slime {
 // always those of the current text, size and colour: code that reads them back (or measures
 // them) right after setText sees the new text. They are parsed when first read after a
 // change, so a text rewritten many times between two draws (a fast-forward) is parsed once.
-// version() grows with every change of the runs, so a renderer can cache what it built.
+// version() grows with every change of the runs, so a renderer can cache what it built. The
+// runs' sizes are those the player's text size shows (TextSize.h); fontSize() is as designed.
 class Label : public Component {
 public:
     enum class HorizontalAlign { left, centre, right };
@@ -63,7 +65,8 @@ private:
     // The runs of the text as last parsed; stale_ after a change.
     mutable RichText parsed_;
     mutable bool stale_ = true;
-    std::uint64_t version_ = 0;
+    mutable TextSize shownAt_ = TextSize::normal;
+    mutable std::uint64_t version_ = 0;
 };
 
 }  // namespace slime

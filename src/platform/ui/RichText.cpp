@@ -1,5 +1,6 @@
 #include "platform/ui/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <optional>
@@ -200,6 +201,10 @@ std::string RichText::escape(std::string_view text) {
         }
     }
     return markup;
+}
+
+void RichText::showAtLeast(float smallest) {
+    for (TextRun& run : runs_) run.size = std::max(run.size, smallest);
 }
 
 std::string RichText::plainText() const {

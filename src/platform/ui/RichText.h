@@ -26,6 +26,8 @@ public:
 
     // Adjacent text of the same style is one run; there are no empty text runs.
     const std::vector<TextRun>& runs() const { return runs_; }
+    // Raises every run smaller than `smallest` to it (the player's large text size).
+    void showAtLeast(float smallest);
     // The text with the tags removed and line breaks as '\n'.
     std::string plainText() const;
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/TextSize.h"
 
 namespace slime {
 namespace {
@@ -61,6 +62,25 @@ TEST(Label, RelayoutIsSeenByRenderersThroughTheVersion) {
     auto before = label.version();
     label.relayout();
     EXPECT_GT(label.version(), before);
+}
+
+TEST(Label, LargeTextRaisesSmallRunsAndNormalKeepsTheDesign) {
+    Label label("a<size=20>b</size><size=60>c</size>", 28);
+    const auto sizes = [&] {
+        std::vector<float> out;
+        for (const TextRun& run : label.runs()) out.push_back(run.size);
+        return out;
+    };
+    EXPECT_EQ(sizes(), (std::vector<float>{28, 20, 60}));
+    const std::uint64_t before = label.version();
+
+    setTextSize(TextSize::large);
+    EXPECT_EQ(sizes(), (std::vector<float>{40, 40, 60}));
+    EXPECT_GT(label.version(), before);
+    EXPECT_EQ(label.fontSize(), 28);
+
+    setTextSize(TextSize::normal);
+    EXPECT_EQ(sizes(), (std::vector<float>{28, 20, 60}));
 }
 
 }  // namespace
