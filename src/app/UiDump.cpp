@@ -1,9 +1,12 @@
 #include "app/UiDump.h"
 
+#include <algorithm>
+
 #include "app/DriverAnswer.h"
 #include "app/UiTree.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/GameFontMetrics.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Material.h"
@@ -11,6 +14,8 @@
 #include "platform/ui/Pointer.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Slider.h"
+#include "platform/ui/TextLayout.h"
+#include "platform/ui/TextSize.h"
 
 namespace slime {
 namespace {
@@ -75,6 +80,16 @@ JsonValue rectOf(const GameObject& node) {
     return rect;
 }
 
+// The label's base size as drawn: the player's text size, then the fit to its box at the
+// game font's measures (the window measures the font it found, at its own pixels).
+float drawnFontSize(const Label& label) {
+    GameFontMetrics metrics;
+    const Vec2 size = label.gameObject().size;
+    const Vec2 box{std::max(size.x, 0.0f), std::max(size.y, 0.0f)};
+    const float factor = TextLayout::fitFactor(label.runs(), 1, box, metrics);
+    return std::max(label.fontSize(), smallestShownSize()) * factor;
+}
+
 }  // namespace
 
 JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
@@ -85,6 +100,10 @@ JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
     e.set("text", JsonValue::string(textOf(node)));
     e.set("enabled", JsonValue::boolean(enabledOf(node)));
     e.set("rect", rectOf(node));
+    if (const auto* label = node.getComponent<Label>()) {
+        e.set("font", DriverAnswer::number(drawnFontSize(*label)));
+        e.set("color", JsonValue::string(label->color().hexText()));
+    }
     if (const auto* slider = node.getComponent<Slider>()) {
         e.set("value", DriverAnswer::number(slider->value()));
     } else if (const auto* scroll = node.getComponent<ScrollView>()) {

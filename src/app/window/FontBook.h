@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "app/window/SdlHandles.h"
-#include "app/window/TextMetrics.h"
 #include "platform/ui/Color.h"
+#include "platform/ui/TextMetrics.h"
 
 namespace slime {
 

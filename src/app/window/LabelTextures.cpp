@@ -4,8 +4,7 @@
 #include <cmath>
 
 #include "app/window/FontBook.h"
-#include "app/window/TextLayout.h"
-#include "platform/ui/TextFit.h"
+#include "platform/ui/TextLayout.h"
 
 namespace slime {
 namespace {
@@ -54,11 +53,7 @@ void LabelTextures::render(const Label& label, Entry& entry) {
     entry.width = 0;
     entry.height = 0;
     const float boxWidth = entry.box.x;
-    const float k = TextFit::factor(entry.box, [&](float factor) {
-        const TextBlock tried =
-            TextLayout::lay(label.runs(), entry.scale * factor, boxWidth, fonts_);
-        return TextFit::Taken{{tried.width, tried.height}, tried.splitWord};
-    });
+    const float k = TextLayout::fitFactor(label.runs(), entry.scale, entry.box, fonts_);
     const TextBlock block = TextLayout::lay(label.runs(), entry.scale * k, boxWidth, fonts_);
     const int width =
         std::min(largestSide, static_cast<int>(std::ceil(std::max(block.width, boxWidth))));

@@ -77,4 +77,14 @@ std::optional<Color> Color::parse(std::string_view text) {
     return fromName(text);
 }
 
+std::string Color::hexText() const {
+    constexpr std::string_view digits = "0123456789abcdef";
+    std::string text = "#";
+    for (const std::uint8_t channel : {r, g, b}) {
+        text += digits[channel >> 4];
+        text += digits[channel & 0xF];
+    }
+    return text;
+}
+
 }  // namespace slime

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace slime {
@@ -21,6 +22,9 @@ struct Color {
     static std::optional<Color> fromName(std::string_view name);
     // Either of the two forms above; what a `<color=...>` tag accepts.
     static std::optional<Color> parse(std::string_view text);
+
+    // "#rrggbb", lower case, the alpha left out.
+    std::string hexText() const;
 };
 
 }  // namespace slime

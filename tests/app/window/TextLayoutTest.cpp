@@ -4,9 +4,9 @@
 #include <string>
 
 #include "CaseName.h"
-#include "app/window/TextLayout.h"
 #include "platform/text/Utf8.h"
 #include "platform/ui/RichText.h"
+#include "platform/ui/TextLayout.h"
 
 namespace slime::test {
 namespace {

@@ -4,7 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "app/window/TextMetrics.h"
+#include "platform/engine/Vec2.h"
+#include "platform/ui/TextMetrics.h"
 #include "platform/ui/TextRun.h"
 
 namespace slime {
@@ -43,6 +44,10 @@ public:
     // means one line per explicit line break, however long.
     static TextBlock lay(const std::vector<TextRun>& runs, float scale, float maxWidth,
                          TextMetrics& metrics);
+    // The factor of the runs' sizes at which they fit `box` (pixels; a side of 0 or less does
+    // not bound them), as TextFit decides it: what the window draws and the driver reports.
+    static float fitFactor(const std::vector<TextRun>& runs, float scale, Vec2 box,
+                           TextMetrics& metrics);
 };
 
 }  // namespace slime

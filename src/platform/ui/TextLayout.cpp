@@ -1,4 +1,4 @@
-#include "app/window/TextLayout.h"
+#include "platform/ui/TextLayout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/text/Utf8.h"
+#include "platform/ui/TextFit.h"
 
 namespace slime {
 namespace {
@@ -223,6 +224,14 @@ TextBlock TextLayout::lay(const std::vector<TextRun>& runs, float scale, float m
         i = end;
     }
     return builder.done(runs.size() - 1);
+}
+
+float TextLayout::fitFactor(const std::vector<TextRun>& runs, float scale, Vec2 box,
+                            TextMetrics& metrics) {
+    return TextFit::factor(box, [&](float factor) {
+        const TextBlock tried = lay(runs, scale * factor, box.x, metrics);
+        return TextFit::Taken{{tried.width, tried.height}, tried.splitWord};
+    });
 }
 
 }  // namespace slime
