@@ -45,14 +45,14 @@ float advanceOf(char32_t c) {
 }  // namespace
 
 float GameFontMetrics::width(std::string_view utf8, const TextStyle& style) {
-    const auto size = static_cast<float>(style.pixelSize);
-    const float bold = style.bold ? std::floor(size / 10) : 0;
-    float total = 0;
+    if (utf8.empty()) return 0;
+    float units = 0;
     std::size_t at = 0;
-    while (at < utf8.size()) {
-        total += std::round(advanceOf(nextCodePoint(utf8, at)) * size / unitsPerEm) + bold;
-    }
-    return total;
+    while (at < utf8.size()) units += advanceOf(nextCodePoint(utf8, at));
+    const auto size = static_cast<float>(style.pixelSize);
+    // The synthetic bold widens the whole text once, by a tenth of the size.
+    const float bold = style.bold ? std::floor(size / 10) : 0;
+    return std::floor(units * size / unitsPerEm) + bold;
 }
 
 float GameFontMetrics::lineHeight(const TextStyle& style) {
