@@ -75,11 +75,10 @@ bool pick(std::string_view value) {
 
 constexpr Entry entries[] = {
     {"notation", "full|scientific|chinese|letters",
-     &pick<Settings::notationNames, Settings::Notation, &Settings::setNotation>},
+     &pick<notationNames, Settings::Notation, &Settings::setNotation>},
     {"sound", "on|off|0-100", &sound<&Settings::setSoundOn, &Settings::setSoundVolume>},
     {"music", "on|off|0-100", &sound<&Settings::setMusicOn, &Settings::setMusicVolume>},
-    {"textsize", "normal|large",
-     &pick<Settings::textSizeNames, Settings::TextSize, &Settings::setTextSize>},
+    {"textsize", "normal|large", &pick<textSizeNames, Settings::TextSize, &Settings::setTextSize>},
     {"damage", "on|off", &flag<&Settings::setDamageNumbersShown>},
     {"confirm", "on|off", &flag<&Settings::setConfirmations>},
 };

@@ -111,10 +111,12 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
         other.showhidedmg2(hide);
     };
     data.applyDamageNumberSwitch = showDamageSwitch;
-    canvas.own(Settings::onChange([showDamageSwitch](Settings::Name name) {
+    canvas.own(Settings::onChange([showDamageSwitch, &boss](Settings::Name name) {
         if (name == Settings::Name::damageNumbers) {
             showDamageSwitch(!Settings::damageNumbersShown());
         }
+        // The boss's life is written at each hit, not each frame: a new notation rewrites it now.
+        if (name == Settings::Name::notation) boss.refreshui();
     }));
     return {battleObject, roomPanel};
 }

@@ -31,12 +31,12 @@ struct Slot {
 // Every setting but the damage numbers, in the order of Settings::Name.
 constexpr std::size_t slotCount = static_cast<std::size_t>(Settings::Name::damageNumbers);
 constexpr std::array<Slot, slotCount> slots{{
-    {"settings.notation", "notation", Kind::choice, Settings::notationNames, 0},
+    {"settings.notation", "notation", Kind::choice, notationNames, 0},
     {"settings.sound", "sound", Kind::flag, {}, 1},
     {"settings.soundVolume", "soundVolume", Kind::volume, {}, Settings::defaultVolume},
     {"settings.music", "music", Kind::flag, {}, 1},
     {"settings.musicVolume", "musicVolume", Kind::volume, {}, Settings::defaultVolume},
-    {"settings.textSize", "textsize", Kind::choice, Settings::textSizeNames, 0},
+    {"settings.textSize", "textsize", Kind::choice, textSizeNames, 0},
     {"settings.confirm", "confirm", Kind::flag, {}, 1},
 }};
 
@@ -101,12 +101,19 @@ JsonValue json(const Slot& slot, int value) {
 
 int get(Settings::Name name) { return held()[static_cast<std::size_t>(name)]; }
 
+// The platform's choices follow the held values first, then the observers hear.
+void tell(Settings::Name name) {
+    if (name == Settings::Name::notation) setNotation(Settings::notation());
+    if (name == Settings::Name::textSize) setTextSize(Settings::textSize());
+    observers().raise(name);
+}
+
 void set(Settings::Name name, int value) {
     const auto index = static_cast<std::size_t>(name);
     if (held()[index] == value) return;
     held()[index] = value;
     write(PrefsStore::current(), slots[index], value);
-    observers().raise(name);
+    tell(name);
 }
 
 int volumeWithin(int volume) { return std::clamp(volume, 0, Settings::maxVolume); }
@@ -161,7 +168,7 @@ void Settings::load() {
         held()[i] = value;
         changed.push_back(static_cast<Name>(i));
     }
-    for (const Name name : changed) observers().raise(name);
+    for (const Name name : changed) tell(name);
 }
 
 void Settings::lookOver() {

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Disposable.h"
 #include "platform/json/JsonValue.h"
+#include "platform/text/NumberNotation.h"
+#include "platform/ui/TextSize.h"
 
 namespace slime {
 
@@ -14,12 +16,14 @@ namespace slime {
 // under a key of its own ("settings.…"), written into the store at once when it changes; the
 // damage numbers are the Other panel's switch, "showhidedmg" in "switch" (true: hidden), read
 // from the battle's dictionary while a battle holds it and from the store before. Whoever
-// follows a value (the number notation, the sound board, the text size, the boss's numbers)
+// follows a value (the sound board, the boss's numbers)
 // adds an observer. Process-wide, main thread only.
 class Settings {
 public:
-    enum class Notation { full, scientific, chinese, letters };
-    enum class TextSize { normal, large };
+    // The platform's own choices, which it draws with: a change reaches them before any
+    // observer hears of it.
+    using Notation = slime::Notation;
+    using TextSize = slime::TextSize;
     // What an observer is told has changed.
     enum class Name {
         notation,
@@ -34,10 +38,6 @@ public:
 
     static constexpr int maxVolume = 100;
     static constexpr int defaultVolume = 80;
-    // The choices as the store, the driver and `state` write them, in the order of the enums.
-    static constexpr std::array<std::string_view, 4> notationNames{"full", "scientific", "chinese",
-                                                                   "letters"};
-    static constexpr std::array<std::string_view, 2> textSizeNames{"normal", "large"};
 
     static Notation notation();
     static bool soundOn();

@@ -1,6 +1,7 @@
 #include "ui/TopPanel.h"
 
 #include "platform/check/CacheCheck.h"
+#include "platform/text/NumberNotation.h"
 #include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
 
@@ -53,8 +54,8 @@ void TopPanel::refresh() {
 }
 
 TopPanel::Sources TopPanel::read() const {
-    return {DataManager::coin,  DataManager::dna,   DataManager::jiyi,  versionOf(cointext),
-            versionOf(ExpText), versionOf(dnaText), versionOf(jiyiText)};
+    return {DataManager::coin,  DataManager::dna,   DataManager::jiyi,   versionOf(cointext),
+            versionOf(ExpText), versionOf(dnaText), versionOf(jiyiText), notationRevision()};
 }
 
 }  // namespace slime

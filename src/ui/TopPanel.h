@@ -33,6 +33,7 @@ private:
         std::uint64_t expVersion;
         std::uint64_t dnaVersion;
         std::uint64_t jiyiVersion;
+        std::uint64_t notation;  // notationRevision()
         bool operator==(const Sources&) const = default;
     };
 

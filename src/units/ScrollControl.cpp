@@ -6,6 +6,7 @@
 #include "platform/check/CacheCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
+#include "platform/text/NumberNotation.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "state/DataManager.h"
@@ -128,7 +129,8 @@ ScrollControl::CardSources ScrollControl::readSources() const {
             MemoryBonus::equipAdd.revision(),
             DataManager::LvUpDec.revision(),
             label,
-            label != nullptr ? label->version() : 0};
+            label != nullptr ? label->version() : 0,
+            notationRevision()};
 }
 
 CardText::Inputs ScrollControl::cardInputs(const unitskillBase* extra, float atkcdxs) {

@@ -91,6 +91,7 @@ private:
         std::uint64_t reductions;
         const Label* label;
         std::uint64_t labelVersion;
+        std::uint64_t notation;  // notationRevision()
         bool operator==(const CardSources&) const = default;
     };
     // The sources as last seen and the factor computed from them.

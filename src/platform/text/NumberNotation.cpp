@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cstdint>
 #include <string>
 
 namespace slime {
@@ -9,8 +10,7 @@ namespace {
 
 // Read by every formatted text, possibly from several simulator threads at once.
 std::atomic<Notation> current{Notation::full};
-
-constexpr std::array names = {"full", "scientific", "chinese", "letters"};
+std::atomic<std::uint64_t> changes{0};
 
 constexpr int shownDigits = 4;
 
@@ -89,15 +89,23 @@ void appendLetters(std::string& out, const Rounded& value) {
 
 }  // namespace
 
-void setNotation(Notation notation) { current.store(notation, std::memory_order_relaxed); }
+void setNotation(Notation notation) {
+    if (current.exchange(notation, std::memory_order_relaxed) != notation) {
+        changes.fetch_add(1, std::memory_order_relaxed);
+    }
+}
+
+std::uint64_t notationRevision() { return changes.load(std::memory_order_relaxed); }
 
 Notation notation() { return current.load(std::memory_order_relaxed); }
 
-const char* notationName(Notation notation) { return names[static_cast<std::size_t>(notation)]; }
+const char* notationName(Notation notation) {
+    return notationNames[static_cast<std::size_t>(notation)].data();
+}
 
 std::optional<Notation> notationNamed(std::string_view name) {
-    for (std::size_t i = 0; i < names.size(); ++i) {
-        if (name == names[i]) return static_cast<Notation>(i);
+    for (std::size_t i = 0; i < notationNames.size(); ++i) {
+        if (name == notationNames[i]) return static_cast<Notation>(i);
     }
     return std::nullopt;
 }

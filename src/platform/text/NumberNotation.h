@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,8 +15,13 @@ enum class Notation { full, scientific, chinese, letters };
 
 void setNotation(Notation notation);
 Notation notation();
+// Moves with every change of the notation: a text kept because its inputs did not move is
+// written again when this did (ShownInputs and the cards' and currency bar's own gates).
+std::uint64_t notationRevision();
 
-// The notation's name in settings and tests ("full", "scientific", "chinese", "letters").
+// The notations' names, in the order of the enum: the store, the driver and `state` write them.
+inline constexpr std::array<std::string_view, 4> notationNames{"full", "scientific", "chinese",
+                                                               "letters"};
 const char* notationName(Notation notation);
 std::optional<Notation> notationNamed(std::string_view name);
 

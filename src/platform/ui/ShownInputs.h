@@ -10,6 +10,7 @@
 #include <utility>
 
 #include "platform/check/CacheCheck.h"
+#include "platform/text/NumberNotation.h"
 #include "platform/ui/Label.h"
 
 namespace slime {
@@ -26,8 +27,8 @@ namespace slime {
 // one a rewrite every frame would give at a fraction of its cost. The inputs must be everything
 // the text depends on (a pointer stands for an asset that never changes while the game runs).
 // Floats compare by their bits: 0 and -0 may be written differently, and a NaN must not count
-// as new forever. Under the cache check (CacheCheck) a text or value that its inputs say is
-// still right is made again and compared.
+// as new forever. A change of the number notation counts as a moved input. Under the cache check
+// (CacheCheck) a text or value that its inputs say is still right is made again and compared.
 template <class... Inputs>
 class ShownInputs {
 public:
@@ -36,11 +37,13 @@ public:
     template <class... Now>
     bool changed(const Now&... inputs) {
         static_assert(sizeof...(Now) == sizeof...(Inputs));
-        if (last_ &&
+        const std::uint64_t notation = notationRevision();
+        if (last_ && notation_ == notation &&
             same(*last_, std::forward_as_tuple(inputs...), std::index_sequence_for<Inputs...>())) {
             return false;
         }
         last_.emplace(inputs...);
+        notation_ = notation;
         return true;
     }
 
@@ -90,6 +93,7 @@ private:
     }
 
     std::optional<std::tuple<Inputs...>> last_;
+    std::uint64_t notation_ = 0;  // the notation the inputs were shown in
     const Label* label_ = nullptr;
     std::uint64_t version_ = 0;
 };
