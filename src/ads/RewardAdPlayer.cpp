@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "platform/ads/RewardAd.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 
 namespace slime {
@@ -61,7 +62,10 @@ void RewardAdPlayer::onLoadError(int /*code*/, const std::string& /*message*/) {
 }
 
 void RewardAdPlayer::onVideoComplete() {
-    if (callback) callback();
+    if (callback) {
+        callback();
+        SoundBoard::current().play(Sound::reward);
+    }
     LoadAd();
 }
 
@@ -80,6 +84,8 @@ void RewardAdPlayer::resetToDefaults() {
 }
 
 void RewardAdPlayer::tip(const std::string& text) {
+    // Both of the player's tips say the video did not pay.
+    SoundBoard::current().play(Sound::error);
     if (showTip) showTip(text);
 }
 

@@ -7,6 +7,7 @@
 #include "battle/BossSkillShow.h"
 #include "battle/FlowText.h"
 #include "battle/Pool.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/random/Random.h"
@@ -70,7 +71,11 @@ BigInteger BossObject::OnHurtFinal(const BigInteger& dmg, bool isnear) {
     DataManager::Exp += BigInteger::fromDouble(gained);
     showhidedmg(dealt);
     refreshui();
-    if (bdr.life <= 0) ondie();
+    // A kill while away is told by the offline dialog, not heard.
+    if (bdr.life <= 0) {
+        SoundBoard::current().play(Sound::kill);
+        ondie();
+    }
     return dealt;
 }
 

@@ -1,6 +1,7 @@
 #include "progression/DNAUnit.h"
 
 #include "battle/BattleManager.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/text/TextFormat.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
@@ -15,10 +16,6 @@ namespace {
 constexpr const char* description =
     "<size=23><b>{0}</b></size>\n初始攻击能力  {1:N0}(成长{2})\n初始生存能力  {3:N0}(成长{4})\n"
     "默认攻击类型  {5}\n升级难度 {6}    繁殖难度 {7}\n{8}";
-
-void tip(const char* text) {
-    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
-}
 
 }  // namespace
 
@@ -75,18 +72,19 @@ void DNAUnit::Guyong() {
         return;
     }
     if (DataManager::Exp < uds->buycost) {
-        tip("Exp不足");
+        PanelControl::refuse("Exp不足");
         return;
     }
     DataManager::Exp -= uds->buycost;
     BattleManager::ins->testmake(*uds);
+    SoundBoard::current().play(Sound::breed);
     if (guyong) guyong->gameObject().setActive(false);
     py = true;
 }
 
 void DNAUnit::onclick() {
     if (!py) {
-        tip("请先进行培育");
+        PanelControl::refuse("请先进行培育");
         return;
     }
     if (DNAPanel::dnap != nullptr) DNAPanel::dnap->dnaview->onclickunit(*this);

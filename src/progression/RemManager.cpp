@@ -5,6 +5,7 @@
 #include "battle/BossDataStatic.h"
 #include "battle/BossMemoryHooks.h"
 #include "battle/ObjectPool.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/PrefsStore.h"
@@ -73,6 +74,7 @@ void RemManager::AddRem(std::int32_t maxnum, std::int32_t minquality, std::int32
     auto memory = std::make_shared<RemData>(maxnum, minquality, maxquality, bds, CitiaoStrs);
     RemIns& item = placeItem(memory);
     Datas.set(item.id, std::move(memory));
+    SoundBoard::current().play(Sound::memory);
 }
 
 void RemManager::AddExp(double exp) {

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/BattleManager.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
@@ -26,10 +27,6 @@ namespace {
 std::int64_t reducedPrice(std::int64_t price) {
     const double reduce = MemoryBonus::getAdd(StaticStr::coincostreduce);
     return truncateSaturated(static_cast<double>(price) / (1 + reduce));
-}
-
-void tip(const char* text) {
-    if (PanelControl::ins != nullptr) PanelControl::ins->showTips(text);
 }
 
 }  // namespace
@@ -88,7 +85,7 @@ std::optional<std::int64_t> SelectRoomPanel::upgradePrice(const FuhuaRoom& room)
 void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
     const auto price = buildPrice();
     if (!price) {
-        tip("孵化室数量已达上限");
+        PanelControl::refuse("孵化室数量已达上限");
         return;
     }
     openDialog(room, "扩建", *price);
@@ -97,7 +94,7 @@ void SelectRoomPanel::selectvoid(FuhuaRoom& room) {
 void SelectRoomPanel::selectroom(FuhuaRoom& room) {
     const auto price = upgradePrice(room);
     if (!price) {
-        tip("孵化室已达最高等级");
+        PanelControl::refuse("孵化室已达最高等级");
         return;
     }
     openDialog(room, "升级", *price);
@@ -117,13 +114,14 @@ void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64
 
 void SelectRoomPanel::confirmclick() {
     if (DataManager::coin < curcost) {
-        tip("金币不足");
+        PanelControl::refuse("金币不足");
         return;
     }
     if (curroom->data != nullptr) {
         DataManager::coin -= curcost;
         curroom->data->lv += 1;
         curroom->refreshui();
+        SoundBoard::current().play(Sound::room);
     } else {
         unitview->gameObject().setActive(true);
         unitview->refresh();
@@ -143,6 +141,7 @@ void SelectRoomPanel::selectunitover(ScrollControl& unit) {
     ++roomcount;
     roomlist.push_back(curroom);
     newSlot();
+    SoundBoard::current().play(Sound::room);
 }
 
 void SelectRoomPanel::onreborn() {

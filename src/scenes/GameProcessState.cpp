@@ -7,6 +7,7 @@
 #include "battle/NeverDyingBoss.h"
 #include "battle/Pool.h"
 #include "content/GameContent.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/clipboard/MemoryClipboard.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/driver/StateReport.h"
@@ -67,6 +68,7 @@ void GameProcessState::reset() {
     InstalledClipboard::resetFallback();
     setNotation(Notation::full);
     setTextSize(TextSize::normal);
+    SoundBoard::current().forget();
 }
 
 }  // namespace slime

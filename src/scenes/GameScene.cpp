@@ -3,6 +3,7 @@
 #include "ads/RewardAdPlayer.h"
 #include "battle/BattleManager.h"
 #include "content/GameContent.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Scene.h"
 #include "scenes/BattleSceneBuilder.h"
@@ -43,6 +44,7 @@ void GameScene::buildFrom(Scene& scene, const GameContent& content) {
     const BattleSceneObjects built = BattleSceneBuilder::build(scene, content, data);
     scene.root().addChild("RewardAdPlayer").addComponent<RewardAdPlayer>();
     RewardAdPlayer::showTip = &PanelControl::tip;
+    SoundBoard::current().setMusic(Music::battle);
 
     // Cards look their extra skills up in the registry as the battle manager builds them, and
     // rooms look their species' cards up in the restored roster.

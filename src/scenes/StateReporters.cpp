@@ -1,5 +1,6 @@
 #include "scenes/StateReporters.h"
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/driver/StateReport.h"
 #include "platform/json/DictionaryJson.h"
 #include "progression/FuhuaRoom.h"
@@ -46,6 +47,20 @@ JsonValue rooms() {
     return list;
 }
 
+// The effects started since the last `state`, by name.
+JsonValue sounds() {
+    JsonValue list = JsonValue::array();
+    for (Sound sound : SoundBoard::current().takeStarted()) {
+        list.push_back(JsonValue::string(std::string(soundName(sound))));
+    }
+    return list;
+}
+
+JsonValue music() {
+    const Music heard = SoundBoard::current().audibleMusic();
+    return heard == Music::none ? JsonValue() : JsonValue::string(std::string(musicName(heard)));
+}
+
 }  // namespace
 
 void StateReporters::registerAll() {
@@ -73,6 +88,8 @@ void StateReporters::registerAll() {
     StateReport::addReporter("isFirstGame",
                              [] { return JsonValue::boolean(DontDestory::isFirstGame); });
     StateReport::addReporter("settings", Settings::toJson);
+    StateReport::addReporter("sounds", sounds);
+    StateReport::addReporter("music", music);
     PanelReporters::registerAll();
 }
 

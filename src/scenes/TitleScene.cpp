@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/Scene.h"
 #include "scenes/BattleLayout.h"
@@ -53,6 +54,7 @@ void TitleScene::build(Scene& scene) {
     SettingsPage& page = SettingsPageLayout::build(canvas);
     settings.addAction([&page] { page.open(); });
     scene.root().addChild("DontDestory").addComponent<DontDestory>();
+    SoundBoard::current().setMusic(Music::title);
 }
 
 void TitleScene::startAsReturningPlayer(Engine& engine) {

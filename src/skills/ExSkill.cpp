@@ -64,7 +64,7 @@ void ExSkill::firstshow(ScrollControl& sc) {
 
 bool ExSkill::payAndDraw() {
     if (DataManager::jiyi < costnum) {
-        if (PanelControl::ins != nullptr) PanelControl::ins->showTips("记忆碎片不足");
+        PanelControl::refuse("记忆碎片不足");
         return false;
     }
     DataManager::jiyi -= costnum;

@@ -2,6 +2,7 @@
 // first boss after a complete one already carry the raised difficulty.
 #include <limits>
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "state/DNADataM.h"
 #include "state/DataManager.h"
@@ -43,6 +44,7 @@ void DataManager::Lunhui(std::int64_t aaa, bool iswhole) {
     jiyi = addSaturated(jiyi, aaa);
     if (mgr != nullptr && mgr->showFirstPanel) mgr->showFirstPanel();
     if (mgr != nullptr) mgr->SaveData();
+    SoundBoard::current().play(Sound::reincarnation);
 }
 
 }  // namespace slime

@@ -1,4 +1,5 @@
 // The reborn reset of the game state: the reward, the ticket and the order of the resets.
+#include "platform/audio/SoundBoard.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "state/DataManager.h"
 
@@ -20,6 +21,7 @@ void DataManager::Reborn(std::int64_t aaa) {
         if (mgr->emptyRooms) mgr->emptyRooms();
         mgr->SaveData();
     }
+    SoundBoard::current().play(Sound::reborn);
 }
 
 }  // namespace slime

@@ -53,8 +53,11 @@ void OtherPanel::showRestore(const SaveHistory::Generation& generation) {
 void OtherPanel::exportSave() {
     saveNow();
     const std::string text = SaveText::write(contentOf(PrefsStore::current()));
-    tip(Clipboard::current().setText(text) ? OtherPanelTexts::exported
-                                           : OtherPanelTexts::clipboardRefused);
+    if (Clipboard::current().setText(text)) {
+        tip(OtherPanelTexts::exported);
+    } else {
+        PanelControl::refuse(OtherPanelTexts::clipboardRefused);
+    }
 }
 
 void OtherPanel::importSave() {
@@ -66,7 +69,7 @@ void OtherPanel::importSave() {
 
 void OtherPanel::importText(const std::optional<std::string>& text) {
     if (!text || text->empty()) {
-        tip(OtherPanelTexts::clipboardEmpty);
+        PanelControl::refuse(OtherPanelTexts::clipboardEmpty);
         return;
     }
     auto read = SaveTextCheck::read(*text);
@@ -74,7 +77,7 @@ void OtherPanel::importText(const std::optional<std::string>& text) {
     if (values == nullptr) {
         std::cerr << "slime: the clipboard's save text is refused: "
                   << oneLine(std::get<std::string>(read)) << '\n';
-        tip(OtherPanelTexts::importDamaged);
+        PanelControl::refuse(OtherPanelTexts::importDamaged);
         return;
     }
     const std::string des =
@@ -91,7 +94,7 @@ void OtherPanel::replaceSave(SaveHistory::Values values, const char* doneTip) {
     saveNow();
     if (history == nullptr || !history->replaceWith(std::move(values), error)) {
         std::cerr << "slime: the save was not replaced: " << oneLine(error) << '\n';
-        tip(OtherPanelTexts::replaceFailed);
+        PanelControl::refuse(OtherPanelTexts::replaceFailed);
         return;
     }
     // The scene is built again from the new save; this panel goes with the old one, so the tip

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "battle/ObjectPool.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/Tween.h"
 #include "ui/TipShow.h"
 
@@ -66,6 +67,11 @@ void PanelControl::showTips(const std::string& des) {
 
 void PanelControl::tip(const std::string& des) {
     if (ins != nullptr) ins->showTips(des);
+}
+
+void PanelControl::refuse(const std::string& des) {
+    SoundBoard::current().play(Sound::error);
+    tip(des);
 }
 
 }  // namespace slime

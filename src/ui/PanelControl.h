@@ -55,6 +55,8 @@ public:
     void showTips(const std::string& des);
     // The same on the current switcher; dropped while there is none.
     static void tip(const std::string& des);
+    // A tip that says no (not enough gold, nothing to import): the same, with the error sound.
+    static void refuse(const std::string& des);
 };
 
 }  // namespace slime

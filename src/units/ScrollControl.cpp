@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/check/CacheCheck.h"
 #include "platform/engine/GameObject.h"
 #include "platform/numbers/SaturatingMath.h"
@@ -100,7 +101,9 @@ float ScrollControl::factorOf(FactorCurve curve) {
 }
 
 void ScrollControl::NormalAttack() {
-    if (runtimedata != nullptr) runtimedata->NormalAttack(this);
+    if (runtimedata == nullptr) return;
+    SoundBoard::current().play(runtimedata->attackType == 0 ? Sound::hitMelee : Sound::hitRanged);
+    runtimedata->NormalAttack(this);
 }
 
 void ScrollControl::refreshUI() {

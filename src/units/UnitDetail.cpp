@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/TextFormat.h"
 #include "state/DataManager.h"
@@ -93,6 +94,7 @@ void UnitDetail::levelUp(bool isatk) {
     // take the experience below zero.
     if (DataManager::Exp < x1) return;
     CurUnit->runtimedata->levelup(isatk, x1);
+    SoundBoard::current().play(Sound::levelup);
     CurUnit->refreshUI();
     x1 = getcost();
     refreshallui();

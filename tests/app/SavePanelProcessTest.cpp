@@ -183,12 +183,12 @@ TEST_F(SavePanelProcessTest, AClipboardTextThatIsNotASoundSaveGetsATipAndChanges
     const std::size_t backups = StoreBackups::list(store).size();
     for (const Case& c : cases) {
         game.must("flush");
-        const std::string before = writeJson(game.state());
+        const std::string before = writeJson(withoutSounds(game.state()));
         game.putOnClipboard(c.text);
         game.must("tap Canvas/Panels/OtherPanel/ImportBtn");
         EXPECT_NE(game.shownTexts().find(c.tip), std::string::npos) << c.name;
         EXPECT_EQ(game.textOf(page), "") << c.name << ": no page opens";
-        EXPECT_EQ(writeJson(game.state()), before) << c.name;
+        EXPECT_EQ(writeJson(withoutSounds(game.state())), before) << c.name;
         EXPECT_EQ(numberAt(game.must("flush"), "written"), 0) << c.name;
         EXPECT_EQ(StoreBackups::list(store).size(), backups) << c.name;
         game.must("advance 1");

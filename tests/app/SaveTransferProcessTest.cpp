@@ -11,6 +11,7 @@
 #include "platform/store/StoreBackups.h"
 #include "platform/time/DateTime.h"
 #include "support/CraftedSaveText.h"
+#include "support/DriverAnswers.h"
 #include "support/FileText.h"
 #include "support/SlimeRun.h"
 #include "support/TempFolder.h"
@@ -31,7 +32,7 @@ std::string stateAfter(const std::string& store, int seconds) {
     std::istringstream lines(run.out);
     while (std::getline(lines, line)) {
         const auto answer = parseJson(line);
-        if (answer && answer->find("state")) return writeJson(*answer->find("state"));
+        if (answer && answer->find("state")) return writeJson(withoutSounds(stateOf(*answer)));
     }
     return "";
 }

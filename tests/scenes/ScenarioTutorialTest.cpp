@@ -24,11 +24,14 @@ const JsonValue* overlayOf(const JsonValue& uiAnswer) {
     return nodes != nullptr && nodes->size() > 0 ? &nodes->items()[0] : nullptr;
 }
 
-// Everything a tap could change that the state shows.
-JsonValue withoutClock(const JsonValue& state) {
+// Everything a tap could change that the state shows, without what the clock moves and the
+// sounds of the taps before.
+JsonValue withoutClock(JsonValue state) {
     JsonValue kept = JsonValue::object();
     for (const auto& [name, value] : state.members()) {
-        if (name != "Exp" && name != "boss" && name != "roster") kept.set(name, value);
+        if (name != "Exp" && name != "boss" && name != "roster" && name != "sounds") {
+            kept.set(name, value);
+        }
     }
     return kept;
 }

@@ -30,6 +30,16 @@ inline JsonValue stateOf(const JsonValue& answer) {
     return state != nullptr ? *state : JsonValue();
 }
 
+// A `state` without `sounds`, the effects started since the last `state`: for comparing what
+// the game holds before and after something that may have made a sound.
+inline JsonValue withoutSounds(const JsonValue& state) {
+    JsonValue kept = JsonValue::object();
+    for (const auto& [name, value] : state.members()) {
+        if (name != "sounds") kept.set(name, value);
+    }
+    return kept;
+}
+
 inline std::string textAt(const JsonValue& value, const char* member) {
     const JsonValue* found = value.find(member);
     const std::string* text = found != nullptr ? found->asString() : nullptr;

@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/audio/SoundBoard.h"
+
 namespace slime {
 
 void Button::addAction(Action action) {
@@ -17,6 +19,7 @@ void Button::setAction(Action action) {
 
 void Button::click() {
     if (!interactable) return;
+    SoundBoard::current().play(Sound::tap);
     const auto running = actions_;
     for (const auto& action : running) action();
 }
