@@ -13,6 +13,7 @@
 #include "app/window/Viewport.h"
 #include "app/window/WindowRenderer.h"
 #include "platform/ads/SimulatedAdNetwork.h"
+#include "platform/audio/SoundBoard.h"
 #include "platform/driver/DriverActions.h"
 #include "platform/engine/Engine.h"
 #include "platform/store/PrefsStore.h"
@@ -172,6 +173,7 @@ bool GameWindow::frame() {
     if (!pumpEvents()) {
         return false;
     }
+    SoundBoard::current().setHidden(!shown());
     engine.runFrame(step.seconds);
     for (double behind = step.behind; behind > 0; behind -= FramePacer::hiddenPeriod) {
         engine.runFrame(std::min(behind, FramePacer::hiddenPeriod));

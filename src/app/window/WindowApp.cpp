@@ -13,10 +13,12 @@
 #include "app/GameStart.h"
 #include "app/window/GameWindow.h"
 #include "app/window/InputScript.h"
+#include "app/window/MixerSoundBoard.h"
 #include "app/window/SdlClipboard.h"
 #include "app/window/SdlRuntime.h"
 #include "app/window/WindowGeometry.h"
 #include "app/window/WindowKeys.h"
+#include "platform/driver/DriverActions.h"
 #include "platform/store/ShutdownSignals.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StorageDurability.h"
@@ -46,6 +48,7 @@ bool displayAvailable() {
 struct Front {
     GameStart game;
     std::unique_ptr<SdlRuntime> sdl;
+    std::unique_ptr<MixerSoundBoard> sound;
     std::optional<SdlClipboard> clipboard;
     std::unique_ptr<GameWindow> window;
 };
@@ -135,6 +138,12 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
     if (!front->sdl) {
         std::cerr << "slime: " << error << '\n';
         return 1;
+    }
+    // A screenshot's frames run as fast as they can, with nobody to listen.
+    if (!window.screenshotPath) {
+        std::string note;
+        front->sound = MixerSoundBoard::open(DriverActions::dataDirectory(), note);
+        if (!note.empty()) std::cerr << "slime: " << note << '\n';
     }
     front->clipboard.emplace();
     WindowOptions opened = window;
