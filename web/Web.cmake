@@ -19,11 +19,13 @@ function(slime_web_link_options)
     ${PROJECT_SOURCE_DIR}/web/node-descriptors.js)
   # The window runs in the page; the designer data sit in its virtual file system at the path
   # the native program reads, the font where web/font.js points the game, the saves in
-  # IndexedDB (web/saves.js).
-  set(page_scripts ${PROJECT_SOURCE_DIR}/web/saves.js ${PROJECT_SOURCE_DIR}/web/font.js)
+  # IndexedDB (web/saves.js); the sound starts on the first gesture (web/audio.js).
+  set(page_scripts ${PROJECT_SOURCE_DIR}/web/saves.js ${PROJECT_SOURCE_DIR}/web/font.js
+    ${PROJECT_SOURCE_DIR}/web/audio.js)
   target_link_options(slime PRIVATE -sENVIRONMENT=web -lidbfs.js
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/saves.js"
     "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/font.js"
+    "SHELL:--pre-js ${PROJECT_SOURCE_DIR}/web/audio.js"
     "SHELL:--preload-file ${PROJECT_SOURCE_DIR}/data@${PROJECT_SOURCE_DIR}/data"
     "SHELL:--preload-file ${SLIME_WEB_FONT}@/fonts/game.ttf")
   file(GLOB_RECURSE data_files CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/data/*)

@@ -139,6 +139,13 @@ async function run(c) {
   });
   await c.keepShot(page, 'battle.png');
 
+  await check('the sound starts with the first tap and the battle\'s music plays', async () => {
+    // Made by the game's start, before any gesture; the tap above resumed it (web/audio.js).
+    const audio = await page.evaluate(`({ page: window.slimeAudio.state,
+      context: Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none' })`);
+    return [audio.page === 'running' && audio.context === 'running', JSON.stringify(audio)];
+  });
+
   let before = null;
   await check('a slime won on the tutorial\'s card is kept across a reload 10 s later', async () => {
     before = await savedValues(page, c);
