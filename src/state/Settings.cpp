@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/SoundBoard.h"
 #include "platform/engine/Event.h"
 #include "platform/json/DictionaryJson.h"
 #include "platform/store/PrefsStore.h"
@@ -101,10 +102,25 @@ JsonValue json(const Slot& slot, int value) {
 
 int get(Settings::Name name) { return held()[static_cast<std::size_t>(name)]; }
 
+// The sound board plays at the player's switches and volumes.
+void tellSoundBoard() {
+    SoundBoard& board = SoundBoard::current();
+    const double full = Settings::maxVolume;
+    board.setEffectsOn(Settings::soundOn());
+    board.setEffectsVolume(Settings::soundVolume() / full);
+    board.setMusicOn(Settings::musicOn());
+    board.setMusicVolume(Settings::musicVolume() / full);
+}
+
 // The platform's choices follow the held values first, then the observers hear.
 void tell(Settings::Name name) {
-    if (name == Settings::Name::notation) setNotation(Settings::notation());
-    if (name == Settings::Name::textSize) setTextSize(Settings::textSize());
+    using Name = Settings::Name;
+    if (name == Name::notation) setNotation(Settings::notation());
+    if (name == Name::textSize) setTextSize(Settings::textSize());
+    if (name == Name::sound || name == Name::soundVolume || name == Name::music ||
+        name == Name::musicVolume) {
+        tellSoundBoard();
+    }
     observers().raise(name);
 }
 
@@ -169,6 +185,8 @@ void Settings::load() {
         changed.push_back(static_cast<Name>(i));
     }
     for (const Name name : changed) tell(name);
+    // Also when nothing changed: the board a front end installed since starts at its own defaults.
+    tellSoundBoard();
 }
 
 void Settings::lookOver() {

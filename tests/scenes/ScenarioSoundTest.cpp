@@ -53,6 +53,17 @@ TEST(ScenarioSound, TheTitleAndTheBattleHaveTheirMusicAndTheStartButtonTaps) {
     EXPECT_EQ(soundsOf(seen[1]), std::vector<std::string>{"tap"});
 }
 
+TEST(ScenarioSound, TheSettingsSilenceTheEffectsAndTheMusic) {
+    TempFolder folder;
+    const auto seen = states(headlessOn(folder.file("prefs.db")),
+                             "setting sound off\nsetting music off\nstate\ntap " +
+                                 std::string(card) + "\nstate\nsetting music on\nstate\n");
+    ASSERT_EQ(seen.size(), 3U);
+    EXPECT_TRUE(seen[0].find("music")->isNull());
+    EXPECT_EQ(soundsOf(seen[1]), std::vector<std::string>{});
+    EXPECT_EQ(textAt(seen[2], "music"), "battle");
+}
+
 TEST(ScenarioSound, AKilledBossIsHeardOnceWithTheHitsThatKilledIt) {
     TempFolder folder;
     std::string commands;

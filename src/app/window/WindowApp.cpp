@@ -139,8 +139,9 @@ int WindowApp::run(const AppOptions& options, const WindowOptions& window) {
         std::cerr << "slime: " << error << '\n';
         return 1;
     }
-    // A screenshot's frames run as fast as they can, with nobody to listen.
-    if (!window.screenshotPath) {
+    // Screenshots and scripts are runs with nobody to listen (a screenshot's frames run as fast
+    // as they can).
+    if (!window.screenshotPath && !window.scriptPath) {
         std::string note;
         front->sound = MixerSoundBoard::open(DriverActions::dataDirectory(), note);
         if (!note.empty()) std::cerr << "slime: " << note << '\n';
