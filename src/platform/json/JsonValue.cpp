@@ -28,10 +28,23 @@ bool isIntegerText(std::string_view text) {
     return text.find_first_of(".eE") == std::string_view::npos;
 }
 
+// Up to this many members, repeated names are looked for pair by pair, with no allocation.
+constexpr std::size_t fewMembers = 16;
+
+bool anyNameRepeated(const std::vector<JsonValue::Member>& members) {
+    for (std::size_t i = 1; i < members.size(); ++i) {
+        for (std::size_t k = 0; k < i; ++k) {
+            if (members[k].first == members[i].first) return true;
+        }
+    }
+    return false;
+}
+
 // Within each group of members of one name, the first keeps its place and takes the value of
 // the last; the others go. Sorting indices keeps this O(n log n) for large hostile objects.
 void keepLastOfRepeatedNames(std::vector<JsonValue::Member>& members) {
     if (members.size() < 2) return;
+    if (members.size() <= fewMembers && !anyNameRepeated(members)) return;
     std::vector<std::size_t> order(members.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -92,6 +105,15 @@ JsonValue JsonValue::object() { return JsonValue(Storage(std::vector<Member>()))
 JsonValue JsonValue::object(std::vector<Member> members) {
     keepLastOfRepeatedNames(members);
     return JsonValue(Storage(std::move(members)));
+}
+
+JsonValue JsonValue::object(std::initializer_list<Field> fields) {
+    std::vector<Member> members;
+    members.reserve(fields.size());
+    for (const Field& field : fields) {
+        members.emplace_back(std::move(field.name), std::move(field.value));
+    }
+    return object(std::move(members));
 }
 
 JsonValue::Kind JsonValue::kind() const { return static_cast<Kind>(storage_.index()); }

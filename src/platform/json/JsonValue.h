@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -41,6 +42,9 @@ public:
     // An object of these members in their order; a name given twice keeps its first position
     // and its last value, as repeated calls of set would.
     static JsonValue object(std::vector<Member> members);
+    // The same from a braced list, whose values are moved in rather than copied.
+    struct Field;
+    static JsonValue object(std::initializer_list<Field> fields);
 
     Kind kind() const;
     bool isNull() const { return kind() == Kind::Null; }
@@ -96,6 +100,13 @@ private:
     explicit JsonValue(Storage storage) : storage_(std::move(storage)) {}
 
     Storage storage_;
+};
+
+// A member in a braced list: the list's elements are const, and these let their name and value
+// be moved out all the same.
+struct JsonValue::Field {
+    mutable std::string name;
+    mutable JsonValue value;
 };
 
 }  // namespace slime
