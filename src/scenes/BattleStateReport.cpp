@@ -30,6 +30,7 @@ JsonValue speciesEntry(const UnitDataRuntime& record) {
 JsonValue roster() {
     JsonValue list = JsonValue::array();
     if (BattleManager::ins == nullptr) return list;
+    list.reserve(BattleManager::ins->team.udrs.size());
     for (const auto& record : BattleManager::ins->team.udrs) list.push_back(speciesEntry(*record));
     return list;
 }

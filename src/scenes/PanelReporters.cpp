@@ -31,8 +31,8 @@ namespace slime {
 
 namespace {
 
-JsonValue pathOf(const GameObject* node) {
-    return node != nullptr ? JsonValue::string(nodePath(*node)) : JsonValue();
+JsonValue pathOf(NodePaths& paths, const GameObject* node) {
+    return node != nullptr ? JsonValue::string(paths.of(*node)) : JsonValue();
 }
 
 JsonValue price(const std::optional<std::int64_t>& asked) {
@@ -58,6 +58,7 @@ std::int32_t highestResearch() {
 JsonValue researchCosts() {
     JsonValue list = JsonValue::array();
     const std::int32_t last = highestResearch();
+    list.reserve(static_cast<std::size_t>(last) + 1);
     for (std::int32_t level = 0; level <= last; ++level) {
         const auto cost = DNAInfo::getcost(level);
         if (!cost) break;
@@ -66,12 +67,12 @@ JsonValue researchCosts() {
     return list;
 }
 
-JsonValue geneEntry(const DNAUnit& unit, const GameObject& row) {
+JsonValue geneEntry(NodePaths& paths, const DNAUnit& unit, const GameObject& row) {
     const GameObject& entry = unit.thisbtn ? unit.thisbtn->gameObject() : unit.gameObject();
     return JsonValue::object({
         {"UnitBaseID", JsonValue::string(unit.uds->BaseID)},
-        {"entry", pathOf(&entry)},
-        {"breed", pathOf(unit.guyong ? &unit.guyong->gameObject() : nullptr)},
+        {"entry", pathOf(paths, &entry)},
+        {"breed", pathOf(paths, unit.guyong ? &unit.guyong->gameObject() : nullptr)},
         {"price", JsonValue::number(unit.uds->buycost)},
         // The research row shows this species' researches (it opens below its entry).
         {"rowOpen", JsonValue::boolean(DNAView::curunit == &unit && row.activeInHierarchy())},
@@ -81,12 +82,14 @@ JsonValue geneEntry(const DNAUnit& unit, const GameObject& row) {
 // The gene panel: the species entries, the research row's buttons with the research each
 // levels, and the level-up button.
 JsonValue genePanel() {
+    NodePaths paths;
     const DNAPanel* panel = DNAPanel::dnap;
     if (panel == nullptr || panel->dnaview == nullptr || panel->dnainfo == nullptr) return {};
     const GameObject& row = panel->dnaview->gameObject();
     JsonValue entries = JsonValue::array();
+    entries.reserve(panel->units.size());
     for (const DNAUnit* unit : panel->units) {
-        if (unit->uds != nullptr) entries.push_back(geneEntry(*unit, row));
+        if (unit->uds != nullptr) entries.push_back(geneEntry(paths, *unit, row));
     }
     JsonValue researches = JsonValue::array();
     for (const Button* button : panel->dnaview->btns) {
@@ -94,7 +97,7 @@ JsonValue genePanel() {
         const int* slot = label != nullptr ? DNADataM::strids.find(label->plainText()) : nullptr;
         if (slot == nullptr || *slot < 0 || *slot >= DNAResearch::count) continue;
         researches.push_back(JsonValue::object({
-            {"path", pathOf(&button->gameObject())},
+            {"path", pathOf(paths, &button->gameObject())},
             {"slot", JsonValue::number(std::int64_t{*slot})},
         }));
     }
@@ -102,22 +105,24 @@ JsonValue genePanel() {
     return JsonValue::object({
         {"entries", std::move(entries)},
         {"row", std::move(researches)},
-        {"levelUp", pathOf(levelUp != nullptr ? &levelUp->gameObject() : nullptr)},
+        {"levelUp", pathOf(paths, levelUp != nullptr ? &levelUp->gameObject() : nullptr)},
     });
 }
 
 // The cards' level-up prices and the level-up panel: whether it is open and below which card.
 JsonValue levelUps() {
+    NodePaths paths;
     const BattleManager* battle = BattleManager::ins;
     if (battle == nullptr || battle->DetailPanel == nullptr) return {};
     const UnitDetail& detail = *battle->DetailPanel;
     const GameObject* frame = detail.detailFrame();
     JsonValue cards = JsonValue::array();
+    cards.reserve(battle->BattleUnits.size());
     for (const ScrollControl* card : battle->BattleUnits) {
         if (card->runtimedata == nullptr) continue;
         const UnitDataRuntime& record = *card->runtimedata;
         cards.push_back(JsonValue::object({
-            {"path", pathOf(&card->gameObject())},
+            {"path", pathOf(paths, &card->gameObject())},
             {"UnitBaseID", JsonValue::string(record.UnitBaseID)},
             {"price", JsonValue::string(UnitDetail::costOf(record).toString())},
             {"extraSkill", JsonValue::boolean(record.ExtraSkillExist)},
@@ -125,8 +130,9 @@ JsonValue levelUps() {
     }
     return JsonValue::object({
         {"open", frame != nullptr ? JsonValue::boolean(frame->active) : JsonValue()},
-        {"card", pathOf(detail.CurUnit != nullptr ? &detail.CurUnit->gameObject() : nullptr)},
-        {"panel", pathOf(&detail.gameObject())},
+        {"card",
+         pathOf(paths, detail.CurUnit != nullptr ? &detail.CurUnit->gameObject() : nullptr)},
+        {"panel", pathOf(paths, &detail.gameObject())},
         {"cards", std::move(cards)},
     });
 }
@@ -134,6 +140,7 @@ JsonValue levelUps() {
 // The room slots in list order (the next one to build has no room yet) with their prices,
 // and the species the picker offers while a new room waits for one.
 JsonValue rooms() {
+    NodePaths paths;
     const SelectRoomPanel* panel = SelectRoomPanel::ins;
     if (panel == nullptr || panel->content == nullptr) return {};
     JsonValue slots = JsonValue::array();
@@ -142,7 +149,7 @@ JsonValue rooms() {
         if (slot == nullptr || !child->activeInHierarchy()) continue;
         const bool built = slot->data != nullptr;
         slots.push_back(JsonValue::object({
-            {"path", pathOf(child.get())},
+            {"path", pathOf(paths, child.get())},
             {"built", JsonValue::boolean(built)},
             {"price", price(built ? SelectRoomPanel::upgradePrice(*slot) : panel->buildPrice())},
         }));
@@ -151,7 +158,7 @@ JsonValue rooms() {
     if (panel->unitview != nullptr) {
         for (const SelectFuhuaObect* item : panel->unitview->selectlist) {
             if (item->data != nullptr && item->gameObject().activeInHierarchy()) {
-                picker.push_back(pathOf(&item->gameObject()));
+                picker.push_back(pathOf(paths, &item->gameObject()));
             }
         }
     }
@@ -161,11 +168,12 @@ JsonValue rooms() {
 // The memories panel's grid: each cell's memory id (as in the state's "memories", null for a
 // cell that holds none) and the cell.
 JsonValue memoryCells() {
+    NodePaths paths;
     JsonValue list = JsonValue::array();
     for (const RemIns* item : RemManager::Objs) {
         list.push_back(JsonValue::object({
             {"id", item->data != nullptr ? JsonValue::number(std::int64_t{item->id}) : JsonValue()},
-            {"path", pathOf(&item->gameObject())},
+            {"path", pathOf(paths, &item->gameObject())},
         }));
     }
     return list;

@@ -1,5 +1,7 @@
 #include "platform/engine/NodePath.h"
 
+#include <vector>
+
 #include "platform/engine/GameObject.h"
 
 namespace slime {
@@ -27,11 +29,34 @@ std::string segmentOf(const GameObject& node) {
 }  // namespace
 
 std::string nodePath(const GameObject& node) {
-    std::string path;
+    // Gathered from the node up; the empty segments at the bottom, if any, add nothing.
+    std::vector<std::string> segments;
     for (const GameObject* at = &node; at->parent() != nullptr; at = at->parent()) {
-        path = path.empty() ? segmentOf(*at) : segmentOf(*at) + "/" + path;
+        if (std::string segment = segmentOf(*at); !segment.empty() || !segments.empty()) {
+            segments.push_back(std::move(segment));
+        }
+    }
+    std::string path;
+    for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) {
+        if (segment != segments.rbegin()) path += '/';
+        path += *segment;
     }
     return path;
+}
+
+std::string NodePaths::of(const GameObject& node) {
+    // An empty segment at the bottom adds nothing, which the joined parts do not know.
+    if (node.parent() == nullptr || node.name().empty()) return nodePath(node);
+    return joined(node);
+}
+
+const std::string& NodePaths::joined(const GameObject& node) {
+    if (auto found = joined_.find(&node); found != joined_.end()) return found->second;
+    const GameObject* parent = node.parent();
+    std::string path = parent == nullptr || parent->parent() == nullptr
+                           ? segmentOf(node)
+                           : joined(*parent) + "/" + segmentOf(node);
+    return joined_.emplace(&node, std::move(path)).first->second;
 }
 
 }  // namespace slime
