@@ -37,21 +37,22 @@ bool owned(PlayerView& view, const std::string& species) {
     return PlayerView::entry(view.state("roster"), "UnitBaseID", species) != nullptr;
 }
 
-// The next species of the gene panel's list that is not bred yet: its entry there.
-std::optional<JsonValue> nextToBreed(PlayerView& view) {
+// The next species of the gene panel's list that is not bred yet: its entry there (valid until
+// the next command).
+const JsonValue* nextToBreed(PlayerView& view) {
     for (const JsonValue& entry : PlayerView::at(view.panel("gene"), "entries").items()) {
-        if (!owned(view, PlayerView::text(PlayerView::at(entry, "UnitBaseID")))) return entry;
+        if (!owned(view, PlayerView::text(PlayerView::at(entry, "UnitBaseID")))) return &entry;
     }
-    return std::nullopt;
+    return nullptr;
 }
 
 // The card whose level-up is cheapest (the first of equals), with its price.
-std::optional<JsonValue> cheapestLevelUp(PlayerView& view, BigInteger& cost) {
-    std::optional<JsonValue> best;
+const JsonValue* cheapestLevelUp(PlayerView& view, BigInteger& cost) {
+    const JsonValue* best = nullptr;
     for (const JsonValue& card : PlayerView::at(view.panel("levelUp"), "cards").items()) {
         BigInteger price = PlayerView::big(PlayerView::at(card, "price"));
-        if (!best || price < cost) {
-            best = card;
+        if (best == nullptr || price < cost) {
+            best = &card;
             cost = std::move(price);
         }
     }
@@ -85,14 +86,13 @@ struct ResearchOffer {
     std::string slot;
 };
 
-void consider(ResearchOffer& best, const JsonValue& costs, std::int64_t level,
-              ResearchOffer offer) {
+// Whether the research at `level` is priced below the best so far; `price` is its price then.
+bool cheaper(const ResearchOffer& best, const JsonValue& costs, std::int64_t level,
+             std::int64_t& price) {
     const auto index = static_cast<std::size_t>(std::max<std::int64_t>(level, 0));
-    if (index >= costs.size()) return;
-    const std::int64_t price = PlayerView::number(costs.items()[index]);
-    if (price >= best.price) return;
-    offer.price = price;
-    best = std::move(offer);
+    if (index >= costs.size()) return false;
+    price = PlayerView::number(costs.items()[index]);
+    return price < best.price;
 }
 
 ResearchOffer cheapestResearch(BotHands& hands) {
@@ -104,9 +104,12 @@ ResearchOffer cheapestResearch(BotHands& hands) {
         const std::string path = "Canvas/Panels/DNAPanel/top" + std::to_string(i);
         GameObject* top = hands.find(path);
         if (top == nullptr) break;
-        consider(best, costs,
-                 PlayerView::number(PlayerView::at(view.state("intdic"), captionOf(*top))),
-                 {0, path, {}, {}, {}});
+        std::int64_t price = 0;
+        if (cheaper(best, costs,
+                    PlayerView::number(PlayerView::at(view.state("intdic"), captionOf(*top))),
+                    price)) {
+            best = {price, path, {}, {}, {}};
+        }
     }
     const JsonValue& levels = view.state("DNAUnits");
     for (const JsonValue& entry : PlayerView::at(gene, "entries").items()) {
@@ -117,13 +120,16 @@ ResearchOffer cheapestResearch(BotHands& hands) {
         for (const JsonValue& button : PlayerView::at(gene, "row").items()) {
             const auto slot =
                 static_cast<std::size_t>(PlayerView::number(PlayerView::at(button, "slot")));
-            if (slot >= params.size()) continue;
-            consider(best, costs, PlayerView::number(params.items()[slot]),
-                     {0,
-                      {},
-                      species,
-                      PlayerView::text(PlayerView::at(entry, "entry")),
-                      PlayerView::text(PlayerView::at(button, "path"))});
+            std::int64_t price = 0;
+            if (slot >= params.size() ||
+                !cheaper(best, costs, PlayerView::number(params.items()[slot]), price)) {
+                continue;
+            }
+            best = {price,
+                    {},
+                    species,
+                    PlayerView::text(PlayerView::at(entry, "entry")),
+                    PlayerView::text(PlayerView::at(button, "path"))};
         }
     }
     return best;
@@ -131,12 +137,12 @@ ResearchOffer cheapestResearch(BotHands& hands) {
 
 // The room slot of the next room to build, or the built room of the lowest level, whichever
 // is cheaper; null when neither has a price.
-std::optional<JsonValue> cheapestRoom(PlayerView& view, std::int64_t& price) {
-    std::optional<JsonValue> best;
+const JsonValue* cheapestRoom(PlayerView& view, std::int64_t& price) {
+    const JsonValue* best = nullptr;
     for (const JsonValue& slot : PlayerView::at(view.panel("rooms"), "slots").items()) {
         const auto asked = PlayerView::at(slot, "price").asInt64();
-        if (asked && (!best || *asked < price)) {
-            best = slot;
+        if (asked && (best == nullptr || *asked < price)) {
+            best = &slot;
             price = *asked;
         }
     }
@@ -232,8 +238,8 @@ bool GreedyBot::showPanel(BotHands& hands, std::size_t index) {
 
 bool GreedyBot::breed(BotHands& hands) {
     PlayerView& view = hands.view();
-    const auto next = nextToBreed(view);
-    if (!next) return false;
+    const JsonValue* next = nextToBreed(view);
+    if (next == nullptr) return false;
     const BigInteger price = PlayerView::number(PlayerView::at(*next, "price"));
     const JsonValue& button = PlayerView::at(*next, "breed");
     if (PlayerView::big(view.state("Exp")) < price || button.isNull()) return false;
@@ -267,17 +273,17 @@ bool GreedyBot::openDetail(BotHands& hands, const std::string& card) {
 
 bool GreedyBot::levelUp(BotHands& hands) {
     PlayerView& view = hands.view();
-    const auto next = nextToBreed(view);
+    const JsonValue* next = nextToBreed(view);
     const double cap =
-        next ? static_cast<double>(PlayerView::number(PlayerView::at(*next, "price"))) *
-                   levelShareOfBreed
-             : -1;
+        next != nullptr ? static_cast<double>(PlayerView::number(PlayerView::at(*next, "price"))) *
+                              levelShareOfBreed
+                        : -1;
     BigInteger cost;
-    const auto cheapest = cheapestLevelUp(view, cost);
+    const JsonValue* cheapest = cheapestLevelUp(view, cost);
     auto affordable = [&] {
         return PlayerView::big(view.state("Exp")) >= cost && (cap < 0 || cost.toDouble() <= cap);
     };
-    if (!cheapest || !affordable()) return false;
+    if (cheapest == nullptr || !affordable()) return false;
     const std::string card = PlayerView::text(PlayerView::at(*cheapest, "path"));
     const std::string species = PlayerView::text(PlayerView::at(*cheapest, "UnitBaseID"));
     // The panel of the cheapest species stays open for a few level-ups in a row, as a
@@ -298,8 +304,8 @@ bool GreedyBot::buildRooms(BotHands& hands) {
     PlayerView& view = hands.view();
     if (view.panel("rooms").isNull()) return false;
     std::int64_t price = 0;
-    const auto room = cheapestRoom(view, price);
-    if (!room || PlayerView::number(view.state("coin")) < price) return false;
+    const JsonValue* room = cheapestRoom(view, price);
+    if (room == nullptr || PlayerView::number(view.state("coin")) < price) return false;
     const bool building = !PlayerView::at(*room, "built").asBool().value_or(false);
     const std::string path = PlayerView::text(PlayerView::at(*room, "path"));
     if (!showPanel(hands, roomPanel)) return false;

@@ -1,5 +1,8 @@
 #include "app/simulate/PrestigeBot.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "app/simulate/BotHands.h"
 #include "platform/engine/GameObject.h"
 
@@ -14,28 +17,37 @@ constexpr const char* otherConfirm = "Canvas/OtherMask/Box/confirm";
 constexpr const char* lunhuiDialog = "Canvas/LunhuiDialog/box";
 constexpr const char* skillDialog = "Canvas/ExSkillDialog/box";
 
-// The gene points the levels up to `level` of one research cost.
-std::int64_t spentOn(const JsonValue& costs, std::int64_t level) {
-    std::int64_t spent = 0;
-    for (std::int64_t lv = 0; lv < level && static_cast<std::size_t>(lv) < costs.size(); ++lv) {
-        spent += PlayerView::number(costs.items()[static_cast<std::size_t>(lv)]);
+// What the levels below `level` of one research cost, for each level up to `highest`: the
+// running sum of the prices listed.
+std::vector<std::int64_t> costsBelow(const JsonValue& costs, std::int64_t highest) {
+    std::vector<std::int64_t> below{0};
+    for (std::int64_t lv = 0; lv < highest && static_cast<std::size_t>(lv) < costs.size(); ++lv) {
+        below.push_back(below.back() +
+                        PlayerView::number(costs.items()[static_cast<std::size_t>(lv)]));
     }
-    return spent;
+    return below;
 }
 
 // Gene points held and spent on research, a new game's gift included.
 std::int64_t researchHeld(PlayerView& view) {
-    const JsonValue& costs = view.panel("researchCosts");
-    std::int64_t held = PlayerView::number(view.state("dna"));
+    std::vector<std::int64_t> levels;
     for (const auto& [name, level] : view.state("intdic").members()) {
         (void)name;
-        held += spentOn(costs, PlayerView::number(level));
+        levels.push_back(PlayerView::number(level));
     }
     for (const auto& [species, record] : view.state("DNAUnits").members()) {
         (void)species;
         for (const JsonValue& level : PlayerView::at(record, "intparams").items()) {
-            held += spentOn(costs, PlayerView::number(level));
+            levels.push_back(PlayerView::number(level));
         }
+    }
+    const std::int64_t highest =
+        levels.empty() ? 0 : *std::max_element(levels.begin(), levels.end());
+    const std::vector<std::int64_t> below = costsBelow(view.panel("researchCosts"), highest);
+    const auto listed = static_cast<std::int64_t>(below.size()) - 1;
+    std::int64_t held = PlayerView::number(view.state("dna"));
+    for (const std::int64_t level : levels) {
+        held += below[static_cast<std::size_t>(std::clamp<std::int64_t>(level, 0, listed))];
     }
     return held;
 }
