@@ -39,6 +39,10 @@ public:
     static std::vector<std::string_view> verbs();
     static std::vector<std::string_view> adActions();
 
+    // The layout pass the commands settle with before they look; a bot that looks between
+    // commands settles with the same one, so a tree is gathered once for both.
+    LayoutPass& layouts() { return layouts_; }
+
 private:
     static constexpr int maxDragUnits = 10000;
 

@@ -104,7 +104,7 @@ GameObject* BotHands::named(GameObject& top, std::string_view name) {
 
 void BotHands::settle() {
     if (!moved_) return;
-    layouts_.settle();
+    commands_.layouts().settle();
     moved_ = false;
 }
 

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "app/simulate/PlayerView.h"
-#include "platform/ui/LayoutPass.h"
 #include "platform/ui/Pointer.h"
 
 namespace slime {
@@ -54,7 +53,6 @@ private:
 
     Engine& engine_;
     DriverCommands& commands_;
-    LayoutPass layouts_{engine_};
     PointerInput pointer_;  // only looks: hit-tests, never touches
     bool moved_ = true;
     bool recording_ = false;
