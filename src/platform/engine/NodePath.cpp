@@ -46,8 +46,12 @@ std::string nodePath(const GameObject& node) {
 
 std::string NodePaths::of(const GameObject& node) {
     // An empty segment at the bottom adds nothing, which the joined parts do not know.
-    if (node.parent() == nullptr || node.name().empty()) return nodePath(node);
-    return joined(node);
+    const GameObject* parent = node.parent();
+    if (parent == nullptr || parent->parent() == nullptr || node.name().empty()) {
+        return nodePath(node);
+    }
+    // The rows themselves are rarely asked twice: only their ancestors are kept.
+    return joined(*parent) + "/" + segmentOf(node);
 }
 
 const std::string& NodePaths::joined(const GameObject& node) {
