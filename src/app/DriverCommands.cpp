@@ -200,9 +200,16 @@ JsonValue DriverCommands::touch(const DriverCommand& command) {
     }
     JsonValue answer = DriverAnswer::ok();
     answer.set("path", pathOrNull(target));
-    answer.set("hit", pathOrNull(pointer_.elementAt(*point)));
+    // With no touch held, nothing runs between this look and the press: the press takes it.
+    const bool held = pointer_.pressing();
+    GameObject* hit = pointer_.elementAt(*point);
+    answer.set("hit", pathOrNull(hit));
     if (!isRelease) {
-        pointer_.down(*point);
+        if (held) {
+            pointer_.down(*point);
+        } else {
+            pointer_.down(*point, hit);
+        }
     }
     if (!isPress) {
         pointer_.up(*point);

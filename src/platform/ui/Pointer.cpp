@@ -107,7 +107,10 @@ GameObject* PointerInput::elementAt(Vec2 screenPoint) const {
 
 void PointerInput::down(Vec2 screenPoint) {
     if (press_) endPress(press_->last, false);
-    GameObject* hit = elementAt(screenPoint);
+    down(screenPoint, elementAt(screenPoint));
+}
+
+void PointerInput::down(Vec2 screenPoint, GameObject* hit) {
     Press press;
     press.start = press.last = screenPoint;
     press.events = Watched<PointerEvents>(nearest<PointerEvents>(hit));

@@ -55,6 +55,10 @@ public:
     explicit PointerInput(GameObject& root);
 
     void down(Vec2 screenPoint);
+    // The same, when no touch is held and `hit` is what elementAt(screenPoint) has just found
+    // (a caller that looked first need not look again).
+    void down(Vec2 screenPoint, GameObject* hit);
+    bool pressing() const { return press_.has_value(); }
     void move(Vec2 screenPoint);
     void up(Vec2 screenPoint);
     // Scrolls the scroll view under the point by `units` toward the bottom of its content
