@@ -1,16 +1,18 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "Picture.h"
 
 namespace slime::sprites {
 
-// A boss's picture: a bigger, fiercer creature than the slimes, coloured by the word in its
-// name, with horns, spikes, wings, a crown and one to three eyes as its name and hash say.
+// A boss's picture: the creature its name says, drawn in the cartoon style of the slimes but
+// bigger and fiercer, with a silhouette of its own.
 class BossPainter {
 public:
-    static Picture draw(const std::string& name);
+    // Nothing when the generator does not know which creature the picture shows.
+    static std::optional<Picture> draw(const std::string& name);
 };
 
 }  // namespace slime::sprites

@@ -1,9 +1,10 @@
 #include "NameLook.h"
 
-#include <algorithm>
 #include <array>
 
 namespace slime::sprites {
+
+namespace {
 
 std::uint32_t hashOf(const std::string& text) {
     std::uint32_t h = 2166136261u;  // FNV-1a: stable across runs and machines
@@ -13,6 +14,8 @@ std::uint32_t hashOf(const std::string& text) {
     return h;
 }
 
+}  // namespace
+
 Rgba hashColor(const std::string& name) {
     static const std::array<std::uint32_t, 8> palette = {0xe0565b, 0x4fa3e0, 0x6cc644, 0xf5a623,
                                                          0x9b59b6, 0x1abc9c, 0xe67e22, 0x34495e};
@@ -21,10 +24,6 @@ Rgba hashColor(const std::string& name) {
 
 bool named(const std::string& name, const char* word) {
     return name.find(word) != std::string::npos;
-}
-
-bool namedAny(const std::string& name, std::initializer_list<const char*> words) {
-    return std::any_of(words.begin(), words.end(), [&](const char* w) { return named(name, w); });
 }
 
 std::optional<Rgba> colorOfWord(const std::string& name, std::span<const WordColor> table) {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -10,13 +9,11 @@
 
 namespace slime::sprites {
 
-// A picture's look comes from its file name: the words in it, or else its hash, so the same
-// name always gives the same pixels.
-std::uint32_t hashOf(const std::string& text);
+// A slime's or a tile's look comes from its file name: the words in it, or else its hash, so the
+// same name always gives the same pixels.
 // One of a small palette, by the name's hash.
 Rgba hashColor(const std::string& name);
 bool named(const std::string& name, const char* word);
-bool namedAny(const std::string& name, std::initializer_list<const char*> words);
 
 // A body colour for the pictures whose name holds `word`.
 struct WordColor {

@@ -18,13 +18,22 @@ void Picture::setFrame(float left, float top, float side) {
     frameSide_ = side;
 }
 
-void Picture::paint(const Shape& drawn, Rgba color) {
+void Picture::paint(const Shape& drawn, Rgba color, Box area) {
     constexpr int samples = 4;
     const Shape shape = [&](float x, float y) {
         return drawn((x - frameLeft_) / frameSide_, (y - frameTop_) / frameSide_);
     };
-    for (int py = 0; py < side_; ++py) {
-        for (int px = 0; px < side_; ++px) {
+    // The pixels the area covers, in this picture's frame.
+    auto pixel = [&](float at, float frameStart) {
+        const float scaled = (frameStart + at * frameSide_) * static_cast<float>(side_);
+        return std::clamp(static_cast<int>(std::floor(scaled)), 0, side_);
+    };
+    const int firstX = pixel(area.x0, frameLeft_);
+    const int lastX = std::min(side_, pixel(area.x1, frameLeft_) + 1);
+    const int firstY = pixel(area.y0, frameTop_);
+    const int lastY = std::min(side_, pixel(area.y1, frameTop_) + 1);
+    for (int py = firstY; py < lastY; ++py) {
+        for (int px = firstX; px < lastX; ++px) {
             // Inside or outside at the corners and the middle: the whole pixel is, unless
             // an edge runs through it; only those are sampled finely.
             const float left = static_cast<float>(px) / static_cast<float>(side_);

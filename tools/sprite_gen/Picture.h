@@ -14,7 +14,7 @@ class Picture {
 public:
     explicit Picture(int side);
 
-    void paint(const Shape& shape, Rgba color);
+    void paint(const Shape& shape, Rgba color, Box area = {});
     // Later layers are drawn into this square of the picture (left, top and side as parts of
     // the picture's side) instead of the whole: one drawing at another size and place.
     void setFrame(float left, float top, float side);

@@ -63,7 +63,7 @@ Points grown(Points points, float by) {
     return points;
 }
 
-Shape star(float cx, float cy, float outer, float inner, int spikes) {
+Points starPoints(float cx, float cy, float outer, float inner, int spikes) {
     Points points;
     for (int k = 0; k < spikes * 2; ++k) {
         const float r = k % 2 == 0 ? outer : inner;
@@ -72,7 +72,11 @@ Shape star(float cx, float cy, float outer, float inner, int spikes) {
             std::numbers::pi_v<float> / 2;
         points.push_back({cx + r * std::cos(angle), cy + r * std::sin(angle)});
     }
-    return polygon(std::move(points));
+    return points;
+}
+
+Shape star(float cx, float cy, float outer, float inner, int spikes) {
+    return polygon(starPoints(cx, cy, outer, inner, spikes));
 }
 
 Shape both(Shape a, Shape b) {

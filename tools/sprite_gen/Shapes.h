@@ -8,6 +8,10 @@ namespace slime::sprites {
 
 // A region of the unit square (x right, y down); pictures are drawn as layers of regions.
 using Shape = std::function<bool(float x, float y)>;
+// A rectangle of the unit square that holds a shape: painting looks no further.
+struct Box {
+    float x0 = 0, y0 = 0, x1 = 1, y1 = 1;
+};
 
 Shape ellipse(float cx, float cy, float rx, float ry);
 Shape circle(float cx, float cy, float r);
@@ -20,6 +24,8 @@ using Points = std::vector<std::array<float, 2>>;
 Shape polygon(Points points);
 // Each point moved `by` further from their centre: a convex polygon and its outline.
 Points grown(Points points, float by);
+// The corners of a star, its first spike pointing up.
+Points starPoints(float cx, float cy, float outer, float inner, int spikes);
 Shape star(float cx, float cy, float outer, float inner, int spikes);
 
 Shape both(Shape a, Shape b);

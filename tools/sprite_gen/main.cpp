@@ -11,6 +11,7 @@
 #include <iostream>
 #include <iterator>
 #include <map>
+#include <optional>
 #include <string>
 
 #include "AppIcons.h"
@@ -112,10 +113,16 @@ int writeAll(const fs::path& data) {
                       << "' is not a picture name of the form [a-z0-9_]+.png\n";
             return 1;
         }
-        const Picture picture = kind == Kind::slime  ? SlimePainter::draw(name)
-                                : kind == Kind::boss ? BossPainter::draw(name)
-                                                     : InterfacePictures::tile(name);
-        if (!save(out / name, picture)) {
+        const std::optional<Picture> picture = kind == Kind::slime  ? SlimePainter::draw(name)
+                                               : kind == Kind::boss ? BossPainter::draw(name)
+                                                                    : InterfacePictures::tile(name);
+        if (!picture) {
+            std::cerr << "sprite_gen: boss picture '" << name
+                      << "' shows no known creature: give it a kind and colours in "
+                         "tools/sprite_gen/BossPainter.cpp\n";
+            return 1;
+        }
+        if (!save(out / name, *picture)) {
             return 1;
         }
     }
