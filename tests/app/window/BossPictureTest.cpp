@@ -19,9 +19,9 @@ namespace fs = std::filesystem;
 const fs::path dataDir = SLIME_DATA_DIR;
 
 // Two bosses share a silhouette when, stretched to the same box, their outlines overlap this
-// much or more (intersection over union). Drawn as recolours of one blob the first bosses
-// overlapped by 0.9 and more; distinct creatures overlap by up to about 0.75 (the robed and
-// the standing figures come closest), so 0.85 leaves room on both sides.
+// much or more (intersection over union). Recolours of one blob overlap by 0.95 to 0.99;
+// distinct creatures by up to about 0.8 (the caped count and the blocky golem come closest),
+// so 0.85 leaves room on both sides.
 constexpr double sameSilhouette = 0.85;
 
 // The picture's opaque pixels (the ground shadow is not), cut to their bounding box and
