@@ -85,10 +85,11 @@ void frog(Sketch& s, const Coat& c) {
 void scorpion(Sketch& s, const Coat& c) {
     s.shadow(0.5f, 0.44f);
     // The tail rises from behind the body and curls over it, its sting pointing down.
-    const Points tail = curve({0.5f, 0.64f}, {0.7f, 0.3f}, {0.6f, 0.0f}, {0.34f, 0.12f}, 6);
-    s.fill(poly({{0.36f, 0.1f}, {0.24f, 0.14f}, {0.3f, 0.28f}, {0.32f, 0.18f}}), c.accent);
+    const Points tail = curve({0.5f, 0.64f}, {0.7f, 0.3f}, {0.6f, 0.0f}, {0.34f, 0.12f}, 9);
+    s.fill(poly({{0.3f, 0.09f}, {0.39f, 0.14f}, {0.33f, 0.2f}, {0.3f, 0.31f}, {0.27f, 0.2f}}),
+           c.accent);
     for (std::size_t k = tail.size(); k-- > 0;) {
-        s.fill(disc(tail[k][0], tail[k][1], 0.065f - 0.005f * static_cast<float>(k)), c.body);
+        s.fill(disc(tail[k][0], tail[k][1], 0.062f - 0.003f * static_cast<float>(k)), c.body);
     }
     for (float side : {-1.0f, 1.0f}) {
         for (int k = 0; k < 4; ++k) {

@@ -174,9 +174,9 @@ void frostDragon(Sketch& s, const Coat& c) {
            c.body);
     s.fangs(0.07f, 0.17f, 0.3f, 3, 0.03f);
     s.eye(0.24f, 0.22f, 0.03f, c.eye, -1);
+    s.shine(0.5f, 0.55f, 0.08f, 0.025f);
     s.fill(batWing(1, {0.52f, 0.52f}, 0.4f, 0.48f), c.second);
     s.flat(wingFingers(1, {0.52f, 0.52f}, 0.4f, 0.48f), shade(c.body, 0.8f));
-    s.shine(0.5f, 0.55f, 0.08f, 0.025f);
 }
 
 void flameDemon(Sketch& s, const Coat& c) {
