@@ -1,34 +1,17 @@
-#include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
-#include <functional>
-#include <optional>
 #include <string>
 
 #include "CaseName.h"
-#include "PngImage.h"
+#include "GameShot.h"
 #include "app/DriverCommands.h"
 #include "app/UiTree.h"
-#include "app/window/FontBook.h"
-#include "app/window/FontLocator.h"
-#include "app/window/LabelTextures.h"
-#include "app/window/SpriteTextures.h"
-#include "app/window/UiPainter.h"
-#include "app/window/Viewport.h"
 #include "battle/BattleManager.h"
-#include "platform/ads/SimulatedAdNetwork.h"
-#include "platform/engine/Engine.h"
-#include "platform/json/JsonWriter.h"
-#include "platform/store/MemoryPrefsStore.h"
 #include "platform/text/NumberNotation.h"
 #include "platform/ui/Label.h"
-#include "platform/ui/OverlayLayer.h"
-#include "scenes/GameProcessState.h"
-#include "scenes/GameScenes.h"
 #include "state/DataManager.h"
 #include "state/DontDestory.h"
 #include "units/UnitDataStatic.h"
@@ -36,8 +19,6 @@
 namespace slime::test {
 namespace {
 
-constexpr int shotW = 540;
-constexpr int shotH = 960;
 constexpr float pixelsPerUnit = 0.5f;
 
 struct Case {
@@ -56,25 +37,8 @@ protected:
     static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
     static void TearDownTestSuite() { TTF_Quit(); }
 
-    NotationScreenTest()
-        : fonts_(FontLocator::find(nullptr, nullptr)),
-          surface_(SDL_CreateRGBSurfaceWithFormat(0, shotW, shotH, 32, SDL_PIXELFORMAT_ARGB8888)),
-          renderer_(SDL_CreateSoftwareRenderer(surface_.get())),
-          sprites_(*renderer_, std::string(SLIME_DATA_DIR) + "/sprites", fonts_, report_),
-          labels_(*renderer_, fonts_),
-          painter_(sprites_, labels_) {
-        GameProcessState::reset();
-        PrefsStore::setCurrent(&store_);
-        engine_.clock().setWall(1'798'020'000);
-        registerGameScenes(engine_);
-    }
-    ~NotationScreenTest() override {
-        GameProcessState::reset();
-        PrefsStore::setCurrent(nullptr);
-    }
-
     void SetUp() override {
-        ASSERT_TRUE(fonts_.usable()) << "no CJK font: install fonts-wqy-microhei";
+        ASSERT_TRUE(shot_.fonts.usable()) << "no CJK font: install fonts-wqy-microhei";
         store_.setInt("firstgameAAA", 1);
         store_.setString("Exp", "1" + std::string(30, '0'));
         store_.setString("coin", "9223372036854775807");
@@ -84,34 +48,9 @@ protected:
                                          ",\"attack\":1,\"magic\":1}");
     }
 
-    PngImage draw() {
-        DrawList list;
-        list.add({nullptr, {0, 0, shotW, shotH}, {29, 34, 48, 255}, {0, 0, shotW, shotH}});
-        painter_.draw(OverlayLayer::treesOf(engine_), viewport_, list);
-        list.play(*renderer_);
-        labels_.endFrame();
-        return PngImage::of(*surface_);
-    }
-
-    // SLIME_SHOTS names a folder to keep the pictures in, for a person to look at.
-    void keep(const std::string& name) {
-        if (const char* folder = std::getenv("SLIME_SHOTS")) {
-            IMG_SavePNG(surface_.get(), (std::string(folder) + "/" + name + ".png").c_str());
-        }
-    }
-
-    MemoryPrefsStore store_;
-    Engine engine_;
-    SimulatedAdNetwork ads_{[this](std::function<void()> fn) { engine_.post(std::move(fn)); },
-                            SimulatedAdSettings{}, Random(7)};
-    FontBook fonts_;
-    SurfaceHandle surface_;
-    RendererHandle renderer_;
-    std::ostringstream report_;
-    SpriteTextures sprites_;
-    LabelTextures labels_;
-    UiPainter painter_;
-    Viewport viewport_{{shotW, shotH}, {shotW, shotH}};
+    GameShot shot_;
+    MemoryPrefsStore& store_ = shot_.store;
+    Engine& engine_ = shot_.engine;
 };
 
 bool hasDigit(const std::string& text) {
@@ -129,15 +68,15 @@ TEST_P(NotationScreenTest, EveryNumberOfALateBattleStaysInsideItsBox) {
     setNotation(GetParam().notation);
     DontDestory::isFirstGame = false;
     engine_.loadScene("Game");
-    DriverCommands commands(engine_, store_, ads_);
+    DriverCommands commands(engine_, store_, shot_.ads);
     for (const UnitDataStatic* species : DataManager::mgr->udss) {
         if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
             BattleManager::ins->testmake(*species);
         }
     }
     for (int frame = 0; frame < 90; ++frame) engine_.runFrame(1.0 / 60);
-    const PngImage shot = draw();
-    keep("late-" + GetParam().name);
+    const PngImage shot = shot_.draw();
+    shot_.keep("late-" + GetParam().name);
 
     const JsonValue answer = commands.execute("ui").answer;
     const UiTree tree(engine_);
@@ -155,7 +94,7 @@ TEST_P(NotationScreenTest, EveryNumberOfALateBattleStaysInsideItsBox) {
         // Nothing drawn just past the box's right edge along its rows: the text ends inside.
         // (A card's box reaches into the gap between two cards, where the ground changes.)
         const int right = box.x + box.w;
-        const SDL_Rect past{right + 1, box.y, std::min(4, shotW - right - 1), box.h};
+        const SDL_Rect past{right + 1, box.y, std::min(4, GameShot::width - right - 1), box.h};
         if (past.w > 0 && path.find("/UnitScroll") == std::string::npos) {
             EXPECT_EQ(shot.ink(past), 0) << path << ": " << text;
         }
