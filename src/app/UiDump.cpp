@@ -103,6 +103,7 @@ JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
     if (const auto* label = node.getComponent<Label>()) {
         e.set("font", DriverAnswer::number(drawnFontSize(*label)));
         e.set("color", JsonValue::string(label->color().hexText()));
+        if (label->outlined()) e.set("outline", JsonValue::string(label->outline().hexText()));
     }
     if (const auto* slider = node.getComponent<Slider>()) {
         e.set("value", DriverAnswer::number(slider->value()));

@@ -58,14 +58,14 @@ FontBook::FontBook(std::vector<std::string> files) {
     for (auto& file : files) {
         FontHandle probe(TTF_OpenFontIndex(file.c_str(), probeSize, 0));
         if (probe) {
-            open_.emplace(std::tuple{faces_.size(), probeSize, false, false}, std::move(probe));
+            open_.emplace(std::tuple{faces_.size(), probeSize, false, false, 0}, std::move(probe));
             faces_.push_back(std::move(file));
         }
     }
 }
 
-TTF_Font* FontBook::font(std::size_t face, const TextStyle& style) {
-    const auto key = std::tuple{face, style.pixelSize, style.bold, style.italic};
+TTF_Font* FontBook::font(std::size_t face, const TextStyle& style, int outline) {
+    const auto key = std::tuple{face, style.pixelSize, style.bold, style.italic, outline};
     if (auto found = open_.find(key); found != open_.end()) {
         return found->second.get();
     }
@@ -79,6 +79,7 @@ TTF_Font* FontBook::font(std::size_t face, const TextStyle& style) {
     TTF_SetFontStyle(opened.get(),
                      (style.bold ? TTF_STYLE_BOLD : 0) | (style.italic ? TTF_STYLE_ITALIC : 0));
     TTF_SetFontHinting(opened.get(), TTF_HINTING_LIGHT);
+    TTF_SetFontOutline(opened.get(), outline);
     return open_.emplace(key, std::move(opened)).first->second.get();
 }
 
@@ -138,21 +139,23 @@ float FontBook::ascent(const TextStyle& style) {
 }
 
 void FontBook::draw(SDL_Surface& target, std::string_view utf8, const TextStyle& style, Color color,
-                    int x, int baseline) {
+                    int x, int baseline, int outline) {
     for (const auto& [face, text] : segments(utf8)) {
         TTF_Font* f = font(face, style);
-        if (f == nullptr) {
+        TTF_Font* drawn = outline > 0 ? font(face, style, outline) : f;
+        if (f == nullptr || drawn == nullptr) {
             continue;
         }
         const std::string piece(text);
         const SDL_Color white{color.r, color.g, color.b, 255};
-        SurfaceHandle glyphs(TTF_RenderUTF8_Blended(f, piece.c_str(), white));
+        SurfaceHandle glyphs(TTF_RenderUTF8_Blended(drawn, piece.c_str(), white));
         if (!glyphs) {
             continue;  // nothing visible (only spaces) or a face that cannot draw it
         }
         SurfaceHandle argb(SDL_ConvertSurfaceFormat(glyphs.get(), SDL_PIXELFORMAT_ARGB8888, 0));
         if (argb) {
-            blendOnto(target, *argb, x, baseline - TTF_FontAscent(f), color.a);
+            // The rim reaches `outline` pixels past the plain glyphs on every side.
+            blendOnto(target, *argb, x - outline, baseline - TTF_FontAscent(f) - outline, color.a);
         }
         int w = 0;
         int h = 0;

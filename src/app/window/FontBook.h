@@ -27,18 +27,20 @@ public:
     float lineHeight(const TextStyle& style) override;
     float ascent(const TextStyle& style) override;
 
-    // Blends the text onto an ARGB8888 surface, its baseline at y = `baseline`.
+    // Blends the text onto an ARGB8888 surface, its baseline at y = `baseline`. With `outline`
+    // pixels above 0 it blends the glyphs' rim of that thickness instead, where the text drawn
+    // over it afterwards leaves it showing around every stroke.
     void draw(SDL_Surface& target, std::string_view utf8, const TextStyle& style, Color color,
-              int x, int baseline);
+              int x, int baseline, int outline = 0);
 
 private:
     // Stretches of the text that one face draws: (face index, text).
     std::vector<std::pair<std::size_t, std::string_view>> segments(std::string_view utf8);
     std::size_t faceFor(char32_t c);
-    TTF_Font* font(std::size_t face, const TextStyle& style);
+    TTF_Font* font(std::size_t face, const TextStyle& style, int outline = 0);
 
     std::vector<std::string> faces_;
-    std::map<std::tuple<std::size_t, int, bool, bool>, FontHandle> open_;
+    std::map<std::tuple<std::size_t, int, bool, bool, int>, FontHandle> open_;
 };
 
 }  // namespace slime

@@ -17,6 +17,8 @@ struct LabelImage {
     SDL_Texture* texture = nullptr;  // null when there is nothing to draw
     int width = 0;                   // pixels at the scale it was drawn for
     int height = 0;
+    // Pixels an outline adds on every side: the text's box starts this far into the image.
+    int pad = 0;
     std::uint64_t stamp = 0;  // differs for every drawing of any label
 };
 
@@ -41,12 +43,14 @@ public:
 private:
     struct Entry {
         std::vector<TextRun> runs;
+        Color outline;
         Label::HorizontalAlign horizontal = Label::HorizontalAlign::centre;
         float scale = 0;
         Vec2 box;
         TextureHandle texture;
         int width = 0;
         int height = 0;
+        int pad = 0;
         std::uint64_t stamp = 0;
         bool used = false;
         bool drawn = false;

@@ -198,10 +198,13 @@ void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
     }
     const float stretchX = viewport_->scale() * sx / pixelsPerUnit;
     const float stretchY = viewport_->scale() * sy / pixelsPerUnit;
+    // The text is aligned in the box; an outline's padding reaches past it.
+    const float padX = static_cast<float>(image.pad) * stretchX;
+    const float padY = static_cast<float>(image.pad) * stretchY;
     SDL_FRect to{0, 0, static_cast<float>(image.width) * stretchX,
                  static_cast<float>(image.height) * stretchY};
-    to.x = area.x + (area.w - to.w) * share(label.horizontal);
-    to.y = area.y + (area.h - to.h) * share(label.vertical);
+    to.x = area.x + (area.w - (to.w - 2 * padX)) * share(label.horizontal) - padX;
+    to.y = area.y + (area.h - (to.h - 2 * padY)) * share(label.vertical) - padY;
     copy(image.texture, image.stamp, to, {255, 255, 255, 255}, look, clip);
 }
 

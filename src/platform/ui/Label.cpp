@@ -32,6 +32,11 @@ void Label::setColor(Color color) {
     relayout();
 }
 
+void Label::setOutline(Color color) {
+    outline_ = color;
+    relayout();
+}
+
 void Label::relayout() {
     stale_ = true;
     ++version_;

@@ -41,6 +41,13 @@ public:
     float fontSize() const { return fontSize_; }
     void setColor(Color color);
     Color color() const { return color_; }
+    // A rim of this colour around every glyph, so the text reads on any picture behind it;
+    // none while it is fully transparent (the default).
+    void setOutline(Color color);
+    Color outline() const { return outline_; }
+    bool outlined() const { return outline_.a > 0; }
+    // The rim's thickness against a glyph's pixel size.
+    static constexpr float outlineShare = 1.0f / 9;
 
     // The runs are to be computed again from the current text, size and colour.
     void relayout();
@@ -60,6 +67,7 @@ private:
     std::string text_;
     float fontSize_;
     Color color_;
+    Color outline_{0, 0, 0, 0};
     const RichText& parsed() const;
 
     // The runs of the text as last parsed; stale_ after a change.
