@@ -6,9 +6,9 @@
 #include "battle/BossSkillBase.h"
 #include "battle/BossSkillShow.h"
 #include "battle/FlowText.h"
-#include "battle/Pool.h"
 #include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/Tween.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/random/Random.h"
 #include "platform/text/TextFormat.h"
@@ -26,9 +26,6 @@ namespace slime {
 namespace {
 
 constexpr double memoryDropChance = 0.1;
-// Damage numbers appear in the central 80 % of the boss area.
-constexpr float numberArea = 0.8f;
-constexpr float numberRise = 50;
 
 }  // namespace
 
@@ -46,6 +43,7 @@ void BossObject::initfrom(BossDataRuntime runtimedata) {
     for (Disposable& handle : disposlist) handle.dispose();
     disposlist.clear();
     bdr = std::move(runtimedata);
+    ++shownBoss_;
     mysprite->sprite = bdr.dataStatic->sprite;
     CurBossId = bdr.dataStatic->bossid;
     refreshAllui();
@@ -140,16 +138,24 @@ void BossObject::sethide(bool hide) {
 }
 
 void BossObject::showdmg(const BigInteger& dealt) {
-    FlowText& number = Pool<FlowText>::GetObject();
-    GameObject& object = number.gameObject();
-    object.setParent(gameObject());
-    const double r1 = Random(SeedSource::freshSeed()).nextDouble();
-    const double r2 = Random(SeedSource::freshSeed()).nextDouble();
-    const Vec2 area = sizerect->size;
-    object.localPosition = {static_cast<float>(r1 - 0.5) * numberArea * area.x,
-                            static_cast<float>(r2 - 0.5) * numberArea * area.y};
-    number.text->setText(formatText("-{0:N0}", {dealt}));
-    number.Moving(numberRise);
+    // Two draws for every hit shown, whether or not a new number takes them, so that a seeded
+    // run draws the same seeds as ever.
+    const double across = Random(SeedSource::freshSeed()).nextDouble();
+    const double row = Random(SeedSource::freshSeed()).nextDouble();
+    numbers_.show(gameObject(), sizerect->size, shownBoss_, dealt, across, row);
+    // The killing blow: its number stays on this boss, whose picture gives way to the next.
+    if (bdr.life.sign() <= 0) fallAway();
+}
+
+void BossObject::fallAway() {
+    if (fallen == nullptr) return;
+    GameObject& picture = fallen->gameObject();
+    fallen->sprite = mysprite->sprite;
+    picture.localScale = {1, 1};
+    picture.setActive(true);
+    tweenScale(
+        picture, {0, 0}, FlowText::riseSeconds, [&picture] { picture.setActive(false); },
+        Ease::InQuad);
 }
 
 void BossObject::hidedmg(const BigInteger& dealt) { (void)dealt; }

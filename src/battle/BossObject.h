@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "battle/BossDataRuntime.h"
+#include "battle/DamageNumbers.h"
 #include "platform/engine/Component.h"
 #include "platform/engine/Disposable.h"
 
@@ -28,6 +29,9 @@ public:
     // The area over the boss where damage numbers appear.
     GameObject* sizerect = nullptr;
     Image* mysprite = nullptr;
+    // Over the picture after a kill: the killed boss, shrinking away while the number of its
+    // killing blow rises on it and the next boss shows behind.
+    Image* fallen = nullptr;
     Label* AttckInfo = nullptr;
     std::int32_t CurBossId = 0;
     Label* NameText = nullptr;
@@ -70,6 +74,12 @@ public:
 
 private:
     void refreshSkillEntries();
+    // Shows the current boss on `fallen`, which then shrinks away.
+    void fallAway();
+
+    DamageNumbers numbers_;
+    // Counts the bosses this view has shown: a damage number belongs to the one it hit.
+    std::uint64_t shownBoss_ = 0;
 };
 
 }  // namespace slime

@@ -2,6 +2,7 @@
 
 #include "battle/Pool.h"
 #include "platform/engine/Tween.h"
+#include "platform/text/TextFormat.h"
 
 namespace slime {
 
@@ -11,6 +12,24 @@ std::unique_ptr<Component> FlowText::clone() const {
     auto copy = std::make_unique<FlowText>();
     copy->text = text.forCopy(gameObject());
     return copy;
+}
+
+void FlowText::show(std::uint64_t owner, const BigInteger& dealt, Vec2 start) {
+    owner_ = owner;
+    total_ = dealt;
+    start_ = start;
+    rerise();
+}
+
+void FlowText::add(const BigInteger& dealt) {
+    total_ += dealt;
+    rerise();
+}
+
+void FlowText::rerise() {
+    gameObject().localPosition = start_;
+    text->setText(formatText("-{0:N0}", {total_}));
+    Moving(rise);
 }
 
 void FlowText::Moving(float y) {

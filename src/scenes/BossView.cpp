@@ -22,7 +22,10 @@ constexpr Vec2 bossCentre{-BattleLayout::width / 4,
 constexpr float textX = BattleLayout::width / 2;
 constexpr float textWidth = 500;
 constexpr Vec2 skillEntry{textWidth, 50};
-constexpr Color numberColor{220, 30, 30, 255};
+// White glyphs in a black rim: the pair reads at a contrast of at least 4.5 against any colour
+// of a boss picture, by the fill where the boss is dark and by the rim where it is light.
+constexpr Color numberColor{255, 255, 255, 255};
+constexpr Color numberRim{0, 0, 0, 255};
 // Opaque: what lies under a held description must not show through its text.
 constexpr Color detailTint{60, 60, 60, 255};
 
@@ -60,6 +63,10 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     boss.mysprite->preserveAspect = true;
     boss.mysprite->gameObject().addComponent<Button>().addAction(
         [&battle] { battle.onClickBoss(); });
+    // Over the picture, under the damage numbers (added later, so drawn later); it takes no taps.
+    boss.fallen = &UiNodes::image(object, "fallen", {0, 0}, {pictureSize, pictureSize}, Color{});
+    boss.fallen->preserveAspect = true;
+    boss.fallen->gameObject().setActive(false);
     boss.NameText = &sideText(object, "NameText", -230, 60, 36);
     boss.Hp = &sideText(object, "Hp", -170, 50, 30);
     boss.ExpGain = &sideText(object, "ExpGain", -120, 40, 22);
@@ -77,6 +84,7 @@ GameObject& BossView::buildFlowTextTemplate(GameObject& templates) {
     GameObject& number = UiNodes::node(templates, "FlowTextTemplate", {0, 0}, {320, 60});
     FlowText& text = number.addComponent<FlowText>();
     text.text = &UiNodes::label(number, "Text", {0, 0}, {320, 60}, "", 36, numberColor);
+    text.text->setOutline(numberRim);
     return number;
 }
 

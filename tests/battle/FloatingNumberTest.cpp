@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "battle/ObjectPool.h"
 #include "battle/Pool.h"
@@ -28,6 +30,27 @@ protected:
             if (auto* number = dynamic_cast<FlowText*>(component)) found.push_back(number);
         }
         return found;
+    }
+
+    // The numbers on screen.
+    std::vector<FlowText*> showing() const {
+        std::vector<FlowText*> found;
+        for (FlowText* number : numbers()) {
+            if (number->gameObject().activeInHierarchy()) found.push_back(number);
+        }
+        return found;
+    }
+
+    // What a number's text says, its sign and digit grouping left out.
+    static BigInteger amountOf(const FlowText& number) {
+        std::string digits = number.text->text();
+        std::erase_if(digits, [](char c) { return c < '0' || c > '9'; });
+        return BigInteger::parse(digits).value();
+    }
+
+    static bool within(const Rect& inner, const Rect& outer) {
+        return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+               inner.y + inner.h <= outer.y + outer.h;
     }
 
     void waitForTheRise() {
@@ -87,6 +110,77 @@ TEST_F(FloatingNumbers, TheFirstNumberIsMadeLaterOnesReuseIt) {
     // Two at once need two.
     boss().OnHurtFinal(3, false);
     EXPECT_EQ(numbers().size(), 2u);
+}
+
+TEST_F(FloatingNumbers, QuickHitsShowAFewNumbersThatAddUpToTheDamage) {
+    BigInteger dealt;
+    for (int i = 1; i <= 20; ++i) {
+        dealt += boss().OnHurtFinal(i * 1000, false);
+        engine.runFrame(1.0 / 60);
+    }
+    const auto shown = showing();
+    EXPECT_EQ(shown.size(), 5u);
+    BigInteger sum;
+    for (const FlowText* number : shown) sum += amountOf(*number);
+    EXPECT_EQ(sum, dealt);
+
+    // A hit on the newest, which has been rising, adds to it and starts its rise again.
+    FlowText& newest = *shown.back();
+    const BigInteger before = amountOf(newest);
+    const float start = newest.start().y;
+    for (int frame = 0; frame < 10; ++frame) engine.runFrame(1.0 / 60);
+    ASSERT_LT(newest.gameObject().localPosition.y(), start);
+    boss().OnHurtFinal(7, false);
+    EXPECT_EQ(amountOf(newest), before + 7);
+    EXPECT_FLOAT_EQ(newest.gameObject().localPosition.y(), start);
+    EXPECT_EQ(showing().size(), 5u);
+}
+
+TEST_F(FloatingNumbers, EveryNumberStaysInsideTheBossAreaAsItRises) {
+    const Rect area = boss().sizerect->worldRect();
+    for (int i = 0; i < 40; ++i) {
+        // Wide texts too: a box the text fills.
+        boss().OnHurtFinal(BigInteger::parse("9" + std::string(i % 12, '9')).value(), false);
+        for (FlowText* number : showing()) {
+            Rect box = number->text->gameObject().worldRect();
+            EXPECT_TRUE(within(box, area)) << number->text->text();
+            box.y -= FlowText::rise;
+            EXPECT_TRUE(within(box, area)) << number->text->text() << " at the top of its rise";
+        }
+        if (i % 5 == 4) waitForTheRise();
+    }
+}
+
+// The killing blow shows on the killed boss's picture, which gives way to the next boss; hits
+// on the next boss never add to it.
+TEST_F(FloatingNumbers, TheKillingBlowStaysOnTheKilledBoss) {
+    for (int i = 0; i < 4; ++i) boss().OnHurtFinal(100000, false);
+    boss().OnHurtFinal(900000, false);
+    ASSERT_EQ(boss().bdr.dataStatic, bossList[1].get());
+    FlowText& killing = *showing().back();
+    EXPECT_EQ(killing.text->text(), "-600,000");
+
+    const Image* fallen = nullptr;
+    for (const auto& child : boss().gameObject().children()) {
+        const Image* picture = child->getComponent<Image>();
+        if (picture != nullptr && child->activeInHierarchy() &&
+            picture->sprite == bossList[0]->sprite)
+            fallen = picture;
+    }
+    ASSERT_NE(fallen, nullptr) << "no picture of the killed boss under its killing blow";
+    EXPECT_TRUE(within(killing.text->gameObject().worldRect(), fallen->gameObject().worldRect()));
+    EXPECT_EQ(boss().mysprite->sprite, bossList[1]->sprite);
+
+    boss().OnHurtFinal(1, false);
+    EXPECT_EQ(killing.text->text(), "-600,000");
+    EXPECT_TRUE(killing.gameObject().activeInHierarchy());
+    EXPECT_EQ(showing().back()->text->text(), "-1");
+    EXPECT_EQ(showing().size(), 5u);
+
+    // The killed boss's picture is gone once the number has risen; the next boss stays.
+    waitForTheRise();
+    EXPECT_FALSE(fallen->gameObject().activeInHierarchy());
+    EXPECT_EQ(boss().mysprite->sprite, bossList[1]->sprite);
 }
 
 TEST_F(FloatingNumbers, ReturnedObjectsAreHandedOutOldestFirst) {
