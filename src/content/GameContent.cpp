@@ -50,12 +50,22 @@ void readGuideList(const DataEntry& game, GameContent& content) {
         if (content.guideList[i].empty())
             game.fail("guideList", "element " + std::to_string(i) + ": an empty path");
     }
+    content.guideCaptions = game.textList("guideCaptions");
+    if (content.guideCaptions.size() != content.guideList.size()) {
+        game.fail("guideCaptions", "holds " + std::to_string(content.guideCaptions.size()) +
+                                       " captions for the " +
+                                       std::to_string(content.guideList.size()) + " targets");
+    }
+    for (std::size_t i = 0; i < content.guideCaptions.size(); ++i) {
+        if (content.guideCaptions[i].empty())
+            game.fail("guideCaptions", "element " + std::to_string(i) + ": an empty caption");
+    }
 }
 
 void readGameLists(const std::string& dir, GameContent& content) {
     const DataReader reader(dir, "game.json");
     const DataEntry game = reader.object();
-    game.onlyFields({"udslist", "usableskilllist", "ctcolors", "guideList"});
+    game.onlyFields({"udslist", "usableskilllist", "ctcolors", "guideList", "guideCaptions"});
     std::map<std::string, const UnitDataStatic*> byId;
     for (const auto& definition : content.species) {
         byId.emplace(definition->BaseID, definition.get());

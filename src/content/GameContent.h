@@ -39,6 +39,8 @@ public:
     std::vector<Color> ctcolors;
     // The tutorial's targets (game.json): paths below the battle scene's root, in order.
     std::vector<std::string> guideList;
+    // What the tutorial says at each target, one caption per target.
+    std::vector<std::string> guideCaptions;
 
     // Reads every file of `dir`; a fault is a DataError with its one-line message.
     static std::unique_ptr<GameContent> load(const std::string& dir);

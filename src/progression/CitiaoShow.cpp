@@ -31,7 +31,11 @@ void CitiaoShow::setct(const Citiao& ct1) {
 void CitiaoShow::Refresh() {
     if (ct == nullptr) return;
     if (sld) sld->setValue(static_cast<float>(ct->exp / RemManager::getMaxExp(ct->lv)));
-    if (des) des->showText(formatText("{0} +{1:0.##}%", {ct->data.id, ct->gettotal() * 100}));
+    if (des) des->showText(text(*ct));
+}
+
+std::string CitiaoShow::text(const Citiao& entry) {
+    return formatText("{0} +{1:0.##}%", {entry.data.id, entry.gettotal() * 100});
 }
 
 }  // namespace slime

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/engine/Component.h"
 #include "platform/engine/SubtreePart.h"
@@ -25,6 +26,9 @@ public:
     void setct(const Citiao& ct1);
     // Shows the entry's present bonus and progress.
     void Refresh();
+
+    // The bonus text of an entry: "近战伤害提升 +2%".
+    static std::string text(const Citiao& entry);
 };
 
 }  // namespace slime

@@ -16,6 +16,8 @@
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/ConfirmDialog.h"
+#include "ui/PanelControl.h"
 
 namespace slime {
 
@@ -100,7 +102,29 @@ void RemManager::clickeq() {
 }
 
 void RemManager::Diuqi() {
-    if (CurSelect != nullptr && CurSelect != CurEquip) RemoveRem(*CurSelect);
+    if (CurSelect == nullptr) return;
+    if (CurSelect == CurEquip) {
+        PanelControl::tip("已装备的记忆不能丢弃，请先装备另一个记忆");
+        return;
+    }
+    // The dialog answers later: the memory is found again by its id then.
+    const std::int32_t id = CurSelect->id;
+    ConfirmDialog::ask("丢弃记忆", discardText(*CurSelect->data), [id] {
+        if (ins != nullptr) ins->discard(id);
+    });
+}
+
+std::string RemManager::discardText(const RemData& memory) {
+    std::string text =
+        "丢弃后，这个记忆和它的全部词条、经验将永久失去，无法找回：\n\n" + memory.name;
+    for (const Citiao& entry : memory.datas) text += "\n" + CitiaoShow::text(entry);
+    return text;
+}
+
+void RemManager::discard(std::int32_t id) {
+    const auto found =
+        std::find_if(Objs.begin(), Objs.end(), [id](const RemIns* item) { return item->id == id; });
+    if (found != Objs.end() && *found != CurEquip) RemoveRem(**found);
 }
 
 void RemManager::addBonuses(const RemData& memory) {

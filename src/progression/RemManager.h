@@ -62,8 +62,11 @@ public:
     void Select(RemIns& rins);
     // Equips the selected memory unless it already is.
     void clickeq();
-    // Discards the selected memory unless it is the equipped one.
+    // Asks before it discards the selected memory (ConfirmDialog); the equipped one is not
+    // discarded, and a tip says why.
     void Diuqi();
+    // What a discard of `memory` loses, as the dialog says it.
+    static std::string discardText(const RemData& memory);
     void Equip(RemIns& rins);
     void RemoveRem(RemIns& rins);
     // The panel is left.
@@ -81,6 +84,8 @@ public:
 private:
     RemIns& placeItem(std::shared_ptr<RemData> memory);
     void addBonuses(const RemData& memory);
+    // Discards the memory of id `id` if it is still there and not equipped.
+    void discard(std::int32_t id);
     static std::string pictureOf(std::int32_t bossid);
 };
 

@@ -132,8 +132,7 @@ void SelectRoomPanel::confirmclick() {
 void SelectRoomPanel::cancelclick() { confirmpanel->setActive(false); }
 
 void SelectRoomPanel::selectunitover(ScrollControl& unit) {
-    unitview->selectover();
-    unitview->gameObject().setActive(false);
+    unitview->close();
     if (curroom->data != nullptr) return;
     RoomData& room = *rds.emplace_back(std::make_unique<RoomData>(unit));
     curroom->load(room);

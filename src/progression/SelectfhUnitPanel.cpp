@@ -23,4 +23,9 @@ void SelectfhUnitPanel::selectover() {
     for (SelectFuhuaObect* item : selectlist) item->gameObject().setActive(false);
 }
 
+void SelectfhUnitPanel::close() {
+    selectover();
+    gameObject().setActive(false);
+}
+
 }  // namespace slime

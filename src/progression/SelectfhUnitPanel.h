@@ -11,7 +11,8 @@ class ScrollView;
 class SelectFuhuaObect;
 
 // The species picker shown over the rooms panel after a build is confirmed: one item per
-// species of the battle roster.
+// species of the battle roster, and a way out. The room is paid for and made only on a pick,
+// so leaving costs nothing.
 class SelectfhUnitPanel : public Component {
 public:
     ScrollView* view = nullptr;
@@ -23,6 +24,8 @@ public:
 
     void refresh();
     void selectover();
+    // Hides the items and the picker.
+    void close();
 };
 
 }  // namespace slime

@@ -12,6 +12,7 @@
 #include "scenes/BattleLayout.h"
 #include "scenes/BossView.h"
 #include "scenes/CardTemplate.h"
+#include "scenes/ConfirmDialogLayout.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
 #include "scenes/DetailRow.h"
@@ -99,10 +100,12 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     OfflineDialog::build(canvas, battle);
     // Over the panels, under the tips that it shows.
     battle.DetailPanel->skillget = &ExSkillDialog::build(canvas);
+    // Over the dialogs whose actions it asks about, under the tips.
+    ConfirmDialogLayout::build(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
     SaveBannerLayout::build(canvas);
     // Last, so that it lies over everything, tips included.
-    TutorialLayout::build(canvas, content);
+    TutorialLayout::build(canvas, content, *battle.DetailPanel);
 
     data.bossdatas = content.bossList();
     BossObject& boss = *battle.boss;

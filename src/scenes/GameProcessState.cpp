@@ -26,6 +26,7 @@
 #include "state/DontDestory.h"
 #include "state/SaveTextCheck.h"
 #include "state/Settings.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/OtherPanel.h"
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
@@ -42,6 +43,7 @@ void GameProcessState::resetBattle() {
     SkillManager::resetToDefaults();
     PanelControl::ins = nullptr;
     OtherPanel::ins = nullptr;
+    ConfirmDialog::ins = nullptr;
     DNAPanel::dnap = nullptr;
     DNAView::curunit = nullptr;
     DNAView::strdes.clear();

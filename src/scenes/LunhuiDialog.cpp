@@ -14,7 +14,11 @@ constexpr Vec2 boxSize{1000, 1640};
 constexpr float margin = 30;
 constexpr Vec2 buttonSize{290, 120};
 constexpr float buttonsY = boxSize.y / 2 - margin - buttonSize.y / 2;
-constexpr Vec2 textSize{boxSize.x - 2 * margin, boxSize.y - buttonSize.y - 3 * margin};
+constexpr float textHeight = boxSize.y - buttonSize.y - 4 * margin;
+// The game's text above, what the reincarnations keep below it.
+constexpr float keptHeight = 330;
+constexpr Vec2 textSize{boxSize.x - 2 * margin, textHeight - keptHeight};
+constexpr Vec2 keptSize{textSize.x, keptHeight};
 
 }  // namespace
 
@@ -26,6 +30,11 @@ LunhuiPanel& LunhuiDialog::build(GameObject& layer) {
     des.horizontal = Label::HorizontalAlign::left;
     des.vertical = Label::VerticalAlign::top;
     dialog.Des = &des;
+    const float keptY = -boxSize.y / 2 + 2 * margin + textSize.y + keptSize.y / 2;
+    Label& kept = UiNodes::label(box, "Kept", {0, keptY}, keptSize, LunhuiPanel::keptText, 28,
+                                 BattleLayout::ink);
+    kept.horizontal = Label::HorizontalAlign::left;
+    kept.vertical = Label::VerticalAlign::top;
     constexpr float step = buttonSize.x + margin;
     UiNodes::button(box, "simple", {-step, buttonsY}, buttonSize, BattleLayout::buttonFace,
                     "简单轮回", 36, BattleLayout::ink)

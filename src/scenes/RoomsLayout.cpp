@@ -22,8 +22,10 @@ constexpr float iconSize = 160;
 constexpr Vec2 dialogSize{820, 520};
 constexpr Vec2 dialogButton{300, 110};
 constexpr Vec2 coinSize{64, 64};
-constexpr Vec2 pickerSize{920, 1300};
+constexpr Vec2 pickerSize{920, 1440};
 constexpr float itemHeight = 170;
+constexpr float pickerTitleHeight = 100;
+constexpr float pickerListHeight = 1180;
 
 GameObject& slotTemplate(GameObject& templates) {
     GameObject& slot = UiNodes::node(templates, "FuhuaRoom", {0, 0}, {slotWidth, slotHeight});
@@ -80,12 +82,19 @@ GameObject& pickerItem(GameObject& templates) {
 
 void picker(SelectRoomPanel& panel, GameObject& canvas, GameObject& templates) {
     GameObject& box = ModalLayer::build(canvas, "RoomPicker", pickerSize);
-    constexpr float titleHeight = 100;
-    UiNodes::label(box, "title", {0, -pickerSize.y / 2 + titleHeight / 2},
-                   {pickerSize.x, titleHeight}, "选择孵化的史莱姆", 40, BattleLayout::ink);
-    const ScrollList list = ScrollList::build(
-        box, "view", {0, titleHeight / 2}, {pickerSize.x, pickerSize.y - titleHeight - margin}, 10);
+    constexpr float top = -pickerSize.y / 2;
+    UiNodes::label(box, "title", {0, top + pickerTitleHeight / 2},
+                   {pickerSize.x, pickerTitleHeight}, "选择孵化的史莱姆", 40, BattleLayout::ink);
+    const ScrollList list =
+        ScrollList::build(box, "view", {0, top + pickerTitleHeight + pickerListHeight / 2},
+                          {pickerSize.x, pickerListHeight}, 10);
     SelectfhUnitPanel& unitview = box.parent()->addComponent<SelectfhUnitPanel>();
+    // Nothing is paid before a pick: leaving keeps the gold and builds nothing.
+    constexpr float cancelY = pickerSize.y / 2 - margin - dialogButton.y / 2;
+    Button& cancel = UiNodes::button(box, "cancel", {0, cancelY}, dialogButton,
+                                     BattleLayout::buttonFace, "取消", 36, BattleLayout::ink);
+    cancel.addAction([&unitview] { unitview.close(); });
+    cancel.closesPopup = true;
     unitview.view = &list.view;
     unitview.content = &list.content;
     unitview.itemTemplate = &pickerItem(templates);

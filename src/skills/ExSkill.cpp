@@ -11,6 +11,7 @@
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/SkillManager.h"
@@ -68,6 +69,7 @@ bool ExSkill::payAndDraw() {
         return false;
     }
     DataManager::jiyi -= costnum;
+    paid_ = costnum;
     return true;
 }
 
@@ -111,7 +113,21 @@ void ExSkill::ClickSkill(std::int32_t id) {
     if (const unitskillBase* skill = skillarray[static_cast<std::size_t>(id)]) AddSkill(*skill);
 }
 
-void ExSkill::cancel() { setShown(false); }
+void ExSkill::cancel() {
+    if (skillShow == nullptr || !skillShow->activeInHierarchy()) {
+        setShown(false);
+        return;
+    }
+    ConfirmDialog::ask("放弃抽到的技能", closeText(), [this] { setShown(false); });
+}
+
+std::string ExSkill::closeText() const {
+    return formatText(
+        "关闭后，这次抽到的技能都不能再选择，支付的{0:N0}记忆碎片不会退还。\n\n下次抽取需要花费{1:"
+        "N0}"
+        "记忆碎片。",
+        {paid_, costnum});
+}
 
 void ExSkill::AddSkill(const unitskillBase& skill) {
     if (unit == nullptr || unit->runtimedata == nullptr) return;

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "platform/ui/Label.h"
 #include "units/ExtraSkillDialog.h"
@@ -39,7 +40,11 @@ public:
     void confirm();
     void Reshow();
     void ClickSkill(std::int32_t id);
+    // Closes the dialog; offers paid for and not taken ask first (ConfirmDialog), since their
+    // fragments are lost and the next draw costs more.
     void cancel();
+    // What closing the paid offers loses, as the dialog says it.
+    std::string closeText() const;
     void showSkills();
     void AddSkill(const unitskillBase& skill);
 
@@ -51,6 +56,8 @@ private:
     void setShown(bool shown);
 
     ScrollControl* unit = nullptr;
+    // What the offers on show were paid.
+    std::int32_t paid_ = 0;
 };
 
 }  // namespace slime

@@ -46,7 +46,8 @@ public:
     static int musicVolume();
     static TextSize textSize();
     static bool damageNumbersShown();
-    // Whether a page asks before a reset or a video (the Other panel's reborn and ad pages).
+    // Whether a page asks before a reset, a video or a loss (the Other panel's reborn and ad
+    // pages, a memory's discard, the close of paid extra-skill offers).
     static bool confirmations();
 
     // Each saves the value and tells the observers, when it differs from the one held.

@@ -1,8 +1,11 @@
 #include "ui/HoleMask.h"
 
+#include <algorithm>
+
 #include "platform/check/CacheCheck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/Label.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
 
@@ -15,10 +18,32 @@ std::string textOf(const Rect& rect) {
            " x " + std::to_string(rect.h);
 }
 
+// Between the hole and its caption, and between the caption and the screen's edge.
+constexpr float captionGap = 24;
+constexpr float screenMargin = 20;
+
 }  // namespace
 
 Vec4 HoleMask::clipRect(Vec2 topLeft, Vec2 bottomRight, float height) {
     return {topLeft.x, height - topLeft.y, bottomRight.x, height - bottomRight.y};
+}
+
+Vec2 HoleMask::captionCentre(const Rect& hole, Vec2 box, Vec2 canvas) {
+    const float lowest = canvas.y - screenMargin - box.y / 2;
+    const float highest = screenMargin + box.y / 2;
+    const float below = hole.y + hole.h + captionGap + box.y / 2;
+    const float above = hole.y - captionGap - box.y / 2;
+    float y = below;
+    if (below > lowest) {
+        // Where neither side has room, the side with more of it, pushed inside the screen.
+        const bool aboveFits = above >= highest;
+        y = aboveFits || hole.y > canvas.y - hole.y - hole.h ? above : below;
+        y = std::clamp(y, highest, std::max(highest, lowest));
+    }
+    const float x =
+        std::clamp(hole.x + hole.w / 2, screenMargin + box.x / 2,
+                   std::max(screenMargin + box.x / 2, canvas.x - screenMargin - box.x / 2));
+    return {x - canvas.x / 2, y - canvas.y / 2};
 }
 
 void HoleMask::create() {
@@ -27,6 +52,7 @@ void HoleMask::create() {
     while (canvasRT->parent() != nullptr && canvasRT->parent()->parent() != nullptr)
         canvasRT = canvasRT->parent();
     canvasHeight = canvasRT->size.y();
+    canvasWidth = canvasRT->size.x();
     material = gameObject().getComponent<Material>();
     if (auto* filter = gameObject().getComponent<TouchFilter>())
         filter->accepts = [this](Vec2 point) { return !ContainsScreenPoint(point); };
@@ -63,9 +89,11 @@ bool HoleMask::unmovedSinceLastLook() {
     return false;
 }
 
-void HoleMask::Show(GameObject& target, std::function<void()> callback) {
+void HoleMask::Show(GameObject& target, std::function<void()> callback, const std::string& text) {
     targetRect = &target;
     OnClickTargetRect = std::move(callback);
+    if (caption != nullptr) caption->showText(text);
+    if (captionBox != nullptr) captionBox->setActive(!text.empty());
     placeHole();
 }
 
@@ -77,6 +105,14 @@ void HoleMask::placeHole() {
     const Vec2 bottomRight{placed_.x + placed_.w, canvasHeight - (placed_.y + placed_.h)};
     if (material != nullptr)
         material->SetVector(Material::screenClipRect, clipRect(topLeft, bottomRight, canvasHeight));
+    placeCaption();
+}
+
+void HoleMask::placeCaption() {
+    if (captionBox == nullptr) return;
+    // The overlay covers the canvas: its centre is the canvas's.
+    const Vec2 at = captionCentre(placed_, captionBox->size, {canvasWidth, canvasHeight});
+    captionBox->localPosition = at;
 }
 
 bool HoleMask::ContainsScreenPoint(Vec2 screenPoint) const {

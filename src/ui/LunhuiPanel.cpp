@@ -31,6 +31,11 @@ constexpr std::string_view noBreakSpace = "\u00A0";
 
 }  // namespace
 
+const char* const LunhuiPanel::keptText =
+    "<b><size=32>保留的数据：</size></b>\n1.记忆碎片（加上这次获得的）\n2."
+    "收集到的记忆和装备的记忆\n3.史莱姆已获得的额外技能\n4.完整轮回的次数和它带来的加成\n5."
+    "简单轮回不重置额外技能获取花费\n\n两种轮回都会重置输出统计。";
+
 std::int64_t LunhuiPanel::reward() {
     std::int64_t c = 0;
     for (const auto& [species, level] : DataManager::hislvdic) c = addSaturated(c, level);

@@ -22,6 +22,8 @@ public:
     static std::int64_t reward();
     // The dialog text for `canGet`, every ordinary space made a no-break one.
     static std::string text(std::int64_t canGet);
+    // What both reincarnations leave as it is, shown below the dialog text.
+    static const char* const keptText;
 
     void open();
     void confirm(bool iswhole);

@@ -97,8 +97,8 @@ void OtherPanel::openReadingPage(const std::string& title, std::string des, cons
 
 void OtherPanel::showReborn() {
     const std::int64_t p = BattleManager::GetAllDnaPotion();
-    askFirst("重生说明", formatText(OtherPanelTexts::rebornDes, {p}), "确认重生", "取消重生",
-             [this, p] { Reborn(p); });
+    askFirst("重生说明", formatText(OtherPanelTexts::rebornDes, {p}) + OtherPanelTexts::rebornKept,
+             "确认重生", "取消重生", [this, p] { Reborn(p); });
 }
 
 void OtherPanel::Reborn(std::int64_t p) {

@@ -7,6 +7,11 @@ inline constexpr const char* rebornDes =
     "从头开始，并根据每种史莱姆的等级获取一定的基因点。有广告券时会自动消耗广告券来获取双倍点数\n基"
     "因点可以用来提升经验、金币的获取，以及史莱姆的部分数据。\n\n重置的数据：\n1."
     "史莱姆的等级和购买数据\n2.boss进度\n3.exp和金币\n4.孵化室\n\n当前重生获得基因点{0:N0}";
+// What reborn leaves as it is, shown below rebornDes.
+inline constexpr const char* rebornKept =
+    "\n\n输出统计也会重新开始。\n\n保留的数据：\n1.基因点（加上这次获得的）和基因研究\n2."
+    "史莱姆的历史最高等级\n3.记忆碎片、记忆和史莱姆已获得的额外技能\n4."
+    "完整轮回的次数和它带来的加成";
 
 // One line of text per line of the page; the last invites the players to write to us.
 inline constexpr const char* helpDes =

@@ -25,12 +25,18 @@ void TestMask::setUp() {
 void TestMask::BeginGuide() {
     if (guide == nullptr) return;
     while (!guideList.empty()) {
-        GameObject* target = rootOf(gameObject()).find(guideList.front());
+        const Step step = std::move(guideList.front());
         guideList.pop_front();
-        if (target != nullptr) {
-            guide->Show(*target, [this] { BeginGuide(); });
-            return;
-        }
+        GameObject* target = rootOf(gameObject()).find(step.path);
+        if (target == nullptr) continue;
+        std::function<bool()> done = waitFor ? waitFor(*target) : nullptr;
+        guide->Show(
+            *target,
+            [this, done = std::move(done)] {
+                if (!done || done()) BeginGuide();
+            },
+            step.caption);
+        return;
     }
     guide->Hide();
 }

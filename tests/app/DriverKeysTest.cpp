@@ -7,9 +7,11 @@
 
 #include "platform/json/Json.h"
 #include "platform/store/PrefsFileReader.h"
+#include "platform/store/SqlitePrefsStore.h"
 #include "support/ChildProcess.h"
 #include "support/DriverAnswers.h"
 #include "support/SlimeRun.h"
+#include "support/StoredMemories.h"
 #include "support/TempFolder.h"
 
 namespace slime::test {
@@ -36,11 +38,13 @@ bool lists(const JsonValue& answer, const std::string& path) {
     return false;
 }
 
-// A dialog with a close or cancel button, opened by the taps a player makes.
+// A dialog with a close or cancel button, opened by the taps a player makes on a store that
+// `prepare` (when set) has written into first.
 struct Dialog {
     const char* name;
     std::vector<std::string> opening;
     std::string popup;
+    void (*prepare)(PrefsStore& store) = nullptr;
 };
 
 void PrintTo(const Dialog& dialog, std::ostream* out) { *out << dialog.name; }
@@ -61,6 +65,15 @@ const Dialog dialogs[] = {
     {"Settings",
      {"tap Canvas/BottomBar/btn4", "tap Canvas/Panels/OtherPanel/SettingsBtn"},
      "Canvas/SettingsMask"},
+    {"MemoryDiscard",
+     {"tap Canvas/BottomBar/btn3", "tap Canvas/Panels/StorePanel/RemView/RemGrid/Rem5",
+      "tap Canvas/Panels/StorePanel/UpShow/DiscardButton"},
+     "Canvas/ConfirmDialog",
+     storeTwoMemories},
+    {"RoomPicker",
+     {"tap Canvas/BottomBar/btn2", "tap text:扩建孵化室", "tap Canvas/RoomConfirm/box/confirmbtn"},
+     "Canvas/RoomPicker",
+     [](PrefsStore& store) { store.setString("coin", "1000"); }},
 };
 
 class DriverKeysTest : public ::testing::Test {
@@ -85,6 +98,12 @@ protected:
 class EscapeClosesTest : public DriverKeysTest, public ::testing::WithParamInterface<Dialog> {};
 
 TEST_P(EscapeClosesTest, TheDialogAsItsCloseButtonDoesAndThenNothingIsLeftToClose) {
+    if (GetParam().prepare != nullptr) {
+        auto written = SqlitePrefsStore::open(store, nullptr);
+        ASSERT_TRUE(written);
+        GetParam().prepare(*written);
+        ASSERT_TRUE(written->flush());
+    }
     std::vector<std::string> commands = GetParam().opening;
     commands.insert(commands.end(), {"ui", "key Escape", "ui", "key Escape"});
     const auto answers = play(commands);

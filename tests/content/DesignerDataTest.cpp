@@ -51,7 +51,8 @@ struct DataFolder {
         {{"udslist", arrayOf({JsonValue::string("slime01"), JsonValue::string("slime02")})},
          {"usableskilllist", JsonValue::array()},
          {"ctcolors", arrayOf({JsonValue::string("#808080"), JsonValue::string("#2e8b3a")})},
-         {"guideList", arrayOf({JsonValue::string("Canvas/BottomBar/btn1")})}});
+         {"guideList", arrayOf({JsonValue::string("Canvas/BottomBar/btn1")})},
+         {"guideCaptions", arrayOf({JsonValue::string("点击基因")})}});
     std::string citiaoText = R"([{"id":"近战伤害提升","expgain":1,"jiacheng":0.02},)"
                              R"({"id":"远程伤害提升","expgain":0.5,"jiacheng":0.02}])";
     std::vector<std::string> pictures;  // files put in sprites/
@@ -168,6 +169,15 @@ TEST(DesignerData, EachFaultIsOneLineNamingFileEntryAndField) {
              d.game.set("guideList", arrayOf({JsonValue::string("Canvas"), JsonValue::string("")}));
          },
          R"(game.json: field "guideList": element 1: an empty path)"},
+        {"a tutorial target without its caption",
+         [](DataFolder& d) {
+             d.game.set("guideList",
+                        arrayOf({JsonValue::string("Canvas"), JsonValue::string("Canvas")}));
+         },
+         R"(game.json: field "guideCaptions": holds 1 captions for the 2 targets)"},
+        {"empty tutorial caption",
+         [](DataFolder& d) { d.game.set("guideCaptions", arrayOf({JsonValue::string("")})); },
+         R"(game.json: field "guideCaptions": element 0: an empty caption)"},
         {"entry colour by name",
          [](DataFolder& d) { d.game.set("ctcolors", arrayOf({JsonValue::string("red")})); },
          R"(game.json: field "ctcolors": element 0: "red" is not a colour "#rrggbb")"},

@@ -4,6 +4,7 @@
 #include "progression/CitiaoShow.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/ConfirmDialog.h"
 
 namespace slime {
 namespace {
@@ -95,6 +96,9 @@ TEST_F(MemoryFlow, DiscardingClearsTheUpperDisplayAndASecondPressDoesNothing) {
     ASSERT_TRUE(manager().UpShow->showing);
     const std::int32_t droppedId = dropped.id;
     manager().Diuqi();
+    ASSERT_TRUE(ConfirmDialog::ins->shown()) << "a discard asks first";
+    EXPECT_TRUE(RemManager::Datas.contains(droppedId));
+    ConfirmDialog::ins->confirm();
     EXPECT_FALSE(RemManager::Datas.contains(droppedId));
     EXPECT_EQ(RemManager::Objs.size(), 1u);
     EXPECT_FALSE(manager().UpShow->showing);
@@ -106,6 +110,7 @@ TEST_F(MemoryFlow, DiscardingClearsTheUpperDisplayAndASecondPressDoesNothing) {
     // The equipped memory cannot be discarded, nor equipped twice.
     manager().Select(kept);
     manager().Diuqi();
+    EXPECT_FALSE(ConfirmDialog::ins->shown());
     manager().clickeq();
     EXPECT_EQ(RemManager::Objs.size(), 1u);
     EXPECT_EQ(RemManager::CurEquipId, kept.id);

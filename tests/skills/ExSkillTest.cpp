@@ -7,7 +7,9 @@
 #include "skills/ExSkill.h"
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
+#include "state/Settings.h"
 #include "support/StartedGame.h"
+#include "ui/ConfirmDialog.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/SkillManager.h"
@@ -117,10 +119,38 @@ TEST_F(ExSkillDialog, EveryPaidDrawRaisesTheNextPriceAlsoAcrossOpenings) {
     EXPECT_EQ(dialog().ReCost->text(), "400");
     EXPECT_EQ(DataManager::jiyi, 10'000 - 100 - 200 - 300);
     dialog().cancel();
+    ASSERT_TRUE(ConfirmDialog::ins->shown()) << "the offers were paid for";
+    ConfirmDialog::ins->confirm();
     EXPECT_FALSE(shown(&dialog().gameObject()));
     open();
     EXPECT_TRUE(shown(dialog().ListShow));
     EXPECT_EQ(dialog().cost->text(), "400");
+}
+
+TEST_F(ExSkillDialog, ClosingPaidOffersAsksFirstWithThePaymentAndTheNextPrice) {
+    DataManager::jiyi = 1'000;
+    open();
+    dialog().cancel();
+    EXPECT_FALSE(shown(&dialog().gameObject())) << "nothing paid: the list closes at once";
+    EXPECT_FALSE(ConfirmDialog::ins->shown());
+
+    open();
+    dialog().confirm();
+    const auto offers = dialog().skillarray;
+    dialog().cancel();
+    ASSERT_TRUE(ConfirmDialog::ins->shown());
+    EXPECT_EQ(ConfirmDialog::ins->des->text(), dialog().closeText());
+    EXPECT_NE(dialog().closeText().find("支付的100记忆碎片不会退还"), std::string::npos);
+    EXPECT_NE(dialog().closeText().find("下次抽取需要花费200记忆碎片"), std::string::npos);
+    ConfirmDialog::ins->cancel();
+    EXPECT_TRUE(shown(dialog().skillShow)) << "取消 keeps the offers";
+    EXPECT_EQ(dialog().skillarray, offers);
+
+    Settings::setConfirmations(false);
+    dialog().cancel();
+    EXPECT_FALSE(ConfirmDialog::ins->shown());
+    EXPECT_FALSE(shown(&dialog().gameObject())) << "switched off, the close acts at once";
+    EXPECT_EQ(DataManager::jiyi, 900);
 }
 
 TEST_F(ExSkillDialog, TheMemoryBonusLowersTheShownPrice) {

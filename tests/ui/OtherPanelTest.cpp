@@ -8,10 +8,12 @@
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/engine/GameObject.h"
+#include "platform/text/TextFormat.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "support/StartedGame.h"
 #include "ui/OtherPanel.h"
+#include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
@@ -103,7 +105,9 @@ TEST_F(OtherPanelTest, TheRebornPagePaysThePointsItShowed) {
         other().onOpen();
         other().showReborn();
         const std::int64_t shown = BattleManager::GetAllDnaPotion();
-        EXPECT_TRUE(des().ends_with("当前重生获得基因点" + std::to_string(shown))) << des();
+        // The game's own page, then what a reborn keeps.
+        EXPECT_EQ(des(),
+                  formatText(OtherPanelTexts::rebornDes, {shown}) + OtherPanelTexts::rebornKept);
         // Levels gained while the page is open change what a reborn would give, not what
         // this page pays.
         BattleManager::ins->BattleUnits.front()->runtimedata->lv1 += 200;
@@ -125,7 +129,8 @@ TEST_F(OtherPanelTest, TheRebornPageGroupsItsPointsInThousands) {
     // The first species (level hardness 1) at level 3000: 1 × 9000 × 2 + 15000.
     BattleManager::ins->BattleUnits.front()->runtimedata->lv1 = 3000;
     other().showReborn();
-    EXPECT_TRUE(des().ends_with("\n\n当前重生获得基因点33,000")) << des();
+    EXPECT_TRUE(des().starts_with(formatText(OtherPanelTexts::rebornDes, {33'000}))) << des();
+    EXPECT_NE(des().find("\n\n当前重生获得基因点33,000\n"), std::string::npos) << des();
 }
 
 TEST_F(OtherPanelTest, TheHelpPageHasItsTwentyLinesWithTheirOwnColons) {

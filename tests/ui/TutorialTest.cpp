@@ -163,6 +163,8 @@ TEST_F(GuidedTutorial, AReturningPlayerSeesNoOverlay) {
 
 TEST_F(GuidedTutorial, TapsInsideTheHolesWalkToTheEndWhileTapsOutsideChangeNothing) {
     start(true);
+    // Enough for the level-up step's level-up.
+    DataManager::Exp = BigInteger(1'000'000);
     const std::size_t steps =
         engine().scene()->root().getComponentInChildren<TestMask>()->guideList.size() + 1;
     ASSERT_GE(steps, 5u);
