@@ -128,5 +128,17 @@ TEST_F(ScenarioConfirm, LeavingTheRoomPickerKeepsTheGoldAndBuildsNoRoom) {
     EXPECT_LT(numberAt(picked, "coin"), 1'000'000);
 }
 
+TEST_F(ScenarioConfirm, TheResetPagesSayWhatTheyKeepBelowWhatTheyReset) {
+    for (const char* button : {"RebornBtn", "LunhuiBtn"}) {
+        SCOPED_TRACE(button);
+        const auto answers =
+            play(std::string("tap Canvas/BottomBar/btn4\ntap Canvas/Panels/OtherPanel/") + button +
+                 "\nui\n");
+        const JsonValue& shown = answers[answers.size() - 2];
+        EXPECT_TRUE(shows(shown, "重置的数据"));
+        EXPECT_TRUE(shows(shown, "保留的数据")) << writeJson(shown);
+    }
+}
+
 }  // namespace
 }  // namespace slime

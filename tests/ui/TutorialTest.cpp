@@ -27,6 +27,26 @@ TEST(HoleMaskClip, CornersCountedFromTheBottomBecomeSidesCountedFromTheTop) {
     EXPECT_EQ(HoleMask::clipRect({100, 1800}, {300, 1700}, 1920), (Vec4{100, 120, 300, 220}));
 }
 
+TEST(HoleMaskCaption, StandsBelowTheHoleOrAboveItWhereTheScreenEndsAlwaysInside) {
+    const Vec2 canvas{1080, 1920};
+    const Vec2 box{960, 130};
+    struct Case {
+        const char* name;
+        Rect hole;
+        Vec2 centre;  // offset from the canvas's centre
+    };
+    const Case cases[] = {
+        // 24 below the hole's bottom edge at 400: the box's centre at 400 + 24 + 65.
+        {"room below", {40, 300, 1000, 100}, {0, 489 - 960}},
+        {"bottom bar", {0, 1760, 216, 160}, {-540 + 20 + 480, 1760 - 24 - 65 - 960}},
+        // Neither side has room: the larger side (100 above, 40 below), pushed inside.
+        {"tall hole", {0, 100, 1080, 1780}, {0, 20 + 65 - 960}},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(HoleMask::captionCentre(c.hole, box, canvas), c.centre) << c.name;
+    }
+}
+
 // A screen of two buttons under the overlay, its hole over the first.
 class HoleMaskTest : public testing::Test {
 protected:
