@@ -16,6 +16,7 @@ constexpr std::size_t otherPanel = 4;
 constexpr const char* otherConfirm = "Canvas/OtherMask/Box/confirm";
 constexpr const char* lunhuiDialog = "Canvas/LunhuiDialog/box";
 constexpr const char* skillDialog = "Canvas/ExSkillDialog/box";
+constexpr const char* confirmDialog = "Canvas/ConfirmDialog/box";
 
 // What the levels below `level` of one research cost, for each level up to `highest`: the
 // running sum of the prices listed.
@@ -190,6 +191,7 @@ bool PrestigeBot::discardWeakMemories(BotHands& hands) {
         if (weakest == nullptr || discard == nullptr || !showPanel(hands, memoryPanel)) break;
         GameObject* item = hands.find(weakest->path);
         if (item == nullptr || !hands.reach(*item) || !hands.reach(*discard)) break;
+        if (hands.shown(confirmDialog)) tapNamed(hands, confirmDialog, "confirm");
         done = true;
     }
     return done;
