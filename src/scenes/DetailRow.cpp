@@ -1,5 +1,8 @@
 #include "scenes/DetailRow.h"
 
+#include <array>
+#include <cstddef>
+
 #include "platform/engine/GameObject.h"
 #include "platform/ui/ScrollView.h"
 #include "scenes/BattleLayout.h"
@@ -15,7 +18,15 @@ constexpr float rowHeight = BattleLayout::detailRowHeight;
 // Taller than the row, so the panel scrolls on its own.
 constexpr float panelHeight = 900;
 constexpr float top = -panelHeight / 2;
-constexpr Vec2 levelButton{900, 140};
+// The level-up buttons leave the right of their rows to the switch of how many levels a tap
+// buys: four buttons in two rows, level with them.
+constexpr Vec2 levelButton{620, 140};
+constexpr float levelButtonX = -450 + levelButton.x / 2;
+constexpr Vec2 bulkButton{125, 140};
+constexpr float bulkGap = 15;
+constexpr float bulkSize = 32;
+constexpr std::array<const char*, 4> bulkCaptions{"×1", "×10", "×100", "最大"};
+constexpr std::array<const char*, 4> bulkNames{"bulk1", "bulk10", "bulk100", "bulkMax"};
 constexpr Vec2 skillText{900, 120};
 constexpr Vec2 extraButton{400, 90};
 constexpr float captionSize = 26;
@@ -27,6 +38,23 @@ Label& skillLabel(GameObject& panel, const char* name, float y) {
     label.horizontal = Label::HorizontalAlign::left;
     label.vertical = Label::VerticalAlign::top;
     return label;
+}
+
+// The switch: ×1 ×10 on the attack button's row, ×100 最大 on the survival button's.
+void addBulkSwitch(GameObject& panel, UnitDetail& detail, float firstRowY, float secondRowY) {
+    const float left = levelButtonX + levelButton.x / 2 + bulkGap + bulkButton.x / 2;
+    for (std::size_t i = 0; i < UnitDetail::bulks.size(); ++i) {
+        const Vec2 at{left + static_cast<float>(i % 2) * (bulkButton.x + bulkGap),
+                      i < 2 ? firstRowY : secondRowY};
+        Button& button =
+            UiNodes::button(panel, bulkNames[i], at, bulkButton, BattleLayout::buttonFace,
+                            bulkCaptions[i], bulkSize, BattleLayout::ink);
+        const UnitDetail::Bulk choice = UnitDetail::bulks[i];
+        button.addAction([&detail, choice] { detail.chooseBulk(choice); });
+        detail.bulkButtons[i] = &button;
+    }
+    detail.chosenTint = BattleLayout::accent;
+    detail.otherTint = BattleLayout::buttonFace;
 }
 
 }  // namespace
@@ -43,14 +71,17 @@ UnitDetail& DetailRow::build(GameObject& list) {
     scroll.setContent(panel);
     detail.scroll = &scroll;
 
-    detail.btn1 = &UiNodes::button(panel, "btn1", {0, top + 20 + levelButton.y / 2}, levelButton,
+    const float firstRowY = top + 20 + levelButton.y / 2;
+    const float secondRowY = top + 180 + levelButton.y / 2;
+    detail.btn1 = &UiNodes::button(panel, "btn1", {levelButtonX, firstRowY}, levelButton,
                                    BattleLayout::buttonFace, "", captionSize, BattleLayout::ink);
-    detail.btn2 = &UiNodes::button(panel, "btn2", {0, top + 180 + levelButton.y / 2}, levelButton,
+    detail.btn2 = &UiNodes::button(panel, "btn2", {levelButtonX, secondRowY}, levelButton,
                                    BattleLayout::buttonFace, "", captionSize, BattleLayout::ink);
     detail.btn1text = &UiNodes::captionOf(*detail.btn1);
     detail.btn2text = &UiNodes::captionOf(*detail.btn2);
     detail.btn1->addAction([&detail] { detail.click1(); });
     detail.btn2->addAction([&detail] { detail.click2(); });
+    addBulkSwitch(panel, detail, firstRowY, secondRowY);
 
     detail.skill1 = &skillLabel(panel, "skill1", top + 340 + skillText.y / 2);
     detail.skill2 = &skillLabel(panel, "skill2", top + 470 + skillText.y / 2);

@@ -31,6 +31,7 @@
 #include "ui/PanelControl.h"
 #include "ui/TipShow.h"
 #include "units/SkillManager.h"
+#include "units/UnitDetail.h"
 
 namespace slime {
 
@@ -64,6 +65,7 @@ void GameProcessState::reset() {
     StorageDurability::setCloseMayLoseWrites(false);
     DontDestory::isFirstGame = true;
     Settings::reset();
+    UnitDetail::resetToDefaults();
     GameContent::forgetLoaded();
     NeverDyingBoss::resetToDefaults();
     InstalledPrefsStore::resetFallback();

@@ -1,6 +1,7 @@
 #include "units/UnitDataRuntime.h"
 
 #include <limits>
+#include <utility>
 
 #include "platform/numbers/SaturatingMath.h"
 #include "state/DNADataM.h"
@@ -27,7 +28,7 @@ UnitDataRuntime::UnitDataRuntime(const UnitDataStatic& definition)
     // Entry i of each window belongs to the level i steps above the current one.
     while (levelcost.size() < windowSize) {
         const auto k = static_cast<std::int64_t>(levelcost.size());
-        levelcost.push_back(definition.getleveupneed(k - 1 + lv1 + lv2, levelcost.back()));
+        levelcost.push_back(costAbove(k, levelcost.back()));
         atkgrow.push_back(definition.getatkup(k + lv1, atkgrow.back()));
         lifegrow.push_back(definition.getliveup(k + lv2, lifegrow.back()));
     }
@@ -61,6 +62,10 @@ void UnitDataRuntime::restoreExtraSkill() {
     ExtraSkillExist = ExtraSkill != nullptr;
 }
 
+BigInteger UnitDataRuntime::costAbove(std::int64_t steps, const BigInteger& previous) const {
+    return unitbase->getleveupneed(static_cast<std::int64_t>(lv1) + lv2 + steps - 1, previous);
+}
+
 void UnitDataRuntime::levelup(bool isatk, const BigInteger& cost) {
     // Without its definition a record has no growth rules; the roster keeps such records out
     // of the battle, and this keeps them unchanged if one slips through.
@@ -68,11 +73,9 @@ void UnitDataRuntime::levelup(bool isatk, const BigInteger& cost) {
     // The total level is a 32-bit number: at its top there is no next level to sell.
     if (lv() == std::numeric_limits<std::int32_t>::max()) return;
     DataManager::Exp -= cost;
-    // Attack and survival share one cost sequence: it follows the total level.
-    const std::int64_t totalBefore = static_cast<std::int64_t>(lv1) + lv2;
+    BigInteger next = costAbove(static_cast<std::int64_t>(levelcost.size()), levelcost.back());
     levelcost.erase(levelcost.begin());
-    levelcost.push_back(unitbase->getleveupneed(
-        totalBefore + static_cast<std::int64_t>(levelcost.size()), levelcost.back()));
+    levelcost.push_back(std::move(next));
     if (isatk) {
         attackAbility = addSaturated(attackAbility, atkgrow.front());
         atkgrow.erase(atkgrow.begin());

@@ -85,6 +85,10 @@ public:
     // One attack (isatk) or survival level-up, charging `cost` experience; the caller has
     // checked that the player can pay.
     void levelup(bool isatk, const BigInteger& cost);
+    // The window cost `steps` levels above the current one (steps >= 1) from the one before
+    // it: attack and survival share one cost sequence, which follows the total level. Needs
+    // the definition.
+    BigInteger costAbove(std::int64_t steps, const BigInteger& previous) const;
 
     void NormalAttack(ScrollControl* card);
     void NormalAtk(ScrollControl* card);

@@ -1,13 +1,14 @@
 #include "units/UnitDetail.h"
 
+#include <algorithm>
+#include <limits>
 #include <string>
 
 #include "platform/audio/SoundBoard.h"
 #include "platform/engine/GameObject.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Image.h"
 #include "state/DataManager.h"
-#include "state/MemoryBonus.h"
-#include "state/StaticStr.h"
 #include "units/ExtraSkillDialog.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
@@ -37,19 +38,52 @@ GameObject* ancestor(const GameObject& object, int levels) {
     return current;
 }
 
+bool held(const Button* button) { return button != nullptr && button->pressed(); }
+
+// The levels a fixed choice buys.
+std::int64_t levelsOf(UnitDetail::Bulk choice) {
+    switch (choice) {
+        case UnitDetail::Bulk::ten:
+            return 10;
+        case UnitDetail::Bulk::hundred:
+            return 100;
+        default:
+            return 1;
+    }
+}
+
 }  // namespace
 
+UnitDetail::Bulk UnitDetail::bulk_ = UnitDetail::Bulk::one;
+
 void UnitDetail::frame(float dt) {
-    (void)dt;
-    if (CurUnit != nullptr) refreshallui();
+    if (CurUnit == nullptr) return;
+    if (hold1_.due(held(btn1), dt)) levelUp(true);
+    if (hold2_.due(held(btn2), dt)) levelUp(false);
+    refreshallui();
 }
 
 void UnitDetail::ShowDetail(ScrollControl& card) {
     if (scroll != nullptr) scroll->setVerticalPosition(1);
     CurUnit = &card;
     showExtraState(card.runtimedata != nullptr && card.runtimedata->ExtraSkillExist);
-    x1 = getcost();
+    showBulkChoice();
     refreshallui();
+}
+
+void UnitDetail::chooseBulk(Bulk choice) {
+    bulk_ = choice;
+    showBulkChoice();
+    refreshbuttontext();
+}
+
+void UnitDetail::showBulkChoice() {
+    for (std::size_t i = 0; i < bulks.size(); ++i) {
+        if (bulkButtons[i] == nullptr) continue;
+        if (auto* face = bulkButtons[i]->gameObject().getComponent<Image>()) {
+            face->tint = bulks[i] == bulk_ ? chosenTint : otherTint;
+        }
+    }
 }
 
 GameObject* UnitDetail::detailFrame() const { return ancestor(gameObject(), 2); }
@@ -77,26 +111,54 @@ BigInteger UnitDetail::getcost() const {
 
 BigInteger UnitDetail::costOf(const UnitDataRuntime& record) {
     if (record.levelcost.empty()) return {};
-    const BigInteger& base = record.levelcost.front();
-    const double* reduction = DataManager::LvUpDec.find(record.UnitBaseID);
-    if (reduction == nullptr) return base;
-    const double r = *reduction * (1 + MemoryBonus::getAdd(StaticStr::wholerebornadd));
-    return BigInteger::fromDouble(base.toDouble() / (r + 1));
+    return LevelUpPrices::priceOf(record, record.levelcost.front());
 }
 
-void UnitDetail::click1() { levelUp(true); }
+void UnitDetail::click1() {
+    if (!hold1_.swallowsClick()) levelUp(true);
+}
 
-void UnitDetail::click2() { levelUp(false); }
+void UnitDetail::click2() {
+    if (!hold2_.swallowsClick()) levelUp(false);
+}
+
+UnitDetail::Offer UnitDetail::offer() {
+    if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return {};
+    const UnitDataRuntime& record = *CurUnit->runtimedata;
+    // At the top level (or without a definition) a tap still offers one level, which the
+    // record refuses, as a single tap always did.
+    const std::int64_t left =
+        record.unitbase != nullptr ? std::numeric_limits<std::int32_t>::max() - record.lv() : 0;
+    const std::int64_t room = std::max<std::int64_t>(left, 1);
+    Offer now;
+    if (bulk_ == Bulk::most) {
+        const std::int64_t paid =
+            prices_.affordable(record, DataManager::Exp, std::min(room, LevelUpPrices::maxPerTap));
+        now.levels = std::max<std::int64_t>(paid, 1);
+    } else {
+        now.levels = std::min(room, levelsOf(bulk_));
+    }
+    now.price = prices_.total(record, now.levels);
+    now.affordable = prices_.pays(record, now.levels, DataManager::Exp);
+    return now;
+}
 
 void UnitDetail::levelUp(bool isatk) {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
     // The buttons follow the experience only once a frame; a spend in between must not
     // take the experience below zero.
-    if (DataManager::Exp < x1) return;
-    CurUnit->runtimedata->levelup(isatk, x1);
+    const Offer now = offer();
+    if (!now.affordable) return;
+    UnitDataRuntime& record = *CurUnit->runtimedata;
+    // Exactly the single level-ups, each with its own price and its own OnLvUp.
+    for (std::int64_t i = 0; i < now.levels; ++i) {
+        const BigInteger price = costOf(record);
+        if (DataManager::Exp < price) break;
+        record.levelup(isatk, price);
+    }
+    // One sound a tap, however many levels it bought.
     SoundBoard::current().play(Sound::levelup);
     CurUnit->refreshUI();
-    x1 = getcost();
     refreshallui();
 }
 
@@ -126,8 +188,9 @@ void UnitDetail::showSkill(Label* label, ShownInputs<const unitskillBase*, std::
 
 void UnitDetail::refreshbuttontext() {
     if (CurUnit == nullptr || CurUnit->runtimedata == nullptr) return;
+    offer_ = offer();
     const UnitDataRuntime& record = *CurUnit->runtimedata;
-    const bool affordable = DataManager::Exp >= x1;
+    const bool affordable = offer_.affordable;
     const bool wasUsable = btn1 != nullptr && btn1->interactable;
     if (affordable != wasUsable) {
         setUsable(btn1, affordable);
@@ -136,22 +199,22 @@ void UnitDetail::refreshbuttontext() {
     const char* colour = affordable ? "black" : "red";
     const std::int64_t attackUp = record.atkgrow.empty() ? 0 : record.atkgrow.front();
     const std::int64_t lifeUp = record.lifegrow.empty() ? 0 : record.lifegrow.front();
-    const auto caption = [&](Label* label, auto& shown, const char* pattern, std::int32_t level,
-                             std::int64_t up) {
+    // One level a tap keeps the caption as it always read; more name how many.
+    const char* price = bulk_ == Bulk::one ? "\n 花费Exp <color={3}>{2}</color>"
+                                           : "\n 升{4}级  花费Exp <color={3}>{2}</color>";
+    const auto caption = [&](Label* label, CaptionInputs& shown, const char* ability,
+                             std::int32_t level, std::int64_t up) {
         if (label == nullptr) return;
         shown.show(
             *label,
             [&] {
-                return formatText(pattern, {level, up, x1, colour});
+                return formatText(std::string(ability) + "  等级 {0}    下一等级提升{1}" + price,
+                                  {level, up, offer_.price, colour, offer_.levels});
             },
-            level, up, x1, affordable);
+            level, up, offer_.price, affordable, offer_.levels, bulk_);
     };
-    caption(btn1text, btn1Shown_,
-            "攻击能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>", record.lv1,
-            attackUp);
-    caption(btn2text, btn2Shown_,
-            "生存能力  等级 {0}    下一等级提升{1}\n 花费Exp <color={3}>{2}</color>", record.lv2,
-            lifeUp);
+    caption(btn1text, btn1Shown_, "攻击能力", record.lv1, attackUp);
+    caption(btn2text, btn2Shown_, "生存能力", record.lv2, lifeUp);
 }
 
 }  // namespace slime
