@@ -11,7 +11,8 @@ bool HoldRepeat::due(bool held, float dt) {
     }
     held_ += dt;
     if (held_ < next_) return false;
-    next_ = held_ + (held_ < fastAfter ? slowEvery : fastEvery);
+    next_ += next_ < fastAfter ? slowEvery : fastEvery;
+    if (next_ <= held_) next_ = held_ + (held_ < fastAfter ? slowEvery : fastEvery);
     repeated_ = true;
     return true;
 }

@@ -3,9 +3,10 @@
 namespace slime {
 
 // The timing of a held button that repeats its action: after `delay` of holding, every
-// `slowEvery`, and every `fastEvery` once held `fastAfter`. At most one repeat a frame: a long
-// frame (a fast-forward) does not pile up repeats. The release that ends a hold which repeated
-// is not a tap of its own.
+// `slowEvery`, and every `fastEvery` once held `fastAfter`. At most one repeat a frame, and a
+// frame longer than the interval (a fast-forward) starts the beat again from its end rather
+// than leaving repeats owed. The release that ends a hold which repeated is not a tap of its
+// own.
 class HoldRepeat {
 public:
     static constexpr float delay = 0.4F;
@@ -20,8 +21,9 @@ public:
     bool swallowsClick();
 
 private:
-    float held_ = 0;
-    float next_ = delay;
+    // Summed in doubles: 24 frames of 1/60 s are 0.4 s, not a hair less.
+    double held_ = 0;
+    double next_ = delay;
     bool repeated_ = false;
 };
 

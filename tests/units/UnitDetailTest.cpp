@@ -8,9 +8,11 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/ScrollView.h"
 #include "skills/NiePan.h"
+#include "skills/Zhuozhuang.h"
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "units/LevelUpPrices.h"
 #include "units/ScrollControl.h"
 #include "units/UnitDataRuntime.h"
 #include "units/UnitDetail.h"
@@ -26,6 +28,14 @@ std::string attackCaption(int level, int increase, const std::string& cost, cons
 std::string survivalCaption(int level, int increase, const std::string& cost, const char* colour) {
     return "生存能力  等级 " + std::to_string(level) + "    下一等级提升" +
            std::to_string(increase) + "\n 花费Exp <color=" + colour + ">" + cost + "</color>";
+}
+
+// The caption of a tap that buys more than one level.
+std::string bulkAttackCaption(int level, int increase, std::int64_t levels, const std::string& cost,
+                              const char* colour) {
+    return "攻击能力  等级 " + std::to_string(level) + "    下一等级提升" +
+           std::to_string(increase) + "\n 升" + std::to_string(levels) +
+           "级  花费Exp <color=" + colour + ">" + cost + "</color>";
 }
 
 class UnitDetailTest : public CardTest {
@@ -154,6 +164,106 @@ TEST_F(UnitDetailTest, ALevelUpThePlayerCannotPayChangesNothing) {
     detail.click1();
     EXPECT_EQ(DataManager::Exp, BigInteger(5));
     EXPECT_EQ(shown.lv1, 1);
+}
+
+// What a bulk tap leaves, to compare with the single taps.
+struct AfterTaps {
+    JsonValue record;
+    BigInteger exp;
+    std::int32_t history;
+};
+
+// A bulk tap leaves the record, the experience and the level history as that many single taps
+// do, a skill listening to every level-up included; its price is what they charged.
+TEST_F(UnitDetailTest, ABulkTapIsThatManySingleTaps) {
+    Zhuozhuang zhuozhuang;
+    zhuozhuang.BaseID = "zhuozhuang";
+    const struct {
+        UnitDetail::Bulk bulk;
+        bool isatk;
+        std::int64_t levels;  // 0: as many as the experience pays, which is more than 100
+    } cases[] = {
+        {UnitDetail::Bulk::ten, true, 10},
+        {UnitDetail::Bulk::hundred, false, 100},
+        {UnitDetail::Bulk::most, true, 0},
+    };
+    const auto tapped = [&](UnitDetail::Bulk bulk, bool isatk, std::int64_t taps) {
+        bindRecord();
+        zhuozhuang.onAddTo(card);
+        DataManager::hislvdic.set("slime01", 1);
+        DataManager::Exp = tenTo(30);
+        detail.chooseBulk(bulk);
+        detail.ShowDetail(card);
+        for (std::int64_t i = 0; i < taps; ++i) isatk ? detail.click1() : detail.click2();
+        return AfterTaps{record->toJson(), DataManager::Exp,
+                         DataManager::hislvdic.get("slime01", 0)};
+    };
+    for (const auto& c : cases) {
+        bindRecord();
+        DataManager::Exp = tenTo(30);
+        detail.chooseBulk(c.bulk);
+        detail.ShowDetail(card);
+        const UnitDetail::Offer offer = detail.offer();
+        if (c.levels > 0) {
+            EXPECT_EQ(offer.levels, c.levels);
+        } else {
+            EXPECT_GT(offer.levels, 100);
+        }
+        const AfterTaps bulk = tapped(c.bulk, c.isatk, 1);
+        const AfterTaps singles = tapped(UnitDetail::Bulk::one, c.isatk, offer.levels);
+
+        EXPECT_EQ(bulk.record, singles.record) << offer.levels;
+        EXPECT_EQ(bulk.exp, singles.exp) << offer.levels;
+        EXPECT_EQ(bulk.history, singles.history) << offer.levels;
+        EXPECT_EQ(offer.price, tenTo(30) - singles.exp) << offer.levels;
+        EXPECT_EQ(bulk.history, 1 + offer.levels);
+    }
+}
+
+// The caption names the levels a tap buys and what they cost together; 最大 without the
+// experience for one level offers that one, in red, and the buttons are locked.
+TEST_F(UnitDetailTest, TheCaptionNamesTheLevelsATapBuysAndTheirPrice) {
+    BigInteger tenPrices;
+    for (std::size_t i = 0; i < 10; ++i) tenPrices += bindRecord().levelcost[i];
+    const struct {
+        UnitDetail::Bulk bulk;
+        BigInteger exp;
+        std::string caption;
+        std::int32_t levelsBought;
+    } cases[] = {
+        {UnitDetail::Bulk::ten, tenPrices,
+         bulkAttackCaption(1, 1, 10, tenPrices.toString(), "black"), 10},
+        {UnitDetail::Bulk::ten, tenPrices - 1,
+         bulkAttackCaption(1, 1, 10, tenPrices.toString(), "red"), 0},
+        {UnitDetail::Bulk::most, 11, bulkAttackCaption(1, 1, 1, "12", "red"), 0},
+        {UnitDetail::Bulk::most, 12 + 37 + 1, bulkAttackCaption(1, 1, 2, "49", "black"), 2},
+        {UnitDetail::Bulk::one, 49, attackCaption(1, 1, "12", "black"), 1},
+    };
+    for (const auto& c : cases) {
+        UnitDataRuntime& shown = bindRecord();
+        DataManager::Exp = c.exp;
+        detail.chooseBulk(c.bulk);
+        detail.ShowDetail(card);
+        EXPECT_EQ(detail.btn1text->text(), c.caption);
+        EXPECT_EQ(detail.btn1->interactable, c.levelsBought > 0) << c.caption;
+        detail.click1();
+        EXPECT_EQ(shown.lv1, 1 + c.levelsBought) << c.caption;
+    }
+}
+
+// A reduction so large that every price comes to 0 (a damaged save's) makes 最大 buy the most
+// one tap may, not every level up to the top.
+TEST_F(UnitDetailTest, FreeLevelUpsBuyTheMostOneTapMay) {
+    UnitDataRuntime& shown = bindRecord();
+    DataManager::LvUpDec.set("slime01", 1e308);
+    MemoryBonus::equipAdd.set(StaticStr::wholerebornadd, 1.0);
+    DataManager::Exp = 0;
+    detail.chooseBulk(UnitDetail::Bulk::most);
+    detail.ShowDetail(card);
+    EXPECT_EQ(detail.shownCost(), BigInteger(0));
+    detail.click2();
+    EXPECT_EQ(shown.lv2, 1 + LevelUpPrices::maxPerTap);
+    EXPECT_EQ(DataManager::Exp, BigInteger(0));
 }
 
 // The panel writes a description again only when what it reads moves, yet every frame shows

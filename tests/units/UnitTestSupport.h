@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/numbers/BigInteger.h"
 #include "scenes/GameProcessState.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
@@ -31,6 +32,13 @@ inline UnitDataStatic makeSpecies(std::string baseId, std::int64_t levelhard = 1
     species.atkgrow = atkgrow;
     species.livegrow = livegrow;
     return species;
+}
+
+// 10^power, for experience and costs beyond 64 bits.
+inline BigInteger tenTo(int power) {
+    BigInteger value = 1;
+    for (int i = 0; i < power; ++i) value *= 10;
+    return value;
 }
 
 // A card outside any scene: the record only passes it on, so tests check that it arrives.
