@@ -14,12 +14,12 @@ class UnitDataRuntime;
 // The prices of a record's next level-ups, each what a single tap charges, and their sums.
 //
 // The sums are built level by level, not from a closed form: each window cost adds 5 % of the
-// one before rounded through a double, and each price is the cost divided through a double,
-// so a geometric formula is off by those roundings. Level by level stays cheap: the costs
-// grow at least 5 % a level, so any experience covers a few thousand levels at most (from a
-// cost of 1 to the top of the double range takes under 15,000), and the sums are built only as
-// far as a question reaches and kept while the record stands where it stood. "As many as the
-// experience allows" is then a binary search over them.
+// one before rounded down through a double, and each price is the cost divided through a
+// double, so a geometric formula is off by those roundings. Level by level stays cheap: the
+// costs grow at least 5 % a level, so from a cost of 1 to the top of the double range takes
+// under 15,000 levels (beyond it every level costs more than 10^308, which play never earns),
+// and the sums are built only as far as a question reaches and kept while the record stands
+// where it stood. "As many as the experience pays" is then a binary search over them.
 class LevelUpPrices {
 public:
     // The most levels one tap buys. Costs pass the double range long before this, where every

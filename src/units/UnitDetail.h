@@ -67,7 +67,6 @@ public:
     void click2();
     // The switch's choice, kept for the session: every card's panel, and the panel of a battle
     // loaded again, buy the same.
-    static Bulk bulk() { return bulk_; }
     void chooseBulk(Bulk choice);
     // A new process buys one level a tap.
     static void resetToDefaults() { bulk_ = Bulk::one; }

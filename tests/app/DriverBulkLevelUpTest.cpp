@@ -26,6 +26,11 @@ struct LateRun {
     std::vector<std::string> shown;
 };
 
+JsonValue memberOf(const JsonValue& object, const char* name) {
+    const JsonValue* found = object.find(name);
+    return found != nullptr ? *found : JsonValue();
+}
+
 // The late game's first card opened, then `script`, then `state`; each run on a store of its own.
 LateRun runLate(const TempFolder& folder, const std::string& name, const std::string& script) {
     const std::string store = folder.file(name + ".db");
@@ -40,9 +45,9 @@ LateRun runLate(const TempFolder& folder, const std::string& name, const std::st
         }
         const JsonValue state = stateOf(answer);
         if (state.isNull()) continue;
-        late.roster = *state.find("roster");
-        late.exp = *state.find("Exp");
-        late.history = *state.find("hislvdic");
+        late.roster = memberOf(state, "roster");
+        late.exp = memberOf(state, "Exp");
+        late.history = memberOf(state, "hislvdic");
     }
     return late;
 }
@@ -110,6 +115,16 @@ TEST(DriverBulkLevelUp, AHeldButtonBuysOnUntilReleased) {
     const JsonValue& first = held.roster.items().at(0);
     EXPECT_EQ(numberAt(first, "lv1"), 51 + 5);
     EXPECT_EQ(numberAt(first, "lv2"), 51);
+}
+
+// The switch's choice stays when the panel closes and opens below another card.
+TEST(DriverBulkLevelUp, TheChoiceStaysForTheNextCard) {
+    TempFolder folder;
+    const LateRun run = runLate(folder, "next",
+                                "tap " + panel + "bulk100\ntap " + firstCard + "\ntap " +
+                                    firstCard + "[1]\nui " + panel + "btn2\n");
+    ASSERT_EQ(run.shown.size(), 1U);
+    EXPECT_NE(run.shown[0].find("\n 升100级  花费Exp "), std::string::npos) << run.shown[0];
 }
 
 }  // namespace
