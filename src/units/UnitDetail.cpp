@@ -66,6 +66,9 @@ void UnitDetail::frame(float dt) {
 void UnitDetail::ShowDetail(ScrollControl& card) {
     if (scroll != nullptr) scroll->setVerticalPosition(1);
     CurUnit = &card;
+    // A hold of the last card's buttons ended while the panel was away.
+    hold1_ = {};
+    hold2_ = {};
     showExtraState(card.runtimedata != nullptr && card.runtimedata->ExtraSkillExist);
     showBulkChoice();
     refreshallui();
