@@ -65,7 +65,7 @@ Button& control(GameObject& box, int row, std::size_t index, std::string name, c
 // A row of choices; the chosen one's face is tinted.
 template <std::size_t N>
 void choices(GameObject& box, int row, const char* name, const char* (&captions)[N],
-             std::array<Image*, N>& faces, std::function<void(std::size_t)> choose) {
+             std::array<Image*, N>& faces, const std::function<void(std::size_t)>& choose) {
     for (std::size_t i = 0; i < N; ++i) {
         Button& button = control(box, row, i, std::string(name) + std::to_string(i), captions[i],
                                  [choose, i] { choose(i); });

@@ -62,7 +62,7 @@ bool overlap(const Sides& a, const Sides& b) {
 
 // Everything a tap could change that the state shows, without what the clock moves and the
 // sounds of the taps before.
-JsonValue withoutClock(JsonValue state) {
+JsonValue withoutClock(const JsonValue& state) {
     JsonValue kept = JsonValue::object();
     for (const auto& [name, value] : state.members()) {
         if (name != "Exp" && name != "boss" && name != "roster" && name != "sounds") {

@@ -59,8 +59,8 @@ double noteHz(int midi) {
 
 void addTone(Wave& wave, const Tone& tone, bool wrap) {
     const double rate = wave.rate;
-    const auto first = static_cast<std::int64_t>(tone.start * rate + 0.5);
-    const auto count = static_cast<std::int64_t>(tone.length * rate + 0.5);
+    const auto first = static_cast<std::int64_t>(std::floor(tone.start * rate + 0.5));
+    const auto count = static_cast<std::int64_t>(std::floor(tone.length * rate + 0.5));
     const auto size = static_cast<std::int64_t>(wave.samples.size());
     const double fade = 0.01 * rate;
     const double fall = expSmall(-1 / (tone.decay * rate));
@@ -90,8 +90,8 @@ void addTone(Wave& wave, const Tone& tone, bool wrap) {
 void addNoise(Wave& wave, double start, double length, double level, double smoothing, double decay,
               unsigned seed) {
     const double rate = wave.rate;
-    const auto first = static_cast<std::size_t>(start * rate + 0.5);
-    const auto count = static_cast<std::size_t>(length * rate + 0.5);
+    const auto first = static_cast<std::size_t>(std::floor(start * rate + 0.5));
+    const auto count = static_cast<std::size_t>(std::floor(length * rate + 0.5));
     const double fall = expSmall(-1 / (decay * rate));
     std::uint32_t state = seed | 1U;
     double smooth = 0;

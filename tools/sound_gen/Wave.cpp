@@ -22,7 +22,8 @@ std::int16_t toPcm(double sample) {
 }  // namespace
 
 Wave::Wave(int sampleRate, double seconds)
-    : rate(sampleRate), samples(static_cast<std::size_t>(seconds * sampleRate + 0.5), 0.0) {}
+    : rate(sampleRate),
+      samples(static_cast<std::size_t>(std::floor(seconds * sampleRate + 0.5)), 0.0) {}
 
 std::string Wave::wavFile() const {
     constexpr int channels = 1;

@@ -166,7 +166,8 @@ void chaosGod(Sketch& s, const Coat& c) {
     // Four writhing arms and a spread of horns round a body of many eyes.
     for (int k = 0; k < 4; ++k) {
         const float side = k % 2 == 0 ? -1.0f : 1.0f;
-        const float low = static_cast<float>(k / 2) * 0.28f;
+        const int pair = k / 2;  // the legs come in pairs, one a side
+        const float low = static_cast<float>(pair) * 0.28f;
         s.fill(tube(curve({at(side, 0.16f), 0.4f + low}, {at(side, 0.4f), 0.3f + low},
                           {at(side, 0.32f), 0.64f + low * 0.2f}, {at(side, 0.46f), 0.5f + low}),
                     0.045f, 0.01f),

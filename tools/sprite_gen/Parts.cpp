@@ -88,6 +88,7 @@ Part tube(Points spine, float r0, float r1) {
     }
     const float total = std::max(along.back(), 1e-6f);
     std::vector<float> radius;
+    radius.reserve(along.size());
     for (float walked : along) {
         radius.push_back(r0 + (r1 - r0) * walked / total);
     }
@@ -108,7 +109,7 @@ Part tube(Points spine, float r0, float r1) {
         box);
 }
 
-Part poly(Points points) {
+Part poly(const Points& points) {
     const Box box = boundsOf(points, 0);
     return Part(
         [inside = polygon(points), points](float x, float y, float grow) {

@@ -35,7 +35,7 @@ Part disc(float cx, float cy, float r);
 // A round-ended tube along the points, its radius going from r0 at the first to r1 at the last:
 // limbs, necks, tails, tentacles and horns.
 Part tube(Points spine, float r0, float r1);
-Part poly(Points points);
+Part poly(const Points& points);
 // Both sides of a picture facing the viewer: the points and their mirror image across x = 0.5.
 Part mirrored(const Points& points);
 Points mirror(Points points);

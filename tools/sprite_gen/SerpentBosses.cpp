@@ -68,7 +68,8 @@ void kraken(Sketch& s, const Coat& c) {
     // Eight arms curling out from under the mantle, the front ones showing their suckers.
     for (int k = 0; k < 8; ++k) {
         const float side = k % 2 == 0 ? -1.0f : 1.0f;
-        const float spread = static_cast<float>(k / 2) * 0.1f;
+        const int pair = k / 2;  // the arms come in pairs, one a side
+        const float spread = static_cast<float>(pair) * 0.1f;
         const Points arm =
             curve({at(side, 0.05f + spread * 0.5f), 0.5f}, {at(side, 0.1f + spread * 1.5f), 0.75f},
                   {at(side, 0.44f + spread * 0.1f), 0.7f - spread * 1.6f},

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <cmath>
 #include <filesystem>
 
 namespace slime {
@@ -13,7 +14,9 @@ constexpr int effectChannels = 8;
 constexpr int sampleRate = 22050;
 constexpr int bufferSamples = 1024;
 
-int mixerVolume(double volume) { return static_cast<int>(volume * MIX_MAX_VOLUME + 0.5); }
+int mixerVolume(double volume) {
+    return static_cast<int>(std::floor(volume * MIX_MAX_VOLUME + 0.5));
+}
 
 // allMusic's order: the loops follow none.
 // Without a sound card the ALSA library writes a screenful of errors before SDL gives up on it;
