@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/engine/Component.h"
+#include "platform/ui/Color.h"
 
 namespace slime {
 
@@ -27,7 +28,7 @@ public:
     static std::string getdes(const std::string& btnstr, const std::string& des, std::int32_t lv,
                               std::int64_t cost);
 
-    // Nothing selected: "空的" in red, no action, no description.
+    // Nothing selected: a grey hint to choose a research, no action, no description.
     void clear();
     // Shows research `btnstr` at level `lv`. When the price is affordable the button carries
     // one action that checks the balance again, runs `raise` (false: there is nothing to raise
@@ -37,7 +38,7 @@ public:
                std::function<bool()> raise, std::function<void()> reselect);
 
 private:
-    void showButton(const char* caption, bool usable);
+    void showButton(const char* caption, Color color, bool usable);
 };
 
 }  // namespace slime

@@ -62,6 +62,19 @@ void DNAUnit::Refresh() {
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
     if (guyong) guyong->gameObject().setActive(!py);
     if (!py && costtext) costtext->showText(formatText("花费Exp：{0:N0}", {uds->buycost}));
+    showAffordable();
+}
+
+void DNAUnit::frame(float dt) {
+    (void)dt;
+    // Experience tells nobody of its changes: the breed button compares once a frame.
+    showAffordable();
+}
+
+void DNAUnit::showAffordable() {
+    if (py || uds == nullptr || !guyong) return;
+    const bool affordable = DataManager::Exp >= uds->buycost;
+    if (guyong->interactable != affordable) guyong->interactable = affordable;
 }
 
 void DNAUnit::Guyong() {

@@ -32,12 +32,16 @@ public:
     void Refresh(const UnitDataStatic& uds1);
     // Bred or not, by the battle roster.
     void Refresh();
+    void frame(float dt) override;
     void Guyong();
     void onclick();
 
     bool bred() const { return py; }
 
 private:
+    // The breed button greys out while its experience price is out of reach.
+    void showAffordable();
+
     bool py = false;
 };
 

@@ -62,9 +62,14 @@ void FuhuaRoom::load(RoomData& rd) {
 
 void FuhuaRoom::refreshui() {
     if (data == nullptr || data->unit == nullptr) return;
-    if (lv) lv->showText(formatText("lv {0}", {data->lv}));
-    const double shown = ability(*data) / data->unit->runtimedata->unitbase->fanzhiHard;
-    if (speed) speed->showText(formatText("{0:N0} /s", {shown}));
+    const UnitDataStatic& species = *data->unit->runtimedata->unitbase;
+    if (lv) lv->showText(formatText("{0}  lv {1}", {species.Name, data->lv}));
+    if (!speed) return;
+    const double shown = ability(*data) / species.fanzhiHard;
+    // The price a tap on the row asks, so the row tells it before the dialog does.
+    const auto price = SelectRoomPanel::upgradePrice(*this);
+    speed->showText(price ? formatText("{0:N0} /s    升级 {1:N0} 金币", {shown, *price})
+                          : formatText("{0:N0} /s    已满级", {shown}));
 }
 
 std::int64_t FuhuaRoom::amount() const {

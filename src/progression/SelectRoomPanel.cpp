@@ -69,6 +69,10 @@ void SelectRoomPanel::frame(float dt) {
     for (FuhuaRoom* room : roomlist) room->Fuhua();
 }
 
+void SelectRoomPanel::onOpen() {
+    for (FuhuaRoom* room : roomlist) room->refreshui();
+}
+
 std::optional<std::int64_t> SelectRoomPanel::buildPrice() const {
     const auto count = static_cast<std::size_t>(roomcount);
     if (count >= DataManager::coincost.size()) return std::nullopt;

@@ -58,6 +58,8 @@ public:
     void destroyed() override;
     // The hatching timer: one pass once more than a period has gathered, at most one per frame.
     void frame(float dt) override;
+    // The rows' prices follow the memory bonus, which changes on another panel.
+    void onOpen() override;
 
     // What the dialog asks for the next room, reduced by the memory bonus; none past the table.
     std::optional<std::int64_t> buildPrice() const;

@@ -35,10 +35,12 @@ GameObject& slotTemplate(GameObject& templates) {
     constexpr float iconX = -slotWidth / 2 + margin + iconSize / 2;
     room.tex = &UiNodes::image(slot, "tex", {iconX, 0}, {iconSize, iconSize}, Color{});
     room.tex->preserveAspect = true;
-    room.lv = &UiNodes::label(slot, "lv", {0, -slotHeight / 4}, {400, slotHeight / 2}, "", 36,
+    // Between the icon and the row's right edge, wide enough for the name and the price.
+    constexpr float textWidth = slotWidth - 2 * (iconSize + 2 * margin);
+    room.lv = &UiNodes::label(slot, "lv", {0, -slotHeight / 4}, {textWidth, slotHeight / 2}, "", 36,
                               BattleLayout::ink);
-    room.speed = &UiNodes::label(slot, "speed", {0, slotHeight / 4}, {400, slotHeight / 2}, "", 32,
-                                 BattleLayout::ink);
+    room.speed = &UiNodes::label(slot, "speed", {0, slotHeight / 4}, {textWidth, slotHeight / 2},
+                                 "", 32, BattleLayout::ink);
     room.lv->gameObject().setActive(false);
     room.speed->gameObject().setActive(false);
     room.emptytext = &UiNodes::label(slot, "emptytext", {0, 0}, {slotWidth, slotHeight},

@@ -68,15 +68,23 @@ void OtherPanel::cancelclick() {
     if (Mask != nullptr) Mask->setActive(false);
 }
 
-void OtherPanel::openPage(const std::string& title, std::string des,
-                          const std::string& confirmCaption, const std::string& cancelCaption,
-                          std::function<void()> action) {
+void OtherPanel::showPage(const std::string& title, std::string des,
+                          const std::string& cancelCaption) {
     if (Mask != nullptr) Mask->setActive(true);
     setCaption(Title, title);
     setCaption(Des, std::move(des));
-    setCaption(confirmtext, confirmCaption);
     setCaption(canceltext, cancelCaption);
-    if (confirm != nullptr) confirm->setAction(std::move(action));
+}
+
+void OtherPanel::openPage(const std::string& title, std::string des,
+                          const std::string& confirmCaption, const std::string& cancelCaption,
+                          std::function<void()> action) {
+    showPage(title, std::move(des), cancelCaption);
+    setCaption(confirmtext, confirmCaption);
+    if (confirm != nullptr) {
+        confirm->gameObject().setActive(true);
+        confirm->setAction(std::move(action));
+    }
 }
 
 void OtherPanel::askFirst(const std::string& title, std::string des,
@@ -90,9 +98,14 @@ void OtherPanel::askFirst(const std::string& title, std::string des,
     openPage(title, std::move(des), confirmCaption, cancelCaption, std::move(action));
 }
 
-void OtherPanel::openReadingPage(const std::string& title, std::string des, const std::string& ok,
+void OtherPanel::openReadingPage(const std::string& title, std::string des,
                                  const std::string& close) {
-    openPage(title, std::move(des), ok, close, [this] { cancelclick(); });
+    showPage(title, std::move(des), close);
+    // Nothing to do but close: a second button saying the same would only puzzle.
+    if (confirm != nullptr) {
+        confirm->clearActions();
+        confirm->gameObject().setActive(false);
+    }
 }
 
 void OtherPanel::showReborn() {
@@ -111,18 +124,14 @@ void OtherPanel::showLunhui() {
     if (lunhuiP != nullptr) lunhuiP->open();
 }
 
-void OtherPanel::showDes() {
-    openReadingPage("玩法说明", OtherPanelTexts::helpDes, "了解", "明白");
-}
+void OtherPanel::showDes() { openReadingPage("玩法说明", OtherPanelTexts::helpDes, "明白"); }
 
 void OtherPanel::showLixian() {
     const std::int64_t hours = static_cast<std::int64_t>(DataManager::maxlixian) + 8;
-    openReadingPage("离线说明", formatText(OtherPanelTexts::offlineDes, {hours}), "了解", "明白");
+    openReadingPage("离线说明", formatText(OtherPanelTexts::offlineDes, {hours}), "明白");
 }
 
-void OtherPanel::showRem() {
-    openReadingPage("记忆说明", OtherPanelTexts::memoryDes, "了解", "明白");
-}
+void OtherPanel::showRem() { openReadingPage("记忆说明", OtherPanelTexts::memoryDes, "明白"); }
 
 void OtherPanel::showhidedmg() { Settings::setDamageNumbersShown(!Settings::damageNumbersShown()); }
 
@@ -130,17 +139,15 @@ void OtherPanel::showhidedmg2(bool hide) {
     setCaption(showhidetext, std::string("伤害显示：") + (hide ? "关" : "开"));
 }
 
-void OtherPanel::showShuchu() {
-    openReadingPage("输出统计", PlayStatisticsText::output(), "知道了", "关闭");
-}
+void OtherPanel::showShuchu() { openReadingPage("输出统计", PlayStatisticsText::output(), "关闭"); }
 
 void OtherPanel::showLvHis() {
-    openReadingPage("历史最高等级", PlayStatisticsText::levelHistory(), "知道了", "关闭");
+    openReadingPage("历史最高等级", PlayStatisticsText::levelHistory(), "关闭");
 }
 
 void OtherPanel::showAd() {
     // The video answers later: the reward must reach the panel of that moment, if any.
-    askFirst("", OtherPanelTexts::adDes, "观看广告", "不看了", [] {
+    askFirst("观看广告", OtherPanelTexts::adDes, "观看广告", "不看了", [] {
         RewardAdPlayer::ShowAd([] {
             if (ins != nullptr) ins->adRewarded();
         });

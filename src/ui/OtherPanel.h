@@ -111,16 +111,19 @@ private:
     // Whole seconds left that the caption shows; -1 for the plain caption (the layout's
     // before the first cool-down).
     std::int64_t shownSeconds_ = -1;
-    // Shows the dialog with one page; `action` becomes the confirm button's only action.
+    // Shows the dialog with one page and its confirm button; `action` becomes that button's
+    // only action.
     void openPage(const std::string& title, std::string des, const std::string& confirmCaption,
                   const std::string& cancelCaption, std::function<void()> action);
     // A page that asks before `action`: opened as openPage() does, or, with the confirmations
     // switched off (Settings), left out for `action` at once.
     void askFirst(const std::string& title, std::string des, const std::string& confirmCaption,
                   const std::string& cancelCaption, std::function<void()> action);
-    // The explanation and statistics pages: their confirm only closes the dialog.
-    void openReadingPage(const std::string& title, std::string des, const std::string& ok,
-                         const std::string& close);
+    // The explanation and statistics pages: only the close button, captioned `close`.
+    void openReadingPage(const std::string& title, std::string des, const std::string& close);
+    // The dialog shown with its title, text and close caption; the confirm button is the
+    // caller's.
+    void showPage(const std::string& title, std::string des, const std::string& cancelCaption);
 };
 
 }  // namespace slime

@@ -107,15 +107,16 @@ TEST_F(GenePanel, ExactlyEnoughGenePointsBuyALevelAndLeaveZero) {
     EXPECT_EQ(caption(), "升级");
     EXPECT_EQ(box().btntext->color(), black);
     EXPECT_EQ(description(), "<size=32><b>伤害抵抗</b>  lv 0</size>\n\n" +
-                                 DNAView::strdes.get("伤害抵抗") + "\n\n 花费 100 dna");
+                                 DNAView::strdes.get("伤害抵抗") + "\n\n 花费 100 基因");
     pressLevelUp();
     EXPECT_EQ(DataManager::dna, 0);
     EXPECT_EQ(recordOf("slime01").dnadata->intparams[1], 1);
     // The box shows the next level, which is now out of reach: red, nothing to press.
     EXPECT_NE(description().find("lv 1"), std::string::npos);
-    EXPECT_NE(description().find("花费 255 dna"), std::string::npos);
+    EXPECT_NE(description().find("花费 255 基因"), std::string::npos);
     EXPECT_EQ(box().btntext->color(), red);
     EXPECT_EQ(box().leveupbtn->actionCount(), 0U);
+    EXPECT_FALSE(box().leveupbtn->interactable);
 }
 
 TEST_F(GenePanel, AnOfferMadeWhenAffordableChecksTheBalanceAgainWhenPressed) {
@@ -151,7 +152,7 @@ TEST_F(GenePanel, TopResearchesCountInTheSharedDictionary) {
     DataManager::dna = 100 + 255;
     panel().onclickTop("金币掉落");
     EXPECT_EQ(description(),
-              "<size=32><b>金币掉落</b>  lv 0</size>\n\n每级提升金币掉落1%\n\n 花费 100 dna");
+              "<size=32><b>金币掉落</b>  lv 0</size>\n\n每级提升金币掉落1%\n\n 花费 100 基因");
     pressLevelUp();
     pressLevelUp();
     EXPECT_EQ(DataManager::intdic.get("金币掉落", 0), 2);
@@ -187,8 +188,9 @@ TEST_F(GenePanel, OpeningThePanelEmptiesTheBoxHidesTheRowAndRefreshesEveryEntry)
     BattleManager::battleunitsdic.erase(idOf(1));
     PanelControl::ins->selectpanel(MainPanel::Battle);
     PanelControl::ins->selectpanel(MainPanel::Genes);
-    EXPECT_EQ(caption(), "空的");
-    EXPECT_EQ(box().btntext->color(), red);
+    EXPECT_EQ(caption(), "选择研究");
+    EXPECT_NE(box().btntext->color(), red);
+    EXPECT_FALSE(box().leveupbtn->interactable);
     EXPECT_EQ(box().leveupbtn->actionCount(), 0U);
     EXPECT_EQ(description(), "");
     GameObject& row = panel().dnaview->gameObject();

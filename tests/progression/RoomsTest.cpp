@@ -63,8 +63,8 @@ protected:
 TEST_F(Rooms, ALevelOneRoomHatchesItsSpeedAndTheResearchAddsUnshown) {
     ScrollControl& card = quietSpecies(2.0);
     FuhuaRoom& room = build(card);
-    EXPECT_EQ(room.lv->text(), "lv 1");
-    EXPECT_EQ(room.speed->text(), "200 /s");
+    EXPECT_EQ(room.lv->text(), "火焰史莱姆  lv 1");
+    EXPECT_EQ(room.speed->text(), "200 /s    升级 50 金币");
     EXPECT_TRUE(room.lv->gameObject().active);
     EXPECT_FALSE(room.emptytext->gameObject().active);
     EXPECT_EQ(room.tex->sprite, card.runtimedata->unitbase->sprite);
@@ -76,7 +76,7 @@ TEST_F(Rooms, ALevelOneRoomHatchesItsSpeedAndTheResearchAddsUnshown) {
     room.Fuhua();
     EXPECT_EQ(card.runtimedata->Count, before + 200 + 220);
     room.refreshui();
-    EXPECT_EQ(room.speed->text(), "200 /s");
+    EXPECT_EQ(room.speed->text(), "200 /s    升级 50 金币");
 }
 
 TEST_F(Rooms, ALongFrameRunsOnePassAndTheRestInTheFramesAfter) {
@@ -172,8 +172,8 @@ TEST_F(Rooms, AnUpgradeCostsTheLevelsNeedAndRaisesTheLevel) {
     EXPECT_FALSE(pickerShown());
     EXPECT_EQ(DataManager::coin, 0);
     EXPECT_EQ(room.data->lv, 2);
-    EXPECT_EQ(room.lv->text(), "lv 2");
-    EXPECT_EQ(room.speed->text(), "412 /s");  // 823 / 2 = 411.5
+    EXPECT_EQ(room.lv->text(), "火焰史莱姆  lv 2");
+    EXPECT_EQ(room.speed->text(), "412 /s    升级 122 金币");  // 823 / 2 = 411.5
 }
 
 TEST_F(GameOnStore, AnUpgradeAsTheFirstRoomDialogShowsTheCoin) {
@@ -234,7 +234,7 @@ TEST_F(Rooms, RoomsAreSavedInOrderAndComeBackAfterARestart) {
     ASSERT_EQ(panel().roomlist.size(), 2U);
     EXPECT_EQ(panel().roomcount, 2);
     EXPECT_EQ(panel().roomlist[0]->data->unit, cardOf(quiet));
-    EXPECT_EQ(panel().roomlist[0]->lv->text(), "lv 3");
+    EXPECT_EQ(panel().roomlist[0]->lv->text(), "火焰史莱姆  lv 3");
     EXPECT_EQ(panel().curroom, &emptySlot());
 }
 

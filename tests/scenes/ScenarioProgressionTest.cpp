@@ -92,7 +92,7 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
     EXPECT_EQ(numberAt(room, "lv"), 1);
     const std::int64_t speed = numberAt(room, "speed");
     EXPECT_EQ(speed, 266);  // 400 / 1.5
-    EXPECT_EQ(textOfNode(answers[15]), "267 /s");
+    EXPECT_EQ(textOfNode(answers[15]).rfind("267 /s    升级 ", 0), 0U) << textOfNode(answers[15]);
     EXPECT_EQ(countOf(answers[12], "slime02") - countOf(answers[10], "slime02"), speed);
     EXPECT_EQ(countOf(answers[14], "slime02") - countOf(answers[12], "slime02"), speed);
     const JsonValue* research = built.find("DNAUnits")->find("slime02");

@@ -91,7 +91,7 @@ TEST(ScenarioSound, QuickRepeatsAreHeardOnceAndARefusalSoundsAnError) {
                "advance 60\nstate\ntap " + std::string(card) + "\nstate\nadvance 0.3\n" + levelUp +
                    levelUp + levelUp + "state\nadvance 0.3\n" + levelUp + "state\n" +
                    "tap Canvas/BottomBar/btn1\nadvance 0.3\n"
-                   "tap Canvas/Panels/DNAPanel/units/content/DNAUnit[2]/guyong\nstate\n");
+                   "tap Canvas/Panels/DNAPanel/units/content/DNAUnit[2]\nstate\n");
     ASSERT_EQ(seen.size(), 5U);
     // Cards may hit in the advances between; the taps and level-ups are what is counted.
     for (const auto& [state, what] : {std::pair{&seen[2], "three level-ups in one instant"},
@@ -101,7 +101,9 @@ TEST(ScenarioSound, QuickRepeatsAreHeardOnceAndARefusalSoundsAnError) {
         EXPECT_EQ(count(sounds, "levelup"), 1) << what;
     }
     const auto refused = soundsOf(seen[4]);
-    EXPECT_EQ(count(refused, "error"), 1) << "not enough Exp to breed";
+    // The breed button of a price out of reach is greyed; the entry of a species not bred
+    // yet refuses its research row.
+    EXPECT_EQ(count(refused, "error"), 1) << "a species not bred yet";
     EXPECT_EQ(count(refused, "breed"), 0);
 }
 

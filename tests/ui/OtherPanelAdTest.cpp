@@ -72,7 +72,7 @@ TEST(OtherPanelAdCaption, CountsMinutesAndSecondsDownToThePlainCaption) {
 
 TEST_F(OtherPanelAdTest, TheAdPageAsksForAVideoAndStaysOpen) {
     other().showAd();
-    EXPECT_EQ(other().Title->text(), "");
+    EXPECT_EQ(other().Title->text(), "观看广告");
     EXPECT_EQ(other().confirmtext->text(), "观看广告");
     EXPECT_EQ(other().canceltext->text(), "不看了");
     EXPECT_EQ(other().Des->text(),

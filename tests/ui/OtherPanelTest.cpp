@@ -66,32 +66,38 @@ TEST_F(OtherPanelTest, EveryPageSetsItsTextsAndReplacesTheConfirmAction) {
     struct Case {
         void (OtherPanel::*open)();
         const char* title;
-        const char* ok;
+        const char* ok;  // null: a reading page, with the close button alone
         const char* close;
     };
     for (const Case& c : {Case{&OtherPanel::showReborn, "重生说明", "确认重生", "取消重生"},
-                          Case{&OtherPanel::showDes, "玩法说明", "了解", "明白"},
-                          Case{&OtherPanel::showLixian, "离线说明", "了解", "明白"},
-                          Case{&OtherPanel::showRem, "记忆说明", "了解", "明白"},
-                          Case{&OtherPanel::showShuchu, "输出统计", "知道了", "关闭"},
-                          Case{&OtherPanel::showLvHis, "历史最高等级", "知道了", "关闭"}}) {
+                          Case{&OtherPanel::showDes, "玩法说明", nullptr, "明白"},
+                          Case{&OtherPanel::showLixian, "离线说明", nullptr, "明白"},
+                          Case{&OtherPanel::showRem, "记忆说明", nullptr, "明白"},
+                          Case{&OtherPanel::showShuchu, "输出统计", nullptr, "关闭"},
+                          Case{&OtherPanel::showLvHis, "历史最高等级", nullptr, "关闭"}}) {
         // Opened over the reborn page, which must not run from the next page's confirm.
         other().showReborn();
         (other().*c.open)();
         EXPECT_TRUE(dialogShown()) << c.title;
         EXPECT_EQ(other().Title->text(), c.title);
-        EXPECT_EQ(other().confirmtext->text(), c.ok);
         EXPECT_EQ(other().canceltext->text(), c.close);
-        EXPECT_EQ(other().confirm->actionCount(), 1u) << c.title;
-        if (c.open != &OtherPanel::showReborn) {
-            const std::int64_t dna = DataManager::dna;
-            other().confirm->click();
-            EXPECT_FALSE(dialogShown()) << c.title;
-            EXPECT_EQ(DataManager::dna, dna) << c.title << " confirmed a reborn";
+        EXPECT_EQ(static_cast<bool>(other().confirm->gameObject().active), c.ok != nullptr)
+            << c.title;
+        if (c.ok != nullptr) {
+            EXPECT_EQ(other().confirmtext->text(), c.ok);
+            EXPECT_EQ(other().confirm->actionCount(), 1u) << c.title;
+        } else {
+            EXPECT_EQ(other().confirm->actionCount(), 0u) << c.title << " keeps the reborn";
         }
         other().cancel->click();
         EXPECT_FALSE(dialogShown()) << c.title;
     }
+}
+
+TEST_F(OtherPanelTest, TheMemoryPageTellsThatFusionIsNotOpenYet) {
+    other().showRem();
+    EXPECT_NE(other().Des->text().find("融合功能尚未开放"), std::string::npos);
+    EXPECT_EQ(other().Des->text().find("2333"), std::string::npos);
 }
 
 TEST_F(OtherPanelTest, TheRebornPagePaysThePointsItShowed) {

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "DriverPlay.h"
+#include "support/TempFolder.h"
+
+namespace slime {
+namespace {
+
+constexpr const char* secondEntry = "Canvas/Panels/DNAPanel/units/content/DNAUnit[1]";
+constexpr const char* info = "Canvas/Panels/DNAPanel/DNAInfo";
+constexpr const char* firstRoom = "Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom";
+
+// The one node a `ui SEL` answer shows first.
+const JsonValue& firstNode(const JsonValue& answer) { return answer.find("nodes")->items().at(0); }
+
+bool enabledOf(const JsonValue& answer) {
+    return firstNode(answer).find("enabled")->asBool().value_or(false);
+}
+
+std::string shown(const JsonValue& answer) { return textAt(firstNode(answer), "text"); }
+
+bool has(const std::string& text, const std::string& part) {
+    return text.find(part) != std::string::npos;
+}
+
+// A new game's gene, rooms and Other panels, before and after a quarter of an hour of play
+// (which pays the second species' breed and a room).
+TEST(ScenarioStateShows, WhatThePlayerCannotAffordIsGreyAndEveryPriceSaysItsCurrency) {
+    TempFolder folder;
+    const std::string entry = secondEntry;
+    const std::vector<std::string> commands{
+        "tap Canvas/BottomBar/btn1",
+        "ui " + entry + "/guyong",                 // 1
+        std::string("ui ") + info + "/leveupbtn",  // 2
+        "advance 900 0.1",
+        "ui " + entry + "/guyong",  // 4
+        "tap " + entry + "/guyong",
+        "tap " + entry,
+        "tap Canvas/Panels/DNAPanel/units/content/DNAView/btn1",
+        std::string("ui ") + info + "/destext",  // 8
+        "tap Canvas/BottomBar/btn2",
+        std::string("tap ") + firstRoom,
+        "tap Canvas/RoomConfirm/box/confirmbtn",
+        "tap Canvas/RoomPicker/box/view/content/SelectFuhuaObect[1]",
+        std::string("ui ") + firstRoom + "/lv",     // 13
+        std::string("ui ") + firstRoom + "/speed",  // 14
+        "state",                                    // 15
+        "tap Canvas/BottomBar/btn4",
+        "tap Canvas/Panels/OtherPanel/RemBtn",
+        "ui Canvas/OtherMask/Box",  // 18
+        "quit"};
+    std::string input;
+    for (const std::string& command : commands) input += command + "\n";
+    const std::vector<JsonValue> answers = playAll(headlessOn(folder.file("prefs.db")), input);
+    ASSERT_EQ(answers.size(), commands.size());
+
+    EXPECT_FALSE(enabledOf(answers[1])) << "a breed the experience does not pay";
+    EXPECT_TRUE(enabledOf(answers[4])) << "the same breed once the experience pays it";
+    EXPECT_EQ(shown(answers[2]), "选择研究");
+    EXPECT_FALSE(enabledOf(answers[2]));
+    EXPECT_TRUE(has(shown(answers[8]), "花费 100 基因")) << shown(answers[8]);
+    EXPECT_FALSE(has(shown(answers[8]), "dna"));
+
+    const JsonValue state = stateOf(answers[15]);
+    const std::string species = textAt(state.find("roster")->items().at(1), "Name");
+    EXPECT_EQ(shown(answers[13]), species + "  lv 1");
+    EXPECT_TRUE(has(shown(answers[14]), " /s    升级 ")) << shown(answers[14]);
+    EXPECT_TRUE(has(shown(answers[14]), " 金币")) << shown(answers[14]);
+
+    std::string page;
+    bool confirmShown = false;
+    for (const JsonValue& node : answers[18].find("nodes")->items()) {
+        page += textAt(node, "text") + "\n";
+        confirmShown = confirmShown || textAt(node, "path") == "Canvas/OtherMask/Box/confirm";
+    }
+    EXPECT_TRUE(has(page, "融合功能尚未开放")) << page;
+    EXPECT_FALSE(has(page, "2333"));
+    EXPECT_FALSE(confirmShown) << "a reading page has its close button alone";
+}
+
+}  // namespace
+}  // namespace slime
