@@ -8,6 +8,7 @@
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/store/PrefsStore.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "progression/FuhuaRoom.h"
@@ -63,6 +64,8 @@ void SelectRoomPanel::destroyed() {
 }
 
 void SelectRoomPanel::frame(float dt) {
+    // Gold tells nobody of its changes: the open dialog compares once a frame.
+    if (confirmpanel->active) showAffordable();
     lasttime += dt;
     if (lasttime <= zhouqi) return;
     lasttime -= zhouqi;
@@ -114,6 +117,14 @@ void SelectRoomPanel::openDialog(FuhuaRoom& room, const char* action, std::int64
     des2->showText("确定" + explainstr + "吗？");
     curcost = price;
     numdes->showText(formatText("{0}", {curcost}));
+    showAffordable();
+}
+
+void SelectRoomPanel::showAffordable() {
+    const bool affordable = DataManager::coin >= curcost;
+    if (confirmbtn != nullptr && confirmbtn->interactable != affordable) {
+        confirmbtn->interactable = affordable;
+    }
 }
 
 void SelectRoomPanel::confirmclick() {

@@ -81,6 +81,8 @@ private:
     // A copy of the slot template at the end of the list: the new empty slot.
     FuhuaRoom& newSlot();
     void openDialog(FuhuaRoom& room, const char* action, std::int64_t price);
+    // The dialog's confirm greys out while the gold does not pay the price.
+    void showAffordable();
 
     std::string explainstr = "扩建";
     std::int64_t curcost = 0;

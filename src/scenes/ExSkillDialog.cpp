@@ -28,6 +28,12 @@ Label& priceLine(GameObject& view, const char* caption, float y) {
     return price;
 }
 
+// The button at the foot of a view that pays for a draw.
+Button& payButton(GameObject& view, const char* name, const char* caption) {
+    return UiNodes::button(view, name, {0, 290}, wideButton, BattleLayout::accent, caption,
+                           textSize, BattleLayout::ink);
+}
+
 void listView(GameObject& frame, ExSkill& dialog) {
     GameObject& view = UiNodes::node(frame, "ListShow", {0, 0}, box);
     dialog.ListShow = &view;
@@ -37,9 +43,8 @@ void listView(GameObject& frame, ExSkill& dialog) {
     list.vertical = Label::VerticalAlign::top;
     dialog.usableskills = &list;
     dialog.cost = &priceLine(view, "花费记忆碎片：", 120);
-    UiNodes::button(view, "confirm", {0, 290}, wideButton, BattleLayout::accent, "抽取技能",
-                    textSize, BattleLayout::ink)
-        .addAction([&dialog] { dialog.confirm(); });
+    dialog.drawButton = &payButton(view, "confirm", "抽取技能");
+    dialog.drawButton->addAction([&dialog] { dialog.confirm(); });
 }
 
 void drawView(GameObject& frame, ExSkill& dialog) {
@@ -57,9 +62,8 @@ void drawView(GameObject& frame, ExSkill& dialog) {
         dialog.skilltextarray[i] = &UiNodes::captionOf(offer);
     }
     dialog.ReCost = &priceLine(view, "重新抽取花费：", 170);
-    UiNodes::button(view, "Reshow", {0, 290}, wideButton, BattleLayout::accent, "重新抽取",
-                    textSize, BattleLayout::ink)
-        .addAction([&dialog] { dialog.Reshow(); });
+    dialog.redrawButton = &payButton(view, "Reshow", "重新抽取");
+    dialog.redrawButton->addAction([&dialog] { dialog.Reshow(); });
 }
 
 }  // namespace

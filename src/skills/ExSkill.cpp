@@ -25,9 +25,11 @@ namespace {
 
 constexpr std::int32_t basePrice = 100;
 
-// A label lays a new text out as it is set, so the new width shows at once.
-void showPrice(Label* label, std::int32_t price) {
+// A label lays a new text out as it is set, so the new width shows at once. The fragments
+// change only through this dialog's own payments while it is open, each followed by a price.
+void showPrice(Label* label, Button* pay, std::int32_t price) {
     if (label != nullptr) label->showText(formatText("{0:N0}", {price}));
+    if (pay != nullptr) pay->interactable = DataManager::jiyi >= price;
 }
 
 }  // namespace
@@ -60,7 +62,7 @@ void ExSkill::firstshow(ScrollControl& sc) {
     if (usableskills != nullptr) usableskills->showText(std::move(list));
     costnum =
         price(DataManager::ExtraSkillGetTimes, MemoryBonus::getAdd(StaticStr::skillgetreduce));
-    showPrice(cost, costnum);
+    showPrice(cost, drawButton, costnum);
 }
 
 bool ExSkill::payAndDraw() {
@@ -77,7 +79,7 @@ void ExSkill::drawPaid() {
     DataManager::ExtraSkillGetTimes += 1;
     costnum =
         price(DataManager::ExtraSkillGetTimes, MemoryBonus::getAdd(StaticStr::skillgetreduce));
-    showPrice(ReCost, costnum);
+    showPrice(ReCost, redrawButton, costnum);
     showSkills();
     // The payment is kept even when the game ends before an offer is taken.
     if (DataManager::mgr != nullptr) DataManager::mgr->SaveData();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/ui/Button.h"
 #include "platform/ui/Label.h"
 #include "units/ExtraSkillDialog.h"
 
@@ -26,6 +27,9 @@ public:
     GameObject* skillShow = nullptr;
     Label* cost = nullptr;
     Label* ReCost = nullptr;
+    // The pay buttons of the two views, greyed while the fragments do not pay the price.
+    Button* drawButton = nullptr;
+    Button* redrawButton = nullptr;
     // Price of the next paid draw, in memory fragments.
     std::int32_t costnum = 0;
     std::array<const unitskillBase*, 3> skillarray{};

@@ -32,47 +32,54 @@ TEST(ScenarioStateShows, WhatThePlayerCannotAffordIsGreyAndEveryPriceSaysItsCurr
     TempFolder folder;
     const std::string entry = secondEntry;
     const std::vector<std::string> commands{
+        "tap Canvas/BottomBar/btn2",
+        std::string("tap ") + firstRoom,
+        "ui Canvas/RoomConfirm/box/confirmbtn",  // 2
+        "tap Canvas/RoomConfirm/box/cancelbtn",
         "tap Canvas/BottomBar/btn1",
-        "ui " + entry + "/guyong",                 // 1
-        std::string("ui ") + info + "/leveupbtn",  // 2
+        "ui " + entry + "/guyong",                 // 5
+        std::string("ui ") + info + "/leveupbtn",  // 6
         "advance 900 0.1",
-        "ui " + entry + "/guyong",  // 4
+        "ui " + entry + "/guyong",  // 8
         "tap " + entry + "/guyong",
         "tap " + entry,
         "tap Canvas/Panels/DNAPanel/units/content/DNAView/btn1",
-        std::string("ui ") + info + "/destext",  // 8
+        std::string("ui ") + info + "/destext",  // 12
         "tap Canvas/BottomBar/btn2",
         std::string("tap ") + firstRoom,
+        "ui Canvas/RoomConfirm/box/confirmbtn",  // 15
         "tap Canvas/RoomConfirm/box/confirmbtn",
         "tap Canvas/RoomPicker/box/view/content/SelectFuhuaObect[1]",
-        std::string("ui ") + firstRoom + "/lv",     // 13
-        std::string("ui ") + firstRoom + "/speed",  // 14
-        "state",                                    // 15
+        std::string("ui ") + firstRoom + "/lv",     // 18
+        std::string("ui ") + firstRoom + "/speed",  // 19
+        "state",                                    // 20
         "tap Canvas/BottomBar/btn4",
         "tap Canvas/Panels/OtherPanel/RemBtn",
-        "ui Canvas/OtherMask/Box",  // 18
+        "ui Canvas/OtherMask/Box",  // 23
         "quit"};
     std::string input;
     for (const std::string& command : commands) input += command + "\n";
     const std::vector<JsonValue> answers = playAll(headlessOn(folder.file("prefs.db")), input);
     ASSERT_EQ(answers.size(), commands.size());
 
-    EXPECT_FALSE(enabledOf(answers[1])) << "a breed the experience does not pay";
-    EXPECT_TRUE(enabledOf(answers[4])) << "the same breed once the experience pays it";
-    EXPECT_EQ(shown(answers[2]), "选择研究");
-    EXPECT_FALSE(enabledOf(answers[2]));
-    EXPECT_TRUE(has(shown(answers[8]), "花费 100 基因")) << shown(answers[8]);
-    EXPECT_FALSE(has(shown(answers[8]), "dna"));
+    EXPECT_FALSE(enabledOf(answers[2])) << "a room the gold does not pay";
+    EXPECT_TRUE(enabledOf(answers[15])) << "the same room once the gold pays it";
+    EXPECT_FALSE(enabledOf(answers[5])) << "a breed the experience does not pay";
+    EXPECT_TRUE(enabledOf(answers[8])) << "the same breed once the experience pays it";
+    EXPECT_EQ(shown(answers[6]), "选择研究");
+    EXPECT_FALSE(enabledOf(answers[6]));
+    EXPECT_TRUE(has(shown(answers[12]), "花费 100 基因")) << shown(answers[12]);
+    EXPECT_FALSE(has(shown(answers[12]), "dna"));
 
-    const JsonValue state = stateOf(answers[15]);
+    const JsonValue state = stateOf(answers[20]);
     const std::string species = textAt(state.find("roster")->items().at(1), "Name");
-    EXPECT_EQ(shown(answers[13]), species + "  lv 1");
-    EXPECT_TRUE(has(shown(answers[14]), " /s    升级 ")) << shown(answers[14]);
-    EXPECT_TRUE(has(shown(answers[14]), " 金币")) << shown(answers[14]);
+    EXPECT_EQ(shown(answers[18]), species + "  lv 1");
+    EXPECT_TRUE(has(shown(answers[19]), " /s    升级 ")) << shown(answers[19]);
+    EXPECT_TRUE(has(shown(answers[19]), " 金币")) << shown(answers[19]);
 
     std::string page;
     bool confirmShown = false;
-    for (const JsonValue& node : answers[18].find("nodes")->items()) {
+    for (const JsonValue& node : answers[23].find("nodes")->items()) {
         page += textAt(node, "text") + "\n";
         confirmShown = confirmShown || textAt(node, "path") == "Canvas/OtherMask/Box/confirm";
     }

@@ -109,6 +109,24 @@ TEST_F(ExSkillDialog, WithoutEnoughFragmentsATipShowsAndNothingChanges) {
     EXPECT_TRUE(tipped);
 }
 
+TEST_F(ExSkillDialog, APayButtonIsGreyWhileTheFragmentsDoNotPayItsPrice) {
+    struct Case {
+        std::int64_t jiyi;
+        bool draw;    // the first draw costs 100
+        bool redraw;  // the next 200, of what the first leaves
+    };
+    for (const Case& c : {Case{99, false, false}, Case{100, true, false}, Case{299, true, false},
+                          Case{300, true, true}}) {
+        DataManager::jiyi = c.jiyi;
+        DataManager::ExtraSkillGetTimes = 0;
+        open();
+        EXPECT_EQ(dialog().drawButton->interactable, c.draw) << c.jiyi;
+        if (!c.draw) continue;
+        dialog().confirm();
+        EXPECT_EQ(dialog().redrawButton->interactable, c.redraw) << c.jiyi;
+    }
+}
+
 TEST_F(ExSkillDialog, EveryPaidDrawRaisesTheNextPriceAlsoAcrossOpenings) {
     DataManager::jiyi = 10'000;
     open();
