@@ -32,6 +32,15 @@ void showPrice(Label* label, Button* pay, std::int32_t price) {
     if (pay != nullptr) pay->interactable = DataManager::jiyi >= price;
 }
 
+// The name alone would leave the choice blind: an offer shows the name large and, below it,
+// the description the card would show (which opens with the name).
+std::string offerText(const unitskillBase& skill, const ScrollControl& card) {
+    std::string des = skill.getdes(card);
+    const std::string head = skill.Name + ":\n";
+    if (des.rfind(head, 0) == 0) des.erase(0, head.size());
+    return formatText("<b>{0}</b>\n<size=22>{1}</size>", {skill.Name, des});
+}
+
 }  // namespace
 
 std::int32_t ExSkill::price(std::int32_t draws, double reduction) {
@@ -106,7 +115,9 @@ void ExSkill::showSkills() {
         // A pool of fewer than three skills leaves the remaining buttons out.
         GameObject* button = caption->gameObject().parent();
         if (button != nullptr) button->setActive(skillarray[i] != nullptr);
-        if (skillarray[i] != nullptr) caption->showText(skillarray[i]->Name);
+        if (skillarray[i] != nullptr && unit != nullptr) {
+            caption->showText(offerText(*skillarray[i], *unit));
+        }
     }
 }
 

@@ -181,7 +181,10 @@ TEST(ScenarioMemory, TheDialogSellsADrawAndTheChosenSkillShowsOnTheCard) {
                           "ui Canvas/ExSkillDialog/box/skillShow/skill1/Text\n" +
                           "tap Canvas/ExSkillDialog/box/skillShow/skill1\nadvance 0.1\nstate\nui " +
                           card + "\nquit\n");
-    const std::string chosen = firstText(answers.at(4));
+    // The offer's first line names the skill; its description follows.
+    const std::string offer = firstText(answers.at(4));
+    const std::string chosen = offer.substr(0, offer.find('\n'));
+    EXPECT_GT(offer.size(), chosen.size() + 1) << "the offer describes its skill";
     ASSERT_FALSE(chosen.empty());
     const JsonValue state = stateOf(answers.at(7));
     EXPECT_EQ(numberAt(state, "jiyi"), 100000 - 100) << "the first draw costs 100";

@@ -88,7 +88,9 @@ TEST_F(ExSkillDialog, ExactlyEnoughFragmentsBuyTheFirstDrawAndLeaveNothing) {
     EXPECT_EQ(dialog().ReCost->text(), "200");
     for (std::size_t i = 0; i < 3; ++i) {
         ASSERT_NE(dialog().skillarray[i], nullptr);
-        EXPECT_EQ(dialog().skilltextarray[i]->text(), dialog().skillarray[i]->Name);
+        const unitskillBase& offer = *dialog().skillarray[i];
+        EXPECT_EQ(dialog().skilltextarray[i]->plainText(),
+                  offer.Name + "\n" + offer.getdes(card()).substr(offer.Name.size() + 2));
     }
     EXPECT_EQ(store.getString("jiyi"), "0") << "the draw is saved at once";
 }
