@@ -11,8 +11,9 @@
 
 namespace slime {
 
-// One memory in the grid of the memories panel (pooled): the boss picture, and the marker
-// shown only on the equipped memory. A press selects it.
+// One memory in the grid of the memories panel (pooled): the boss picture, its name and level
+// in the colour of its best entry quality, and the marker shown only on the equipped memory. A
+// press selects it.
 class RemIns : public Component {
 public:
     std::shared_ptr<RemData> data;
@@ -20,6 +21,8 @@ public:
     SubtreePart<Image> icon;
     // The equipped marker.
     SubtreePart<Label> Equip;
+    // Name and level.
+    SubtreePart<Label> info;
 
     // Resolves the parts of a copy and binds the object's button to clkthis.
     void create() override;
@@ -31,6 +34,8 @@ public:
     void setId(std::int32_t memoryId);
     void clkthis();
     void showEquipped(bool equipped);
+    // Name, level (the sum of the entries' levels, which experience raises) and colour again.
+    void showInfo();
 };
 
 }  // namespace slime

@@ -82,6 +82,7 @@ void RemManager::AddRem(std::int32_t maxnum, std::int32_t minquality, std::int32
 void RemManager::AddExp(double exp) {
     if (CurEquipId == 0 || CurEquip == nullptr) return;
     CurEquip->data->AddExp(MemoryBonus::getAdd(StaticStr::remexpadd) * exp + exp);
+    CurEquip->showInfo();
     if (UnderShow != nullptr) UnderShow->Refresh();
     if (CurSelect == CurEquip && UpShow != nullptr) UpShow->Refresh();
 }

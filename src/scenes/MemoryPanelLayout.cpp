@@ -39,7 +39,8 @@ constexpr Color frameTint{255, 255, 255, 255};
 constexpr Color displayTint{245, 235, 210, 255};
 constexpr Color discardTint{230, 150, 140, 255};
 
-// One memory of the grid: the boss picture and the equipped marker along its bottom.
+// One memory of the grid: the boss picture, its name and level, and the equipped marker along
+// its bottom.
 GameObject& itemTemplate(GameObject& templates) {
     GameObject& item =
         UiNodes::image(templates, "RemItem", {0, 0}, cell, itemTint, "card.png").gameObject();
@@ -52,6 +53,9 @@ GameObject& itemTemplate(GameObject& templates) {
         UiNodes::label(item, "Equip", {0, cell.y / 2 - 18}, {cell.x, 34}, "已装备", 24, markerTint);
     marker.gameObject().setActive(false);
     memory.Equip = &marker;
+    // Along the top, over the picture's edge: the name and level, coloured by quality.
+    memory.info = &UiNodes::label(item, "info", {0, -cell.y / 2 + 26}, {cell.x - 8, 48}, "", 18,
+                                  BattleLayout::ink);
     return item;
 }
 

@@ -58,6 +58,18 @@ TEST_F(MemoryDisplay, EachQualityHasItsColourAndQualitiesPastTheListTheLast) {
     }
 }
 
+TEST_F(MemoryDisplay, AGridItemShowsItsNameLevelAndBestQualityAndFollowsItsExperience) {
+    start();
+    manager().ctcolors = {{1, 1, 1, 255}, {2, 2, 2, 255}, {3, 3, 3, 255}};
+    RemIns& memory = addMemory({nearKind, {"生存能力提升", 1, 0.02}}, 2);
+    const std::string name = boss(0).Name + "的记忆";
+    EXPECT_EQ(memory.info->text(), name + "\n等级 2");
+    EXPECT_EQ(memory.info->color(), (Color{3, 3, 3, 255}));
+    manager().Equip(memory);
+    manager().AddExp(2 * 65);  // level 1 of each entry takes 65
+    EXPECT_EQ(memory.info->text(), name + "\n等级 4");
+}
+
 TEST_F(MemoryDisplay, ShowingAnotherMemoryHandsTheRowsBackForReuse) {
     start();
     RemIns& three = addMemory({nearKind, farKind, expKind});
