@@ -49,6 +49,10 @@ public:
     const GameObject* UnitScroll = nullptr;
     // The offline dialog's message; the dialog is the label's parent.
     Label* offlinetext = nullptr;
+    // Under the message: whether the cap cut the time away, and the seconds left before the
+    // dialog closes by itself.
+    Label* offlinecapped = nullptr;
+    Label* offlinecountdown = nullptr;
     Button* DoubleGain = nullptr;
 
     // Time away counts from more than this many seconds since the last save.
@@ -115,10 +119,13 @@ private:
     void restartRun();
     // Destroys every card; nothing of the battle refers to one afterwards.
     void discardCards();
+    // "N秒后自动关闭" under the offline dialog's buttons.
+    void showCountdown(int seconds);
 
     Event<> clickevent;
-    // The pending close of the offline dialog; one at a time.
+    // The pending close of the offline dialog and its countdown; one at a time.
     Disposable offlineClosing_;
+    Disposable offlineTicking_;
 };
 
 }  // namespace slime

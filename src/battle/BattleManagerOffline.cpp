@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <memory>
 #include <string>
 
 #include "ads/RewardAdPlayer.h"
@@ -43,6 +44,7 @@ void BattleManager::offline() {
     if (!last) return;
     double away = static_cast<double>(secondsBetween(*last, localNow()));
     if (!(away > offlineThresholdSeconds)) return;
+    const bool capped = away > offlineCapSeconds();
     away = std::min(away, offlineCapSeconds());
     if (GameObject* dialog = dialogOf(offlinetext)) dialog->setActive(true);
 
@@ -61,6 +63,12 @@ void BattleManager::offline() {
         gold = 0;
     }
     if (offlinetext != nullptr) offlinetext->setText(message);
+    if (offlinecapped != nullptr) {
+        offlinecapped->setText(
+            capped ? formatText("离线超过上限，只计算了{0}小时",
+                                {static_cast<std::int64_t>(offlineCapSeconds() / secondsPerHour)})
+                   : "");
+    }
     if (DoubleGain != nullptr) {
         DoubleGain->setAction([exp, gold] {
             if (ins != nullptr) ins->doublegainclick(exp, gold);
@@ -72,14 +80,28 @@ void BattleManager::offline() {
 void BattleManager::closeoffline() {
     offlineClosing_.dispose();
     offlineClosing_ = gameObject().after(offlineDialogSeconds, [this] {
+        offlineTicking_.dispose();
         GameObject* dialog = dialogOf(offlinetext);
         if (dialog == nullptr || !dialog->active) return;
         dialog->setActive(false);
         save();
     });
+    // Whole seconds, so the line changes once a second and not every frame.
+    auto left = std::make_shared<int>(static_cast<int>(offlineDialogSeconds));
+    showCountdown(*left);
+    offlineTicking_.dispose();
+    offlineTicking_ = gameObject().every(1, [this, left] {
+        if (*left > 1) showCountdown(--*left);
+    });
+}
+
+void BattleManager::showCountdown(int seconds) {
+    if (offlinecountdown != nullptr)
+        offlinecountdown->setText(formatText("{0}秒后自动关闭", {seconds}));
 }
 
 void BattleManager::closeofflinesoon() {
+    offlineTicking_.dispose();
     if (GameObject* dialog = dialogOf(offlinetext)) dialog->setActive(false);
     save();
 }
@@ -90,6 +112,10 @@ void BattleManager::doublegainclick(const BigInteger& Exp, std::int64_t coin) {
         DataManager::Exp += Exp;
         DataManager::coin = addSaturated(DataManager::coin, coin);
         save();
+        if (RewardAdPlayer::showTip) {
+            RewardAdPlayer::showTip(
+                formatText("离线收益已翻倍：Exp+{0:N0}，金币+{1:N0}", {Exp, coin}));
+        }
         if (ins != nullptr) ins->closeofflinesoon();
     });
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ads/RewardAdPlayer.h"
 #include "platform/text/TextFormat.h"
 #include "platform/time/DateTime.h"
 #include "support/BattleSceneFixture.h"
@@ -26,6 +27,8 @@ protected:
         store.setString("bossdata", R"({"bossid":)" + std::to_string(bossid) + R"(,"life":)" +
                                         life + R"(,"attack":1,"magic":0})");
     }
+    std::string capped() const { return manager().offlinecapped->text(); }
+    std::string countdown() const { return manager().offlinecountdown->text(); }
     GameObject& dialog() const { return *manager().offlinetext->gameObject().parent(); }
     std::optional<std::string> shown() const {
         if (!dialog().active) return std::nullopt;
@@ -46,17 +49,19 @@ TEST_F(OfflineProgressTest, TimeAwayCountsPastAMinuteUpToTheCapAndShowsItsSpan) 
         std::int32_t maxlixian;
         std::optional<const char*> span;  // none: no dialog, no gain
         std::int64_t counted;
+        const char* capLine = "";  // the note under the message when the cap cut the time
     };
     const Case cases[] = {
         {"AMinute", 60, 0, std::nullopt, 0},
         {"JustOverAMinute", 61, 0, "00:01:01", 61},
         {"SavedInTheFuture", -3 * hour, 0, std::nullopt, 0},
         {"UnderTheCap", 7 * hour + 59, 0, "07:00:59", 7 * hour + 59},
-        {"CappedAtEightHours", 20 * hour, 0, "08:00:00", 8 * hour},
-        {"TwoHoursMore", 20 * hour, 2, "10:00:00", 10 * hour},
-        {"ADayAndMore", 40 * hour, 20, "1.04:00:00", 28 * hour},
+        {"ExactlyTheCap", 8 * hour, 0, "08:00:00", 8 * hour},
+        {"CappedAtEightHours", 72 * hour, 0, "08:00:00", 8 * hour, "离线超过上限，只计算了8小时"},
+        {"TwoHoursMore", 20 * hour, 2, "10:00:00", 10 * hour, "离线超过上限，只计算了10小时"},
+        {"ADayAndMore", 40 * hour, 20, "1.04:00:00", 28 * hour, "离线超过上限，只计算了28小时"},
         // Only a damaged save holds a negative count; it cannot make time run backwards.
-        {"NegativeExtraHours", 20 * hour, -9, "00:00:00", 0},
+        {"NegativeExtraHours", 20 * hour, -9, "00:00:00", 0, "离线超过上限，只计算了0小时"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -71,9 +76,34 @@ TEST_F(OfflineProgressTest, TimeAwayCountsPastAMinuteUpToTheCapAndShowsItsSpan) 
             continue;
         }
         EXPECT_EQ(shown(), noKill(*c.span, damage, damage));
+        EXPECT_EQ(capped(), c.capLine);
         EXPECT_EQ(DataManager::Exp, damage);
         EXPECT_EQ(boss().bdr.life, BigInteger(1000000000000000LL) - damage);
     }
+}
+
+TEST_F(OfflineProgressTest, TheCountdownReadsDownEachSecondUntilTheDialogCloses) {
+    startAway(hour);
+    EXPECT_EQ(countdown(), "10秒后自动关闭");
+    for (int left = 9; left >= 1; --left) {
+        engine.runFrame(1);
+        ASSERT_TRUE(dialog().active);
+        EXPECT_EQ(countdown(), std::to_string(left) + "秒后自动关闭");
+    }
+    engine.runFrame(1.01);
+    EXPECT_FALSE(dialog().active);
+}
+
+TEST_F(OfflineProgressTest, ACompletedVideoTipsThatTheGainsWereDoubled) {
+    saveBoss(0, "40");
+    startAway(8 * hour);
+    std::vector<std::string> tips;
+    RewardAdPlayer::showTip = [&tips](const std::string& text) { tips.push_back(text); };
+    manager().DoubleGain->click();
+    tips.clear();  // no video loads in this battle: its completion is called by hand
+    RewardAdPlayer::callback();
+    EXPECT_EQ(tips, std::vector<std::string>{"离线收益已翻倍：Exp+40，金币+1,000"});
+    RewardAdPlayer::showTip = nullptr;
 }
 
 TEST_F(OfflineProgressTest, AClockMovedBackAndForthPaysTheSameTimeAwayOnlyOnce) {
