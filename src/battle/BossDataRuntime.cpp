@@ -29,15 +29,20 @@ std::optional<BossDataRuntime> refuse(std::string* error, std::string reason) {
 
 BossDataRuntime::BossDataRuntime(const BossDataStatic& definition)
     : dataStatic(&definition), bossid(definition.bossid) {
-    const auto base = BigInteger::parse(definition.maxLife);
-    // The data loader checks every life; only a definition made in code can get here.
-    if (!base)
-        throw std::invalid_argument("boss \"" + definition.Name + "\" has no decimal maxLife");
-    // A negative counter can only come from a damaged save; it must not weaken the bosses.
+    life = fullLife();
     const std::int32_t lunhui = std::max(DataManager::LunhuiTimes, 0);
-    life = *base * BigInteger(std::int64_t{lunhui} + 1);
     attack = scaled(definition.defaultAttackAbility, lunhui);
     magic = scaled(definition.defaultMagicAbility, lunhui);
+}
+
+BigInteger BossDataRuntime::fullLife() const {
+    const auto base = BigInteger::parse(dataStatic->maxLife);
+    // The data loader checks every life; only a definition made in code can get here.
+    if (!base)
+        throw std::invalid_argument("boss \"" + dataStatic->Name + "\" has no decimal maxLife");
+    // A negative counter can only come from a damaged save; it must not weaken the bosses.
+    const std::int32_t lunhui = std::max(DataManager::LunhuiTimes, 0);
+    return *base * BigInteger(std::int64_t{lunhui} + 1);
 }
 
 void BossDataRuntime::loaddown() {

@@ -27,6 +27,9 @@ public:
     // life more each, and a tenth of each base ability plus 50.
     explicit BossDataRuntime(const BossDataStatic& definition);
 
+    // The life of a fresh boss of this definition at the current reincarnation count.
+    BigInteger fullLife() const;
+
     // Reattaches the definition from DataManager's boss list; bossid must lie inside it.
     void loaddown();
 

@@ -1,5 +1,7 @@
 #include "battle/BossObject.h"
 
+#include <algorithm>
+
 #include "battle/BattleManager.h"
 #include "battle/BossDataStatic.h"
 #include "battle/BossMemoryHooks.h"
@@ -26,6 +28,9 @@ namespace slime {
 namespace {
 
 constexpr double memoryDropChance = 0.1;
+// The gold of a kill rises this far over this long, slower than a damage number.
+constexpr float killGoldRise = 120;
+constexpr double killGoldSeconds = 1.2;
 
 }  // namespace
 
@@ -72,18 +77,19 @@ BigInteger BossObject::OnHurtFinal(const BigInteger& dmg, bool isnear) {
     // A kill while away is told by the offline dialog, not heard.
     if (bdr.life <= 0) {
         SoundBoard::current().play(Sound::kill);
-        ondie();
+        showKillGold(ondie());
     }
     return dealt;
 }
 
 void BossObject::FanJi(ScrollControl& unit) { unit.onAttacked(bdr.attack, true); }
 
-void BossObject::ondie() {
+std::int64_t BossObject::ondie() {
     const BossDataStatic& definition = *bdr.dataStatic;
     const double gold =
         (getexporcoinadd("金币掉落") + 1) * static_cast<double>(definition.coindrop);
-    DataManager::coin = addSaturated(DataManager::coin, truncateSaturated(gold));
+    const std::int64_t paid = truncateSaturated(gold);
+    DataManager::coin = addSaturated(DataManager::coin, paid);
     if (BossMemoryHooks::AddExp) BossMemoryHooks::AddExp(gold);
     if (DataManager::LunhuiTimes >= 1) {
         // Drawn whether or not memories exist yet, so a seed replays the same run either way.
@@ -94,9 +100,21 @@ void BossObject::ondie() {
         }
     }
     BattleManager::NextBoss(definition);
+    return paid;
 }
 
-void BossObject::refreshui() { Hp->setText(formatText("{0:N0}", {bdr.life})); }
+void BossObject::refreshui() {
+    Hp->setText(formatText("{0:N0}", {bdr.life}));
+    if (lifeBar == nullptr) return;
+    const double full = bdr.fullLife().toDouble();
+    const double share = full > 0 ? std::clamp(bdr.life.toDouble() / full, 0.0, 1.0) : 0.0;
+    GameObject& bar = lifeBar->gameObject();
+    const Vec2 track = bar.parent()->size;
+    const float width = static_cast<float>(track.x * share);
+    // Left-aligned in its track: the bar empties towards the left.
+    bar.size = Vec2{width, track.y};
+    bar.localPosition = Vec2{(width - track.x) / 2, 0};
+}
 
 void BossObject::refreshAllui() {
     refreshui();
@@ -156,6 +174,20 @@ void BossObject::fallAway() {
     tweenScale(
         picture, {0, 0}, FlowText::riseSeconds, [&picture] { picture.setActive(false); },
         Ease::InQuad);
+}
+
+void BossObject::showKillGold(std::int64_t gold) {
+    if (killGold == nullptr) return;
+    GameObject& number = killGold->gameObject();
+    killGold->setText(formatText("+{0:N0}金币", {gold}));
+    number.localPosition = Vec2{0, 0};
+    number.localScale = Vec2{1, 1};
+    number.setActive(true);
+    // No alpha tween in the engine: it shrinks as it rises, so it goes out of sight gently.
+    tweenScale(number, Vec2{0.5F, 0.5F}, killGoldSeconds, {}, Ease::InQuad);
+    tweenMoveY(
+        number, -killGoldRise, killGoldSeconds, [&number] { number.setActive(false); },
+        Ease::OutQuad);
 }
 
 void BossObject::hidedmg(const BigInteger& dealt) { (void)dealt; }

@@ -26,6 +26,10 @@ public:
     std::vector<Disposable> disposlist;
     BossDataRuntime bdr;
     Label* Hp = nullptr;
+    // Under Hp: the filled part of the life bar, as wide as its track times life / full life.
+    Image* lifeBar = nullptr;
+    // Over the picture after a kill in play: the gold it paid, rising and fading.
+    Label* killGold = nullptr;
     // The area over the boss where damage numbers appear.
     GameObject* sizerect = nullptr;
     Image* mysprite = nullptr;
@@ -60,7 +64,8 @@ public:
     // whether the boss died.
     bool ReceiveOfflineDmg(BigInteger& dmg, BigInteger& Exp, std::int64_t& bosscoin);
     void FanJi(ScrollControl& unit);
-    void ondie();
+    // Pays the kill and shows the next boss; answers the gold paid.
+    std::int64_t ondie();
     void refreshui();
     void refreshAllui();
     // true: damage numbers are hidden (hidedmg); false: shown (showdmg).
@@ -76,6 +81,7 @@ private:
     void refreshSkillEntries();
     // Shows the current boss on `fallen`, which then shrinks away.
     void fallAway();
+    void showKillGold(std::int64_t gold);
 
     DamageNumbers numbers_;
     // Counts the bosses this view has shown: a damage number belongs to the one it hit.

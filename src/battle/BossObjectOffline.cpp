@@ -12,13 +12,11 @@ bool BossObject::ReceiveOfflineDmg(BigInteger& dmg, BigInteger& Exp, std::int64_
     if (dmg.sign() < 0) dmg = 0;
     if (dmg >= bdr.life) {
         dmg = bdr.life;
-        bosscoin = truncateSaturated((getexporcoinadd("金币掉落") + 1) *
-                                     static_cast<double>(bdr.dataStatic->coindrop));
         died = true;
     }
     bdr.life -= dmg;
     if (died) {
-        ondie();
+        bosscoin = ondie();
     } else {
         refreshui();
     }

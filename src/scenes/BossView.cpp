@@ -26,6 +26,10 @@ constexpr Vec2 skillEntry{textWidth, 50};
 // of a boss picture, by the fill where the boss is dark and by the rim where it is light.
 constexpr Color numberColor{255, 255, 255, 255};
 constexpr Color numberRim{0, 0, 0, 255};
+constexpr Vec2 lifeTrack{textWidth, 10};
+constexpr Color lifeTrackTint{70, 70, 70, 255};
+constexpr Color lifeBarTint{200, 50, 50, 255};
+constexpr Color killGoldColor{255, 210, 60, 255};
 // Opaque: what lies under a held description must not show through its text.
 constexpr Color detailTint{60, 60, 60, 255};
 
@@ -69,6 +73,9 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     boss.fallen->gameObject().setActive(false);
     boss.NameText = &sideText(object, "NameText", -230, 60, 36);
     boss.Hp = &sideText(object, "Hp", -170, 50, 30);
+    GameObject& track =
+        UiNodes::image(object, "LifeTrack", {textX, -143}, lifeTrack, lifeTrackTint).gameObject();
+    boss.lifeBar = &UiNodes::image(track, "LifeBar", {0, 0}, lifeTrack, lifeBarTint);
     boss.ExpGain = &sideText(object, "ExpGain", -120, 40, 22);
     boss.AttckInfo = &sideText(object, "AttckInfo", 10, 200, 22);
     GameObject& skills = UiNodes::node(object, "skillshow", {textX, 200}, {textWidth, 0});
@@ -77,6 +84,11 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     stack.setFitHeight(true);
     boss.skillshow = &skills;
     boss.skilltemplate = &buildSkillTemplate(templates);
+    // Over the picture, like the damage numbers; a label takes no taps.
+    boss.killGold =
+        &UiNodes::label(object, "KillGold", {0, 0}, {pictureSize, 60}, "", 40, killGoldColor);
+    boss.killGold->setOutline(numberRim);
+    boss.killGold->gameObject().setActive(false);
     return boss;
 }
 
