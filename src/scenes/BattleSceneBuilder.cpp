@@ -102,6 +102,7 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     battle.DetailPanel->skillget = &ExSkillDialog::build(canvas);
     // Over the dialogs whose actions it asks about, under the tips.
     ConfirmDialogLayout::build(canvas);
+    ConfirmDialogLayout::buildResetSummary(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
     SaveBannerLayout::build(canvas);
     // Last, so that it lies over everything, tips included.

@@ -4,6 +4,7 @@
 #include "scenes/ModalLayer.h"
 #include "scenes/UiNodes.h"
 #include "ui/ConfirmDialog.h"
+#include "ui/ResetSummary.h"
 
 namespace slime {
 
@@ -20,14 +21,26 @@ constexpr float desY = titleY + titleHeight / 2 + margin + desSize.y / 2;
 
 }  // namespace
 
-ConfirmDialog& ConfirmDialogLayout::build(GameObject& canvas) {
-    GameObject& frame = ModalLayer::build(canvas, "ConfirmDialog", box);
-    ConfirmDialog& dialog = frame.addComponent<ConfirmDialog>();
+namespace {
+
+// The heading and the text of a dialog box; `dialog` gets both.
+template <typename Dialog>
+Dialog& framed(GameObject& canvas, const char* name, float textSize) {
+    GameObject& frame = ModalLayer::build(canvas, name, box);
+    Dialog& dialog = frame.addComponent<Dialog>();
     dialog.title = &UiNodes::label(frame, "Title", {0, titleY}, {box.x, titleHeight}, "", 44,
                                    BattleLayout::ink);
-    dialog.des = &UiNodes::label(frame, "Des", {0, desY}, desSize, "", 34, BattleLayout::ink);
+    dialog.des = &UiNodes::label(frame, "Des", {0, desY}, desSize, "", textSize, BattleLayout::ink);
     dialog.des->horizontal = Label::HorizontalAlign::left;
     dialog.des->vertical = Label::VerticalAlign::top;
+    return dialog;
+}
+
+}  // namespace
+
+ConfirmDialog& ConfirmDialogLayout::build(GameObject& canvas) {
+    ConfirmDialog& dialog = framed<ConfirmDialog>(canvas, "ConfirmDialog", 34);
+    GameObject& frame = dialog.gameObject();
     constexpr float x = buttonSize.x / 2 + margin / 2;
     UiNodes::button(frame, "confirm", {-x, buttonsY}, buttonSize, BattleLayout::accent, "确认", 36,
                     BattleLayout::ink)
@@ -37,6 +50,16 @@ ConfirmDialog& ConfirmDialogLayout::build(GameObject& canvas) {
     cancel.addAction([&dialog] { dialog.cancel(); });
     cancel.closesPopup = true;
     return dialog;
+}
+
+ResetSummary& ConfirmDialogLayout::buildResetSummary(GameObject& canvas) {
+    ResetSummary& summary = framed<ResetSummary>(canvas, "ResetSummary", 30);
+    // Named as the other dialogs' way out, so a player (or a bot) finds it where it expects.
+    Button& close = UiNodes::button(summary.gameObject(), "cancel", {0, buttonsY}, buttonSize,
+                                    BattleLayout::buttonFace, "知道了", 36, BattleLayout::ink);
+    close.addAction([&summary] { summary.close(); });
+    close.closesPopup = true;
+    return summary;
 }
 
 }  // namespace slime

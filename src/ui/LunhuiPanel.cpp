@@ -9,6 +9,7 @@
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/ResetSummary.h"
 
 namespace slime {
 
@@ -66,7 +67,9 @@ void LunhuiPanel::open() {
 
 void LunhuiPanel::confirm(bool iswhole) {
     cancel();
+    const std::int64_t before = DataManager::jiyi;
     DataManager::Lunhui(CanGet, iswhole);
+    ResetSummary::afterLunhui(DataManager::jiyi - before, iswhole);
 }
 
 void LunhuiPanel::cancel() {

@@ -12,6 +12,7 @@
 #include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
 #include "ui/PlayStatisticsText.h"
+#include "ui/ResetSummary.h"
 #include "ui/SettingsPage.h"
 
 namespace slime {
@@ -117,7 +118,10 @@ void OtherPanel::showReborn() {
 void OtherPanel::Reborn(std::int64_t p) {
     cancelclick();
     if (PanelControl::ins != nullptr) PanelControl::ins->selectpanel(MainPanel::Battle);
+    const std::int64_t before = DataManager::dna;
     DataManager::Reborn(p);
+    // An ad ticket may have doubled the points: the summary tells what was paid.
+    ResetSummary::afterReborn(DataManager::dna - before);
 }
 
 void OtherPanel::showLunhui() {

@@ -5,6 +5,7 @@
 
 #include "DriverPlay.h"
 #include "platform/json/JsonWriter.h"
+#include "platform/text/TextFormat.h"
 #include "support/TempFolder.h"
 
 namespace slime {
@@ -42,6 +43,13 @@ std::string textOfNode(const JsonValue& answer) {
     return nodes != nullptr && nodes->size() > 0 ? textAt(nodes->items()[0], "text") : "";
 }
 
+// The summary after a reset (the answer of `ui` on its text) opens with `paid` and says `also`.
+void expectSummary(const JsonValue& answer, const std::string& paid, const char* also = "") {
+    const std::string summary = textOfNode(answer);
+    EXPECT_TRUE(summary.starts_with(paid)) << summary;
+    EXPECT_NE(summary.find(also), std::string::npos) << summary;
+}
+
 TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
     TempFolder folder;
     // A quarter of an hour of play earns the experience of the second species and the gold of
@@ -71,15 +79,19 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
         "tap Canvas/BottomBar/btn4",
         "tap Canvas/Panels/OtherPanel/RebornBtn",
         "tap Canvas/OtherMask/Box/confirm",
-        "state",  // 22
+        "state",                           // 22
+        "ui Canvas/ResetSummary/box/Des",  // 23
+        "tap Canvas/ResetSummary/box/cancel",
         "tap Canvas/BottomBar/btn4",
         "tap Canvas/Panels/OtherPanel/LunhuiBtn",
-        "ui Canvas/LunhuiDialog/box/Des",  // 25
+        "ui Canvas/LunhuiDialog/box/Des",  // 27
         "tap Canvas/LunhuiDialog/box/whole",
-        "state",  // 27
+        "state",                           // 29
+        "ui Canvas/ResetSummary/box/Des",  // 30
+        "tap Canvas/ResetSummary/box/cancel",
         "tap Canvas/BottomBar/btn4",
         "tap Canvas/Panels/OtherPanel/LixianBtn",
-        "state",  // 30
+        "state",  // 34
         "quit"};
     // Half a minute after the last save: no offline gains in the way.
     const auto answers = play(folder, "2026-12-23T10:15:30", commands);
@@ -107,18 +119,23 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
     EXPECT_EQ(reborn.find("rooms")->size(), 0U);
     EXPECT_EQ(reborn.find("roster")->size(), 1U);
     EXPECT_EQ(*reborn.find("DNAUnits")->find("slime02"), *research) << "research survives";
+    const std::int64_t genePoints = numberAt(reborn, "dna") - numberAt(upgraded, "dna");
+    ASSERT_GT(genePoints, 0);
+    expectSummary(answers[23], formatText("获得基因点：{0:N0}\n", {genePoints}));
 
-    const std::string des = textOfNode(answers[25]);
+    const std::string des = textOfNode(answers[27]);
     const auto at = des.rfind(rewardLine);
     ASSERT_NE(at, std::string::npos) << des;
     const std::int64_t figure = std::stoll(des.substr(at + std::string(rewardLine).size()));
-    const JsonValue reincarnated = stateOf(answers[27]);
+    const JsonValue reincarnated = stateOf(answers[29]);
     EXPECT_EQ(numberAt(reincarnated, "jiyi"), numberAt(reborn, "jiyi") + 10 * figure);
+    expectSummary(answers[30], formatText("获得记忆碎片：{0:N0}\n", {10 * figure}),
+                  "完整轮回次数：1");
     EXPECT_EQ(numberAt(reincarnated, "LunhuiTimes"), 1);
     EXPECT_EQ(numberAt(reincarnated, "dna"), 0);
     EXPECT_EQ(writeJson(*reincarnated.find("DNAUnits")), R"({"slime01":{"intparams":[0,0,0,0]}})");
 
-    const JsonValue offline = stateOf(answers[30]);
+    const JsonValue offline = stateOf(answers[34]);
     const JsonValue* page = offline.find("other")->find("page");
     ASSERT_TRUE(page != nullptr && !page->isNull());
     EXPECT_NE(textAt(*page, "Des").find("当前最大离线时长9小时"), std::string::npos)

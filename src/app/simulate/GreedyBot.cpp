@@ -26,6 +26,7 @@ constexpr const char* roomCancelButton = "Canvas/RoomConfirm/box/cancelbtn";
 constexpr const char* roomPicker = "Canvas/RoomPicker";
 constexpr const char* skillDialog = "Canvas/ExSkillDialog/box";
 constexpr const char* lunhuiDialog = "Canvas/LunhuiDialog/box";
+constexpr const char* resetSummary = "Canvas/ResetSummary/box";
 
 // What a button says, as the player reads it.
 std::string captionOf(const GameObject& button) {
@@ -195,7 +196,7 @@ bool GreedyBot::dismissDialogs(BotHands& hands) {
     }
     // A room paid for waits for its species.
     if (hands.shown(roomPicker)) return pickRoomSpecies(hands);
-    for (const char* dialog : {skillDialog, lunhuiDialog}) {
+    for (const char* dialog : {skillDialog, lunhuiDialog, resetSummary}) {
         if (!hands.shown(dialog)) continue;
         GameObject* cancel = BotHands::named(*hands.find(dialog), "cancel");
         return cancel != nullptr && hands.tap(*cancel);
