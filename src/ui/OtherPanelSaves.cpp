@@ -19,6 +19,7 @@
 #include "ui/OtherPanel.h"
 #include "ui/OtherPanelTexts.h"
 #include "ui/PanelControl.h"
+#include "ui/ResetSummary.h"
 #include "ui/SaveSummary.h"
 
 namespace slime {
@@ -91,6 +92,7 @@ void OtherPanel::replaceSave(SaveHistory::Values values, const char* doneTip) {
     cancelclick();
     SaveHistory* history = SaveHistory::current();
     std::string error = "no file store is open";
+    const std::string holds = SaveSummary::details(SaveProgress::of(values));
     saveNow();
     if (history == nullptr || !history->replaceWith(std::move(values), error)) {
         std::cerr << "slime: the save was not replaced: " << oneLine(error) << '\n';
@@ -98,10 +100,13 @@ void OtherPanel::replaceSave(SaveHistory::Values values, const char* doneTip) {
         return;
     }
     // The scene is built again from the new save; this panel goes with the old one, so the tip
-    // waits for the new screen.
+    // and the summary wait for the new screen.
     Engine& engine = gameObject().engine();
     engine.loadScene("Game");
-    engine.post([doneTip] { tip(doneTip); });
+    engine.post([doneTip, holds] {
+        tip(doneTip);
+        ResetSummary::afterReplace(doneTip, holds);
+    });
 }
 
 }  // namespace slime

@@ -44,6 +44,10 @@ void ResetSummary::afterLunhui(std::int64_t fragments, bool whole) {
     show(whole ? "完整轮回完成" : "简单轮回完成", text);
 }
 
+void ResetSummary::afterReplace(const std::string& heading, const std::string& details) {
+    show(heading, "现在的存档：\n\n" + details);
+}
+
 void ResetSummary::show(const std::string& heading, const std::string& text) {
     if (ins == nullptr) return;
     if (ins->title != nullptr) ins->title->showText(heading);

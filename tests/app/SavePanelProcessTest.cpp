@@ -226,6 +226,12 @@ TEST_F(SavePanelProcessTest,
     game.must("tap " + std::string(page) + "/confirm");
     game.must("advance 0.1");
     EXPECT_NE(game.shownTexts().find("存档已恢复"), std::string::npos);
+    // A summary of the save now played stays until closed.
+    const std::string summary = game.textOf("Canvas/ResetSummary/box/Des");
+    EXPECT_NE(summary.find("经验：" + grouped(keptExp)), std::string::npos) << summary;
+    EXPECT_NE(summary.find("（第" + std::to_string(keptBoss + 1) + "个）"), std::string::npos)
+        << summary;
+    game.must("tap Canvas/ResetSummary/box/cancel");
     // Less than a minute since the backup's save: no time away to make up for.
     const JsonValue restored = game.state();
     EXPECT_EQ(*restored.find("Exp")->asString(), keptExp);
