@@ -146,6 +146,7 @@ TEST_F(OfflineProgressTest, AKillPaysTheGoldAndTheNextBossesMultiplierAndGoesNoF
               "离线时长:08:00:00\n\n造成伤害:40\nExp:100\n\n击败了boss哥布林\n获得了1,000金币");
     EXPECT_EQ(DataManager::Exp, 100);
     EXPECT_EQ(DataManager::coin, 1000);
+    EXPECT_FALSE(boss().killGold->gameObject().activeInHierarchy()) << "the dialog tells the kill";
     // The next boss is untouched, however long the time away.
     EXPECT_EQ(boss().bdr.bossid, 1);
     EXPECT_EQ(boss().bdr.life, 2000);
