@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "DriverPlay.h"
@@ -15,6 +17,14 @@ constexpr const char* genes = "Canvas/Panels/DNAPanel";
 constexpr const char* secondEntry = "Canvas/Panels/DNAPanel/units/content/DNAUnit[1]";
 constexpr const char* firstRoom = "Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom";
 constexpr const char* rewardLine = "当前简单轮回可获取记忆碎片";
+
+// One command from its parts, appended in turn (GCC 12 takes a chain of `std::string + ` on
+// temporaries here for a read past a buffer and stops the -Werror build).
+std::string command(std::initializer_list<std::string_view> parts) {
+    std::string joined;
+    for (const std::string_view part : parts) joined += part;
+    return joined;
+}
 
 std::vector<JsonValue> play(const TempFolder& folder, const char* clock,
                             const std::vector<std::string>& commands) {
@@ -58,12 +68,12 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
 
     const std::vector<std::string> commands{
         "tap Canvas/BottomBar/btn1",
-        std::string("tap ") + secondEntry + "/guyong",
-        std::string("tap ") + secondEntry,
-        std::string("tap ") + genes + "/units/content/DNAView/btn1",
-        std::string("tap ") + genes + "/DNAInfo/leveupbtn",
+        command({"tap ", secondEntry, "/guyong"}),
+        command({"tap ", secondEntry}),
+        command({"tap ", genes, "/units/content/DNAView/btn1"}),
+        command({"tap ", genes, "/DNAInfo/leveupbtn"}),
         "tap Canvas/BottomBar/btn2",
-        std::string("tap ") + firstRoom,
+        command({"tap ", firstRoom}),
         "tap Canvas/RoomConfirm/box/confirmbtn",
         "tap Canvas/RoomPicker/box/view/content/SelectFuhuaObect[1]",
         "advance 1.5",
@@ -72,8 +82,8 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
         "state",  // 12
         "advance 1",
         "state",  // 14
-        std::string("ui ") + firstRoom + "/speed",
-        std::string("tap ") + firstRoom,
+        command({"ui ", firstRoom, "/speed"}),
+        command({"tap ", firstRoom}),
         "tap Canvas/RoomConfirm/box/confirmbtn",
         "state",  // 18
         "tap Canvas/BottomBar/btn4",
