@@ -4,6 +4,7 @@
 #include <bit>
 #include <utility>
 
+#include "platform/check/CacheCheck.h"
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
@@ -22,7 +23,8 @@ bool sameDivisor(std::optional<double> left, std::optional<double> right) {
 }  // namespace
 
 std::optional<double> LevelUpPrices::divisorOf(const UnitDataRuntime& record) {
-    const double* reduction = DataManager::LvUpDec.find(record.UnitBaseID);
+    // Read through const: a find that could write stamps the table as changed.
+    const double* reduction = std::as_const(DataManager::LvUpDec).find(record.UnitBaseID);
     if (reduction == nullptr) return std::nullopt;
     const double r = *reduction * (1 + MemoryBonus::getAdd(StaticStr::wholerebornadd));
     return r + 1;
@@ -37,15 +39,20 @@ BigInteger LevelUpPrices::priceOf(const UnitDataRuntime& record, const BigIntege
 }
 
 void LevelUpPrices::follow(const UnitDataRuntime& record) {
-    const std::optional<double> divisor = divisorOf(record);
-    const std::int64_t totalLevel = static_cast<std::int64_t>(record.lv1) + record.lv2;
-    if (record_ == &record && totalLevel_ == totalLevel && sameDivisor(divisor_, divisor) &&
-        window_ == record.levelcost) {
+    const Sources sources{&record, record.unitbase,
+                          static_cast<std::int64_t>(record.lv1) + record.lv2,
+                          DataManager::LvUpDec.revision(), MemoryBonus::equipAdd.revision()};
+    if (sources_ == sources) {
+        if (CacheCheck::on()) {
+            if (window_ != record.levelcost || !sameDivisor(divisor_, divisorOf(record))) {
+                CacheCheck::fail("level-up prices", record.UnitBaseID,
+                                 "the window and reduction summed", "a moved window or reduction");
+            }
+        }
         return;
     }
-    record_ = &record;
-    totalLevel_ = totalLevel;
-    divisor_ = divisor;
+    sources_ = sources;
+    divisor_ = divisorOf(record);
     window_ = record.levelcost;
     sums_.clear();
     needs_.clear();

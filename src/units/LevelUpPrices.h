@@ -10,6 +10,7 @@
 namespace slime {
 
 class UnitDataRuntime;
+class UnitDataStatic;
 
 // The prices of a record's next level-ups, each what a single tap charges, and their sums.
 //
@@ -43,13 +44,25 @@ private:
     static std::optional<double> divisorOf(const UnitDataRuntime& record);
     static BigInteger divided(const BigInteger& cost, std::optional<double> divisor);
 
-    // Starts again when the record, its levels, its window or its reduction moved.
+    // What the sums stand on, read cheaply: the record with its species and levels (a record's
+    // window is made from them and moves only with a level-up), and the stamps of the reduction
+    // tables. The panel asks every frame, so this, not the window, is compared each time.
+    struct Sources {
+        const UnitDataRuntime* record = nullptr;
+        const UnitDataStatic* species = nullptr;
+        std::int64_t totalLevel = 0;
+        std::uint64_t reductions = 0;
+        std::uint64_t bonuses = 0;
+        bool operator==(const Sources&) const = default;
+    };
+
+    // Starts again when the record, its levels or its reduction moved. Under the cache check a
+    // kept window and divisor are compared with the record's.
     void follow(const UnitDataRuntime& record);
     // Builds the sums up to `count` entries, as far as the record's costs reach.
     void extendTo(const UnitDataRuntime& record, std::size_t count);
 
-    const UnitDataRuntime* record_ = nullptr;
-    std::int64_t totalLevel_ = 0;
+    std::optional<Sources> sources_;
     std::vector<BigInteger> window_;
     std::optional<double> divisor_;
     // The window cost of the last level summed.
