@@ -1,6 +1,7 @@
 #include "app/UiDump.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/DriverAnswer.h"
 #include "app/UiTree.h"
@@ -90,6 +91,17 @@ float drawnFontSize(const Label& label) {
     return std::max(label.fontSize(), smallestShownSize()) * factor;
 }
 
+// The share of its colours the node is drawn with: its own opacity times its parents', up to
+// the popup it is drawn with (a popup is drawn on its own layer), to the hundredth.
+float shownOpacity(const GameObject& node) {
+    float opacity = 1;
+    for (const GameObject* at = &node; at != nullptr; at = at->parent()) {
+        opacity *= at->drawnOpacity();
+        if (at->overlay) break;
+    }
+    return std::round(opacity * 100) / 100;
+}
+
 }  // namespace
 
 JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
@@ -104,6 +116,9 @@ JsonValue UiDump::entry(const GameObject& node, bool onOverlay,
         e.set("font", DriverAnswer::number(drawnFontSize(*label)));
         e.set("color", JsonValue::string(label->color().hexText()));
         if (label->outlined()) e.set("outline", JsonValue::string(label->outline().hexText()));
+        if (const float opacity = shownOpacity(node); opacity < 1) {
+            e.set("opacity", DriverAnswer::number(opacity));
+        }
     }
     if (const auto* slider = node.getComponent<Slider>()) {
         e.set("value", DriverAnswer::number(slider->value()));

@@ -13,8 +13,8 @@ class UiTree;
 // popups of the overlay layer, so what is drawn on top comes last),
 // {"path","kind","text","enabled","rect":[x,y,w,h]} (+ "font" and "color" for labels: the base
 // font size in canvas px after the player's text size and the fit to its box, and the base
-// colour as "#rrggbb", and "outline" with its colour for a label drawn with a rim; + "value" for
-// sliders and scroll views).
+// colour as "#rrggbb", "outline" with its colour for a label drawn with a rim, and "opacity" for
+// one drawn faded; + "value" for sliders and scroll views).
 // Nodes of the overlay layer carry "overlay":true. A node of the base layer whose centre, where
 // `tap` touches, is taken by an element of the overlay layer carries "covered":true: a tap on it
 // lands on the popup. A node whose centre the screen's edge or a clipping scroll view hides

@@ -181,10 +181,9 @@ void BossObject::showKillGold(std::int64_t gold) {
     GameObject& number = killGold->gameObject();
     killGold->setText(formatText("+{0:N0}金币", {gold}));
     number.localPosition = Vec2{0, 0};
-    number.localScale = Vec2{1, 1};
+    number.opacity = 1;
     number.setActive(true);
-    // No alpha tween in the engine: it shrinks as it rises, so it goes out of sight gently.
-    tweenScale(number, Vec2{0.5F, 0.5F}, killGoldSeconds, {}, Ease::InQuad);
+    tweenFade(number, 0, killGoldSeconds, {}, Ease::InQuad);
     tweenMoveY(
         number, -killGoldRise, killGoldSeconds, [&number] { number.setActive(false); },
         Ease::OutQuad);

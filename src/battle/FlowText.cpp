@@ -35,6 +35,9 @@ void FlowText::rerise() {
 void FlowText::Moving(float y) {
     GameObject& object = gameObject();
     tweenMoveY(object, object.localPosition.y() - y, riseSeconds, [this] { setDisable(); });
+    object.opacity = 1;
+    // Slow at first, so a number reads at its start and is gone as it lands.
+    tweenFade(object, 0, riseSeconds, {}, Ease::InQuad);
 }
 
 void FlowText::setDisable() {

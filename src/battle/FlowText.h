@@ -28,7 +28,7 @@ public:
     std::uint64_t owner() const { return owner_; }
     Vec2 start() const { return start_; }
 
-    // Rises `y` units in 0.5 s (the canvas y grows downward), then setDisable().
+    // Rises `y` units in 0.5 s (the canvas y grows downward), fading out, then setDisable().
     void Moving(float y);
     // Hides the number and hands it back to the pool.
     void setDisable();

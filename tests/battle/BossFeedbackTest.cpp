@@ -1,12 +1,28 @@
 #include <gtest/gtest.h>
 
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "battle/FlowText.h"
 #include "platform/text/NumberNotation.h"
 #include "support/BattleSceneFixture.h"
 
 namespace slime {
 namespace {
+
+// The damage number on the boss (the one a single hit shows).
+GameObject& risingNumber(const BossObject& boss) {
+    std::vector<Component*> all;
+    boss.gameObject().componentsInTree(all);
+    for (Component* component : all) {
+        auto* number = dynamic_cast<FlowText*>(component);
+        if (number != nullptr && number->gameObject().activeInHierarchy()) {
+            return number->gameObject();
+        }
+    }
+    throw std::logic_error("no damage number shows");
+}
 
 class BossFeedback : public BattleSceneFixture {
 protected:
@@ -75,6 +91,43 @@ TEST_F(BossFeedback, AKillShowsTheGoldPaidRisingFromTheBossInThePlayersNotation)
         EXPECT_FALSE(killGold().gameObject().activeInHierarchy());
     }
     setNotation(Notation::full);
+}
+
+TEST_F(BossFeedback, TheRisingTextsFadeAsTheyRiseAndAreGoneWhenTheyLand) {
+    const struct {
+        const char* name;
+        double seconds;
+        GameObject& (*rising)(BossObject&);
+    } cases[] = {
+        {"DamageNumber", FlowText::riseSeconds,
+         [](BossObject& hit) -> GameObject& {
+             hit.OnHurtFinal(1, false);
+             return risingNumber(hit);
+         }},
+        {"KillGold", 1.2,
+         [](BossObject& hit) -> GameObject& {
+             hit.bdr.life = 1;
+             hit.OnHurtFinal(1, false);
+             return hit.killGold->gameObject();
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        boss().bdr.dataStatic = bossList[0].get();
+        GameObject& text = c.rising(boss());
+        EXPECT_EQ(text.opacity, 1.0F);
+        float before = 1;
+        for (const double share : {0.25, 0.5, 0.75}) {
+            engine.runFrame(c.seconds * 0.25);
+            // Eased in: a quarter of the way it still shows most of itself.
+            EXPECT_NEAR(text.opacity, 1 - share * share, 0.01) << share;
+            EXPECT_LT(text.opacity, before);
+            before = text.opacity;
+        }
+        engine.runFrame(c.seconds * 0.3);
+        EXPECT_FALSE(text.activeInHierarchy());
+        EXPECT_EQ(text.opacity, 0.0F);
+    }
 }
 
 }  // namespace

@@ -84,10 +84,13 @@ void UiPainter::draw(std::span<GameObject* const> roots, const Viewport& viewpor
 }
 
 void UiPainter::drawNode(const GameObject& node, Look look, const SDL_Rect& clip) {
-    if (!node.active || node.isDestroyed() || (node.overlay && &node != layerTop_)) {
+    // A subtree faded out all the way draws nothing.
+    if (!node.active || node.isDestroyed() || (node.overlay && &node != layerTop_) ||
+        node.drawnOpacity() <= 0) {
         return;
     }
     const SDL_FRect area = toFRect(viewport_->toPixels(node.worldRect()));
+    look.a *= node.drawnOpacity();
     if (const auto* button = node.getComponent<Button>()) {
         const float k = !button->interactable ? 0.55f : button->pressed() ? 0.75f : 1.0f;
         look = {look.r * k, look.g * k, look.b * k, look.a * (button->interactable ? 1.0f : 0.8f)};

@@ -19,10 +19,10 @@ class SpriteTextures;
 // Draws UI trees (into a DrawList) the way the pointer sees them: the base layer of every tree,
 // then the popups of the overlay layer (see OverlayLayer); within a layer depth first, a parent
 // before its children, siblings in order (later ones on top). Inactive objects and their subtrees
-// are skipped; a scroll view that clips hides what of its subtree lies outside its viewport,
-// popups excepted. A plain picture with the hole shader's parameter leaves its hole undrawn. A
-// pressed button draws darker, one that is not interactable greyed, both with everything inside
-// but the popups.
+// are skipped, and an object's opacity fades it with its subtree (popups excepted); a scroll view
+// that clips hides what of its subtree lies outside its viewport, popups excepted. A plain picture
+// with the hole shader's parameter leaves its hole undrawn. A pressed button draws darker, one that
+// is not interactable greyed, both with everything inside but the popups.
 class UiPainter {
 public:
     UiPainter(SpriteTextures& sprites, LabelTextures& labels);

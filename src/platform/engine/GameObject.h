@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -66,6 +67,13 @@ public:
     // A popup (held description, tip, dialog): this subtree is drawn over, and takes the
     // pointer before, everything that is not a popup; see platform/ui/OverlayLayer.h.
     bool overlay = false;
+    // From 0 (unseen) to 1, multiplied into the alpha of everything this subtree draws, so a
+    // caption can fade out whole, its rim and plate included. Drawing only: it hides nothing
+    // from the pointer.
+    float opacity = 1;
+    // An opacity as drawn: held within [0, 1], a NaN as 0.
+    static float heldOpacity(float value) { return value > 0 ? std::min(value, 1.0f) : 0.0f; }
+    float drawnOpacity() const { return heldOpacity(opacity); }
 
     // --- rect transform ---
     // Centre offset from the parent's centre (a root: screen centre).

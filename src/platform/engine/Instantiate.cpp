@@ -7,6 +7,7 @@ std::unique_ptr<GameObject> GameObject::copyOf(const GameObject& templ, Engine* 
     std::unique_ptr<GameObject> copy(new GameObject(templ.name_, engine));
     copy->active = templ.active;
     copy->overlay = templ.overlay;
+    copy->opacity = templ.opacity;
     copy->localPosition = templ.localPosition;
     copy->localScale = templ.localScale;
     copy->size = templ.size;

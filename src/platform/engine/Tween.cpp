@@ -34,4 +34,11 @@ Disposable tweenMoveY(GameObject& obj, float toLocalY, double seconds, std::func
                                        seconds, ease, std::move(done));
 }
 
+Disposable tweenFade(GameObject& obj, float to, double seconds, std::function<void()> done,
+                     Ease ease) {
+    if (obj.isDestroyed()) return {};
+    return obj.engine().tweens().start(obj, TweenKind::Fade, {GameObject::heldOpacity(to), 0},
+                                       seconds, ease, std::move(done));
+}
+
 }  // namespace slime

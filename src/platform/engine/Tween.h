@@ -23,5 +23,8 @@ Disposable tweenScale(GameObject& obj, Vec2 to, double seconds, std::function<vo
                       Ease ease = Ease::Linear);
 Disposable tweenMoveY(GameObject& obj, float toLocalY, double seconds,
                       std::function<void()> done = {}, Ease ease = Ease::Linear);
+// The object's opacity to `to`, held within [0, 1] (a NaN is 0).
+Disposable tweenFade(GameObject& obj, float to, double seconds, std::function<void()> done = {},
+                     Ease ease = Ease::Linear);
 
 }  // namespace slime

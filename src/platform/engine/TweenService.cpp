@@ -29,7 +29,9 @@ Disposable TweenService::start(GameObject& target, TweenKind kind, Vec2 to, doub
     Running tween;
     tween.target = &target;
     tween.kind = kind;
-    tween.from = kind == TweenKind::Scale ? target.localScale : Vec2{0, target.localPosition.y()};
+    tween.from = kind == TweenKind::Scale   ? target.localScale
+                 : kind == TweenKind::MoveY ? Vec2{0, target.localPosition.y()}
+                                            : Vec2{target.opacity, 0};
     tween.to = to;
     tween.duration = std::isfinite(seconds) && seconds > 0 ? seconds : 0;
     tween.ease = ease;
@@ -43,11 +45,17 @@ Disposable TweenService::start(GameObject& target, TweenKind kind, Vec2 to, doub
 
 void TweenService::apply(const Running& tween, double progress) {
     GameObject& obj = *tween.target;
-    if (tween.kind == TweenKind::Scale) {
-        obj.localScale = {lerp(tween.from.x, tween.to.x, progress),
-                          lerp(tween.from.y, tween.to.y, progress)};
-    } else {
-        obj.localPosition.setY(lerp(tween.from.y, tween.to.y, progress));
+    switch (tween.kind) {
+        case TweenKind::Scale:
+            obj.localScale = {lerp(tween.from.x, tween.to.x, progress),
+                              lerp(tween.from.y, tween.to.y, progress)};
+            break;
+        case TweenKind::MoveY:
+            obj.localPosition.setY(lerp(tween.from.y, tween.to.y, progress));
+            break;
+        case TweenKind::Fade:
+            obj.opacity = lerp(tween.from.x, tween.to.x, progress);
+            break;
     }
 }
 

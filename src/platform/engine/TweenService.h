@@ -11,12 +11,14 @@ namespace slime {
 
 class GameObject;
 
-enum class TweenKind { Scale, MoveY };
+enum class TweenKind { Scale, MoveY, Fade };
 
-// Runs the tweens of every object with frame time. tweenScale/tweenMoveY are the usual way in.
+// Runs the tweens of every object with frame time. tweenScale/tweenMoveY/tweenFade are the usual
+// way in.
 class TweenService {
 public:
-    // `to` is the target scale, or (ignored, local y) for MoveY. Rules in Tween.h.
+    // `to` is the target scale, (ignored, local y) for MoveY, or (opacity, ignored) for Fade.
+    // Rules in Tween.h.
     Disposable start(GameObject& target, TweenKind kind, Vec2 to, double seconds, Ease ease,
                      std::function<void()> done);
     // Advances every running tween; tweens started inside a `done` begin with the next step.

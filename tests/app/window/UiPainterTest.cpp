@@ -177,6 +177,20 @@ TEST_F(UiPainterTest, PressedAndDisabledButtonsDrawDarker) {
     EXPECT_GT(pressed, disabled + 20);
 }
 
+TEST_F(UiPainterTest, AnOpacityFadesTheNodeAndEverythingInsideIt) {
+    scene_.root.find("Plain")->opacity = 0.5f;
+    // The scroll view's rows are drawn inside it: their colour fades with it.
+    scene_.root.find("List")->opacity = 0.5f;
+    scene_.title->gameObject().opacity = 0;
+    const PngImage picture = draw();
+    // Half the tint over half the dark ground (20, 24, 32).
+    const Pixel plain = picture.commonest(area("Plain"));
+    EXPECT_NEAR(plain.r, (230 + 20) / 2, 3);
+    const Pixel row = picture.commonest(area("List"));
+    EXPECT_NEAR(row.g, (200 + 24) / 2, 3);
+    EXPECT_EQ(picture.ink(area("Title")), 0);
+}
+
 TEST_F(UiPainterTest, AScrollViewShowsOnlyTheContentInsideItsViewport) {
     const SDL_Rect viewport = area("List");
     const SDL_Rect whole{0, 0, 540, 960};

@@ -50,6 +50,7 @@ TEST(GameObject, InstantiateCopiesTheSubtreeAndItsCopyableComponents) {
     templ.localPosition = {10, 20};
     templ.localScale = {2, 3};
     templ.size = {300, 120};
+    templ.opacity = 0.5f;
     templ.addComponent<Tag>("card");
     templ.addComponent<Behaviour>();
     GameObject& text = templ.addChild("Text");
@@ -63,6 +64,7 @@ TEST(GameObject, InstantiateCopiesTheSubtreeAndItsCopyableComponents) {
     EXPECT_EQ(copy.localPosition, (Vec2{10, 20}));
     EXPECT_EQ(copy.localScale, (Vec2{2, 3}));
     EXPECT_EQ(copy.size, (Vec2{300, 120}));
+    EXPECT_EQ(copy.opacity, 0.5f);
     ASSERT_EQ(copy.components().size(), 1u);
     ASSERT_NE(copy.getComponent<Tag>(), nullptr);
     EXPECT_EQ(&copy.getComponent<Tag>()->gameObject(), &copy);

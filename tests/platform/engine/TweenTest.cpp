@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "platform/engine/Engine.h"
 #include "platform/engine/Tween.h"
 
@@ -43,6 +45,29 @@ TEST_F(TweenTest, MoveYChangesOnlyTheLocalVerticalPosition) {
 
     EXPECT_EQ(target.localPosition, (Vec2{40, 300}));
     EXPECT_TRUE(done);
+}
+
+TEST_F(TweenTest, FadeRunsTheOpacityAloneAndHoldsItsTargetWithinZeroAndOne) {
+    struct Case {
+        float to;
+        float halfway;  // linear, from 1
+        float landed;
+    };
+    for (const Case c : {Case{0, 0.5f, 0}, Case{0.5f, 0.75f, 0.5f}, Case{-3, 0.5f, 0},
+                         Case{7, 1, 1}, Case{std::nanf(""), 0.5f, 0}}) {
+        target.opacity = 1;
+        target.localPosition = {40, 100};
+        target.localScale = {1, 1};
+        bool done = false;
+        tweenFade(target, c.to, 1.0, [&done] { done = true; });
+        engine.runFrame(0.5);
+        EXPECT_FLOAT_EQ(target.opacity, c.halfway) << c.to;
+        engine.runFrame(0.5);
+        EXPECT_FLOAT_EQ(target.opacity, c.landed) << c.to;
+        EXPECT_TRUE(done) << c.to;
+        EXPECT_EQ(target.localPosition, (Vec2{40, 100}));
+        EXPECT_EQ(target.localScale, (Vec2{1, 1}));
+    }
 }
 
 TEST_F(TweenTest, EasesMapProgress) {
