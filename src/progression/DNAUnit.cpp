@@ -6,6 +6,7 @@
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
 #include "state/DataManager.h"
+#include "ui/Celebration.h"
 #include "ui/PanelControl.h"
 #include "units/UnitDataStatic.h"
 
@@ -91,6 +92,7 @@ void DNAUnit::Guyong() {
     DataManager::Exp -= uds->buycost;
     BattleManager::ins->testmake(*uds);
     SoundBoard::current().play(Sound::breed);
+    Celebration::celebrate({"培育成功！", uds->Name, uds->sprite, Celebration::gold});
     if (guyong) guyong->gameObject().setActive(false);
     py = true;
 }

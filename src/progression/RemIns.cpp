@@ -27,6 +27,12 @@ std::unique_ptr<Component> RemIns::clone() const {
     return copy;
 }
 
+std::int32_t bestQuality(const RemData& memory) {
+    std::int32_t quality = 0;
+    for (const Citiao& entry : memory.datas) quality = std::max(quality, entry.color);
+    return quality;
+}
+
 void RemIns::setdata(std::shared_ptr<RemData> rdata) {
     data = std::move(rdata);
     setId(RemManager::newId());
@@ -37,14 +43,10 @@ void RemIns::setdata(std::shared_ptr<RemData> rdata) {
 void RemIns::showInfo() {
     if (!info || data == nullptr) return;
     std::int64_t level = 0;
-    std::int32_t quality = 0;
-    for (const Citiao& entry : data->datas) {
-        level += entry.lv;
-        quality = std::max(quality, entry.color);
-    }
+    for (const Citiao& entry : data->datas) level += entry.lv;
     info->showText(formatText("{0}\n等级 {1}", {data->name, level}));
     if (RemManager::ins == nullptr) return;
-    const Color colour = RemManager::ins->qualityColor(quality);
+    const Color colour = RemManager::ins->qualityColor(bestQuality(*data));
     if (info->color() != colour) info->setColor(colour);
 }
 

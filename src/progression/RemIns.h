@@ -11,6 +11,9 @@
 
 namespace slime {
 
+// The best quality among the entries of `memory` (0 for none): the colour its name is shown in.
+std::int32_t bestQuality(const RemData& memory);
+
 // One memory in the grid of the memories panel (pooled): the boss picture, its name and level
 // in the colour of its best entry quality, and the marker shown only on the equipped memory. A
 // press selects it.

@@ -16,6 +16,7 @@
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/Celebration.h"
 #include "ui/ConfirmDialog.h"
 #include "ui/PanelControl.h"
 
@@ -75,8 +76,10 @@ void RemManager::AddRem(std::int32_t maxnum, std::int32_t minquality, std::int32
                         const BossDataStatic& bds) {
     auto memory = std::make_shared<RemData>(maxnum, minquality, maxquality, bds, CitiaoStrs);
     RemIns& item = placeItem(memory);
-    Datas.set(item.id, std::move(memory));
     SoundBoard::current().play(Sound::memory);
+    Celebration::celebrate(
+        {"获得记忆！", memory->name, memory->img, qualityColor(bestQuality(*memory))});
+    Datas.set(item.id, std::move(memory));
 }
 
 void RemManager::AddExp(double exp) {

@@ -17,7 +17,11 @@
 #include "state/DataManager.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/Celebration.h"
 #include "ui/PanelControl.h"
+#include "units/ScrollControl.h"
+#include "units/UnitDataRuntime.h"
+#include "units/UnitDataStatic.h"
 
 namespace slime {
 
@@ -28,6 +32,15 @@ namespace {
 std::int64_t reducedPrice(std::int64_t price) {
     const double reduce = MemoryBonus::getAdd(StaticStr::coincostreduce);
     return truncateSaturated(static_cast<double>(price) / (1 + reduce));
+}
+
+// The word of joy for a room built or upgraded: its species and level.
+void celebrateRoom(const RoomData& room, const char* heading) {
+    const UnitDataRuntime* record = room.unit != nullptr ? room.unit->runtimedata : nullptr;
+    if (record == nullptr || record->unitbase == nullptr) return;
+    const UnitDataStatic& species = *record->unitbase;
+    Celebration::celebrate({heading, formatText("{0}  lv {1}", {species.Name, room.lv}),
+                            species.sprite, Celebration::gold});
 }
 
 }  // namespace
@@ -137,6 +150,7 @@ void SelectRoomPanel::confirmclick() {
         curroom->data->lv += 1;
         curroom->refreshui();
         SoundBoard::current().play(Sound::room);
+        celebrateRoom(*curroom->data, "孵化室升级！");
     } else {
         unitview->gameObject().setActive(true);
         unitview->refresh();
@@ -156,6 +170,7 @@ void SelectRoomPanel::selectunitover(ScrollControl& unit) {
     roomlist.push_back(curroom);
     newSlot();
     SoundBoard::current().play(Sound::room);
+    celebrateRoom(room, "孵化室建成！");
 }
 
 void SelectRoomPanel::onreborn() {

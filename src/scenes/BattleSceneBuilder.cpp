@@ -12,6 +12,7 @@
 #include "scenes/BattleLayout.h"
 #include "scenes/BossView.h"
 #include "scenes/CardTemplate.h"
+#include "scenes/CelebrationView.h"
 #include "scenes/ConfirmDialogLayout.h"
 #include "scenes/CurrencyBar.h"
 #include "scenes/DNAPanelLayout.h"
@@ -104,6 +105,8 @@ BattleSceneObjects BattleSceneBuilder::build(Scene& scene, const GameContent& co
     ConfirmDialogLayout::build(canvas);
     ConfirmDialogLayout::buildResetSummary(canvas);
     PanelsLayout::buildTipLayer(canvas, templates, panels);
+    // Over the tips' layer: it keeps out of their way and of the dialogs' buttons.
+    CelebrationView::build(canvas);
     SaveBannerLayout::build(canvas);
     // Last, so that it lies over everything, tips included.
     TutorialLayout::build(canvas, content, *battle.DetailPanel);

@@ -1,7 +1,10 @@
+#include <string>
+
 #include "MemoryGame.h"
 #include "battle/BattleManager.h"
 #include "battle/BossObject.h"
 #include "platform/random/SeedSource.h"
+#include "ui/Celebration.h"
 
 namespace slime {
 namespace {
@@ -47,6 +50,21 @@ TEST_F(MemoryDrop, AfterItAboutOneKillInTenDropsAMemoryOfThatBoss) {
     // Seed 7: 2 of the first 30 kills, 25 of all 300, about one in ten.
     EXPECT_EQ(drops, 2);
     EXPECT_EQ(all, 25);
+}
+
+TEST_F(MemoryDrop, AMemoryFoundIsCelebratedWithItsNameInItsBestQualitysColour) {
+    start();
+    const Celebration& celebration = *Celebration::ins;
+    EXPECT_FALSE(celebration.shown());
+    const RemIns& found = addMemory({nearKind, farKind}, 2);
+    ASSERT_TRUE(celebration.shown());
+    const std::string caption = celebration.caption->plainText();
+    EXPECT_TRUE(caption.starts_with("获得记忆！")) << caption;
+    EXPECT_NE(caption.find(found.data->name), std::string::npos) << caption;
+    EXPECT_EQ(celebration.caption->color(), manager().qualityColor(2));
+    EXPECT_EQ(celebration.picture->sprite, boss(0).sprite);
+    game->engine.runFrame(Celebration::lifeSeconds + 0.1);
+    EXPECT_FALSE(celebration.shown());
 }
 
 TEST_F(MemoryDrop, TheEquippedMemoryGainsTheGoldOfEveryKillAsExperience) {

@@ -15,6 +15,7 @@
 #include "state/DNADataM.h"
 #include "state/MemoryBonus.h"
 #include "state/StaticStr.h"
+#include "ui/Celebration.h"
 #include "units/UnitDataStatic.h"
 
 namespace slime {
@@ -174,6 +175,37 @@ TEST_F(Rooms, AnUpgradeCostsTheLevelsNeedAndRaisesTheLevel) {
     EXPECT_EQ(room.data->lv, 2);
     EXPECT_EQ(room.lv->text(), "火焰史莱姆  lv 2");
     EXPECT_EQ(room.speed->text(), "412 /s    升级 122 金币");  // 823 / 2 = 411.5
+}
+
+TEST_F(Rooms, ARoomBuiltAndARoomUpgradedAreCelebratedWithTheirSpeciesAndLevel) {
+    const Celebration& celebration = *Celebration::ins;
+    ScrollControl& card = quietSpecies();
+    const UnitDataStatic& species = *card.runtimedata->unitbase;
+    FuhuaRoom* room = nullptr;
+    const struct {
+        const char* name;
+        void (*act)(ScrollControl&, FuhuaRoom*&);
+        const char* shown;
+    } cases[] = {
+        {"Built", [](ScrollControl& built, FuhuaRoom*& at) { at = &build(built); },
+         "孵化室建成！\n火焰史莱姆  lv 1"},
+        {"Upgraded",
+         [](ScrollControl&, FuhuaRoom*& at) {
+             at->click();
+             DataManager::coin = 1'000'000;
+             panel().confirmclick();
+         },
+         "孵化室升级！\n火焰史莱姆  lv 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_FALSE(celebration.shown());
+        c.act(card, room);
+        ASSERT_TRUE(celebration.shown());
+        EXPECT_EQ(celebration.caption->plainText(), c.shown);
+        EXPECT_EQ(celebration.picture->sprite, species.sprite);
+        engine.runFrame(Celebration::lifeSeconds + 0.1);
+    }
 }
 
 TEST_F(GameOnStore, AnUpgradeAsTheFirstRoomDialogShowsTheCoin) {

@@ -1,4 +1,3 @@
-#include <SDL_ttf.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -6,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "BattleShot.h"
 #include "Contrast.h"
-#include "GameShot.h"
 #include "ShotArea.h"
 #include "battle/BattleManager.h"
 #include "battle/BossDataRuntime.h"
@@ -18,7 +17,6 @@
 #include "platform/random/SeedSource.h"
 #include "platform/ui/Label.h"
 #include "state/DataManager.h"
-#include "state/DontDestory.h"
 
 namespace slime::test {
 namespace {
@@ -28,10 +26,6 @@ constexpr double leastRatio = 4.5;
 const char* const hit = "123456789";
 // Pixels of a number around its box that count as its own (its outline reaches past the box).
 constexpr int margin = 6;
-
-int difference(Pixel a, Pixel b) {
-    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
-}
 
 double median(std::vector<double> values) {
     if (values.empty()) return 0;
@@ -100,16 +94,10 @@ Measure measure(const PngImage& shown, const PngImage& bare, SDL_Rect box, Pixel
 // Every boss of the designer data as the battle shows it, hit five times: each damage number
 // reads at a WCAG contrast of at least 4.5 on every boss picture, and nothing of them is drawn
 // outside the boss's picture area. SLIME_SHOTS keeps the pictures.
-class DamageNumberScreenTest : public ::testing::Test {
+class DamageNumberScreenTest : public BattleShot {
 protected:
-    static void SetUpTestSuite() { ASSERT_EQ(TTF_Init(), 0) << TTF_GetError(); }
-    static void TearDownTestSuite() { TTF_Quit(); }
-
     void SetUp() override {
-        ASSERT_TRUE(shot_.fonts.usable()) << "no CJK font: install fonts-wqy-microhei";
-        shot_.store.setInt("firstgameAAA", 1);
-        DontDestory::isFirstGame = false;
-        shot_.engine.loadScene("Game");
+        BattleShot::SetUp();
         SeedSource::reseed(7);
     }
 
@@ -125,8 +113,6 @@ protected:
         }
         return found;
     }
-
-    GameShot shot_;
 };
 
 TEST_F(DamageNumberScreenTest, EveryBossShowsItsNumbersReadableAndInsideItsPicture) {

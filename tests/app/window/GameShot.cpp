@@ -8,6 +8,7 @@
 #include "platform/ui/OverlayLayer.h"
 #include "scenes/GameProcessState.h"
 #include "scenes/GameScenes.h"
+#include "state/DontDestory.h"
 
 namespace slime::test {
 
@@ -27,6 +28,12 @@ GameShot::GameShot()
 GameShot::~GameShot() {
     GameProcessState::reset();
     PrefsStore::setCurrent(nullptr);
+}
+
+void GameShot::startBattle() {
+    store.setInt("firstgameAAA", 1);
+    DontDestory::isFirstGame = false;
+    engine.loadScene("Game");
 }
 
 PngImage GameShot::draw() {

@@ -29,6 +29,8 @@ public:
     GameShot(const GameShot&) = delete;
     GameShot& operator=(const GameShot&) = delete;
 
+    // Loads the battle as a returning player's game opens it: no title, no tutorial.
+    void startBattle();
     // Every tree of the engine, popups on top, over the window's ground colour.
     PngImage draw();
     // SLIME_SHOTS names a folder to keep the last picture in, for a person to look at.

@@ -121,4 +121,8 @@ bool greenish(Pixel p) { return p.g > 120 && p.r < p.g - 40 && p.b < p.g - 40; }
 bool bluish(Pixel p) { return p.b > 150 && p.r < 90 && p.g < 90; }
 bool magenta(Pixel p) { return p.r > 200 && p.b > 200 && p.g < 60; }
 
+int difference(Pixel a, Pixel b) {
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b);
+}
+
 }  // namespace slime::test

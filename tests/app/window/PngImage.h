@@ -49,6 +49,9 @@ private:
     std::vector<Pixel> pixels_;
 };
 
+// How far apart two colours are: the sum of their channels' differences, alpha left out.
+int difference(Pixel a, Pixel b);
+
 // Rough colour tests for drawn pixels.
 bool reddish(Pixel p);
 bool greenish(Pixel p);
