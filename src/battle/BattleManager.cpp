@@ -27,8 +27,9 @@ Dictionary<std::string, ScrollControl*> BattleManager::battleunitsdic;
 namespace {
 
 constexpr float detailRowWidth = 1000;
-// The detail row leaves room for the card it opens under.
-constexpr float detailRowMargin = 240;
+// The detail row leaves room for the card it opens under and the list's padding at both ends,
+// so the card-tap scroll puts that card at the top of the list.
+constexpr float detailRowMargin = ScrollControl::entryHeight + 20;
 
 }  // namespace
 

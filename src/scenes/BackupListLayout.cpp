@@ -6,6 +6,7 @@
 #include "platform/store/StoreBackups.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/ModalLayer.h"
+#include "scenes/ScrollList.h"
 #include "scenes/UiNodes.h"
 #include "ui/BackupList.h"
 
@@ -17,12 +18,16 @@ constexpr Vec2 boxSize{960, 1560};
 constexpr float titleY = -boxSize.y / 2 + 70;
 constexpr int rowCount =
     StoreBackups::recentKept + StoreBackups::dailyKept + StoreBackups::replacedKept;
-constexpr Vec2 rowSize{900, 62};
-constexpr float rowStep = 70;
-constexpr float firstRowY = titleY + 90;
+// Rows a finger can take; the seventeen kept backups scroll.
+constexpr Vec2 rowSize{900, 120};
+constexpr float rowSpacing = 10;
 constexpr Vec2 closeSize{380, 120};
 constexpr float closeY = boxSize.y / 2 - 90;
-constexpr float evictableY = closeY - 110;  // between the last row and the close button
+constexpr Vec2 evictableSize{boxSize.x - 40, 100};
+// Between the list and the close button.
+constexpr float evictableY = closeY - closeSize.y / 2 - 10 - evictableSize.y / 2;
+constexpr float listTop = titleY + 70;
+constexpr float listBottom = evictableY - evictableSize.y / 2 - 10;
 
 }  // namespace
 
@@ -30,10 +35,11 @@ BackupList& BackupListLayout::build(GameObject& layer) {
     GameObject& box = ModalLayer::build(layer, "BackupList", boxSize);
     BackupList& list = box.addComponent<BackupList>();
     UiNodes::label(box, "Title", {0, titleY}, {boxSize.x, 80}, "存档备份", 44, BattleLayout::ink);
+    const ScrollList rows = ScrollList::build(box, "Rows", {0, (listTop + listBottom) / 2},
+                                              {rowSize.x, listBottom - listTop}, rowSpacing, 0);
     for (int i = 0; i < rowCount; ++i) {
-        Button& row = UiNodes::button(box, "Row" + std::to_string(i),
-                                      {0, firstRowY + rowStep * static_cast<float>(i)}, rowSize,
-                                      BattleLayout::buttonFace, "", 26, BattleLayout::ink);
+        Button& row = UiNodes::button(rows.content, "Row" + std::to_string(i), {0, 0}, rowSize,
+                                      BattleLayout::buttonFace, "", 32, BattleLayout::ink);
         row.addAction([&list, i] { list.choose(static_cast<std::size_t>(i)); });
         row.gameObject().setActive(false);
         list.rows.push_back(&row);
@@ -42,8 +48,8 @@ BackupList& BackupListLayout::build(GameObject& layer) {
     list.empty =
         &UiNodes::label(box, "Empty", {0, 0}, {boxSize.x, 80}, "暂无备份", 36, BattleLayout::ink);
     list.evictable =
-        &UiNodes::label(box, "Evictable", {0, evictableY}, {boxSize.x, 50},
-                        "浏览器未允许持久保存，清理浏览器数据可能会删除存档。请定期导出存档。", 24,
+        &UiNodes::label(box, "Evictable", {0, evictableY}, evictableSize,
+                        "浏览器未允许持久保存，清理浏览器数据可能会删除存档。请定期导出存档。", 32,
                         BattleLayout::ink);
     list.evictable->gameObject().setActive(false);
     Button& close = UiNodes::button(box, "close", {0, closeY}, closeSize, BattleLayout::buttonFace,

@@ -24,11 +24,12 @@ struct BattleLayout {
     static constexpr float listCentreY = -mainHeight / 2 + bossAreaHeight + listHeight / 2;
     static constexpr float cardWidth = 1000;
     static constexpr float cardHeight = ScrollControl::entryHeight;
-    // With this padding at both ends the closed detail row leaves exactly the scroll range the
-    // card-tap formula aims with (entries × 220 − 440).
+    // With this padding at both ends and a detail row one card shorter than the list, the
+    // closed row leaves exactly the scroll range the card-tap formula aims with (entries × card
+    // height − 2 card heights).
     static constexpr float listPadding = 10;
     // The battle manager gives the detail row this height at creation.
-    static constexpr float detailRowHeight = listHeight - 240;
+    static constexpr float detailRowHeight = listHeight - cardHeight - 2 * listPadding;
 
     static constexpr Color ink{40, 40, 40, 255};
     static constexpr Color paper{250, 246, 236, 255};

@@ -5,8 +5,8 @@
 #include "battle/BossSkillShow.h"
 #include "battle/FlowText.h"
 #include "platform/engine/GameObject.h"
+#include "platform/ui/GridLayout.h"
 #include "platform/ui/PressdeButton.h"
-#include "platform/ui/VerticalLayout.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/UiNodes.h"
 
@@ -14,14 +14,21 @@ namespace slime {
 
 namespace {
 
-constexpr float pictureSize = 400;
-// The boss object stands on the picture, in the middle of the left half; the texts fill the
-// right half.
+constexpr float pictureSize = 360;
+// The boss object stands on the picture, at the top of the left half, its skills in a row
+// below it; the texts fill the right half, sized for the large text size.
 constexpr Vec2 bossCentre{-BattleLayout::width / 4,
-                          -BattleLayout::mainHeight / 2 + BattleLayout::bossAreaHeight / 2};
+                          -BattleLayout::mainHeight / 2 + 10 + pictureSize / 2};
 constexpr float textX = BattleLayout::width / 2;
 constexpr float textWidth = 500;
-constexpr Vec2 skillEntry{textWidth, 50};
+constexpr Vec2 skillEntry{160, 120};
+constexpr float skillGap = 10;
+constexpr int skillColumns = 3;
+constexpr float skillRowY = pictureSize / 2 + 20 + skillEntry.y / 2;
+constexpr Vec2 skillDetail{500, 300};
+// A held description stands below its icon, shifted right so that the first icon's stays on
+// the screen.
+constexpr Vec2 skillDetailAt{skillEntry.x + skillGap, skillEntry.y / 2 + 10 + skillDetail.y / 2};
 // White glyphs in a black rim: the pair reads at a contrast of at least 4.5 against any colour
 // of a boss picture, by the fill where the boss is dark and by the rim where it is light.
 constexpr Color numberColor{255, 255, 255, 255};
@@ -47,12 +54,12 @@ GameObject& buildSkillTemplate(GameObject& templates) {
             .gameObject();
     entry.addComponent<PressdeButton>();
     BossSkillShow& show = entry.addComponent<BossSkillShow>();
-    show.Name = &UiNodes::label(entry, "Name", {0, 0}, skillEntry, "", 22, BattleLayout::ink);
+    show.Name = &UiNodes::label(entry, "Name", {0, 0}, skillEntry, "", 32, BattleLayout::ink);
     GameObject& panel =
-        UiNodes::image(entry, "DetailPanel", {0, 160}, {textWidth, 260}, detailTint).gameObject();
+        UiNodes::image(entry, "DetailPanel", skillDetailAt, skillDetail, detailTint).gameObject();
     panel.setActive(false);
-    show.detail = &UiNodes::label(panel, "detail", {0, 0}, {textWidth - 20, 240}, "", 20,
-                                  BattleLayout::paper);
+    show.detail = &UiNodes::label(panel, "detail", {0, 0}, {skillDetail.x - 20, skillDetail.y - 20},
+                                  "", 32, BattleLayout::paper);
     return entry;
 }
 
@@ -71,17 +78,21 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     boss.fallen = &UiNodes::image(object, "fallen", {0, 0}, {pictureSize, pictureSize}, Color{});
     boss.fallen->preserveAspect = true;
     boss.fallen->gameObject().setActive(false);
-    boss.NameText = &sideText(object, "NameText", -230, 60, 36);
-    boss.Hp = &sideText(object, "Hp", -170, 50, 30);
+    boss.NameText = &sideText(object, "NameText", -150, 60, 40);
+    boss.Hp = &sideText(object, "Hp", -91, 50, 32);
     GameObject& track =
-        UiNodes::image(object, "LifeTrack", {textX, -143}, lifeTrack, lifeTrackTint).gameObject();
+        UiNodes::image(object, "LifeTrack", {textX, -55}, lifeTrack, lifeTrackTint).gameObject();
     boss.lifeBar = &UiNodes::image(track, "LifeBar", {0, 0}, lifeTrack, lifeBarTint);
-    boss.ExpGain = &sideText(object, "ExpGain", -120, 40, 22);
-    boss.AttckInfo = &sideText(object, "AttckInfo", 10, 200, 22);
-    GameObject& skills = UiNodes::node(object, "skillshow", {textX, 200}, {textWidth, 0});
-    VerticalLayout& stack = skills.addComponent<VerticalLayout>();
-    stack.setSpacing(6);
-    stack.setFitHeight(true);
+    // Two lines at the large text size, which wraps it.
+    boss.ExpGain = &sideText(object, "ExpGain", 3, 94, 32);
+    boss.AttckInfo = &sideText(object, "AttckInfo", 201, 290, 32);
+    constexpr float rowWidth = skillColumns * skillEntry.x + (skillColumns - 1) * skillGap;
+    GameObject& skills =
+        UiNodes::node(object, "skillshow", {0, skillRowY}, {rowWidth, skillEntry.y});
+    GridLayout& row = skills.addComponent<GridLayout>();
+    row.setCellSize(skillEntry);
+    row.setColumns(skillColumns);
+    row.setSpacing(skillGap);
     boss.skillshow = &skills;
     boss.skilltemplate = &buildSkillTemplate(templates);
     // Over the picture, like the damage numbers; a label takes no taps.

@@ -11,7 +11,9 @@ namespace {
 
 constexpr float iconSize = 180;
 constexpr float margin = 20;
-constexpr float textSize = 20;
+constexpr float textMargin = 10;
+// Six lines of 36 px fill the card; at the large text size its first line wraps.
+constexpr float textSize = 36;
 
 }  // namespace
 
@@ -27,7 +29,7 @@ GameObject& CardTemplate::build(GameObject& parent) {
     control.HeadIcon->preserveAspect = true;
     constexpr float textWidth = w - iconSize - 3 * margin;
     constexpr float textX = w / 2 - margin - textWidth / 2;
-    Label& info = UiNodes::label(card, "InfoText", {textX, 0}, {textWidth, h - margin}, "",
+    Label& info = UiNodes::label(card, "InfoText", {textX, 0}, {textWidth, h - textMargin}, "",
                                  textSize, BattleLayout::ink);
     info.horizontal = Label::HorizontalAlign::left;
     info.vertical = Label::VerticalAlign::top;

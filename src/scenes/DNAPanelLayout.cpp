@@ -20,24 +20,25 @@ constexpr float bottom = BattleLayout::mainHeight / 2;
 
 // The top research buttons, each with the research it levels.
 constexpr std::array<const char*, 2> topResearches{"经验获取", "金币掉落"};
-constexpr Vec2 topButton{480, 110};
+constexpr Vec2 topButton{480, 120};
 constexpr float topRowY = top + 20 + topButton.y / 2;
 
 constexpr float listTop = top + 150;
-constexpr float boxHeight = 340;
+constexpr float boxHeight = 460;
 constexpr float listBottom = bottom - boxHeight - 40;
 constexpr float entrySpacing = 10;
 
 constexpr float entryWidth = BattleLayout::cardWidth;
-constexpr float entryHeight = 220;
+// Six lines of 40 px, the large text size, fit the description.
+constexpr float entryHeight = 300;
 constexpr float margin = 20;
-constexpr float iconSize = 180;
-constexpr Vec2 breedButton{300, 180};
+constexpr float iconSize = 140;
+constexpr Vec2 breedButton{240, 240};
 constexpr float textWidth = entryWidth - iconSize - breedButton.x - 4 * margin;
 
 // The four per-species researches, in index order.
 constexpr std::array<const char*, 4> researches{"伤害衰减", "伤害抵抗", "种群孵化", "攻速惩罚"};
-constexpr Vec2 researchButton{230, 100};
+constexpr Vec2 researchButton{230, 120};
 constexpr float rowHeight = 140;
 
 constexpr Color boxTint{245, 235, 210, 255};
@@ -52,8 +53,8 @@ GameObject& entryTemplate(GameObject& templates) {
     unit.icon = &UiNodes::image(entry, "icon", {iconX, 0}, {iconSize, iconSize}, Color{});
     unit.icon->preserveAspect = true;
     constexpr float textX = -entryWidth / 2 + 2 * margin + iconSize + textWidth / 2;
-    Label& des = UiNodes::label(entry, "destext", {textX, 0}, {textWidth, entryHeight - margin}, "",
-                                18, BattleLayout::ink);
+    Label& des = UiNodes::label(entry, "destext", {textX, 0}, {textWidth, entryHeight - margin / 2},
+                                "", 32, BattleLayout::ink);
     des.horizontal = Label::HorizontalAlign::left;
     unit.destext = &des;
     constexpr float breedX = entryWidth / 2 - margin - breedButton.x / 2;
@@ -66,7 +67,7 @@ GameObject& entryTemplate(GameObject& templates) {
     unit.guyongtext = &caption;
     unit.costtext =
         &UiNodes::label(breed.gameObject(), "costtext", {0, breedButton.y / 4},
-                        {breedButton.x - margin, breedButton.y / 2}, "", 18, BattleLayout::ink);
+                        {breedButton.x - margin, breedButton.y / 2}, "", 32, BattleLayout::ink);
     return entry;
 }
 
@@ -93,7 +94,7 @@ DNAInfo& informationBox(GameObject& panel) {
     DNAInfo& info = box.addComponent<DNAInfo>();
     constexpr float desWidth = entryWidth - levelButton.x - 3 * margin;
     Label& des = UiNodes::label(box, "destext", {-entryWidth / 2 + margin + desWidth / 2, 0},
-                                {desWidth, boxHeight - margin}, "", 24, BattleLayout::ink);
+                                {desWidth, boxHeight - margin}, "", 32, BattleLayout::ink);
     des.horizontal = Label::HorizontalAlign::left;
     des.vertical = Label::VerticalAlign::top;
     info.destext = &des;

@@ -16,21 +16,23 @@ namespace {
 constexpr float width = BattleLayout::cardWidth;
 constexpr float rowHeight = BattleLayout::detailRowHeight;
 // Taller than the row, so the panel scrolls on its own.
-constexpr float panelHeight = 900;
+constexpr float panelHeight = 970;
 constexpr float top = -panelHeight / 2;
 // The level-up buttons leave the right of their rows to the switch of how many levels a tap
 // buys: four buttons in two rows, level with them.
-constexpr Vec2 levelButton{620, 140};
+constexpr Vec2 levelButton{620, 150};
 constexpr float levelButtonX = -450 + levelButton.x / 2;
-constexpr Vec2 bulkButton{125, 140};
+constexpr Vec2 bulkButton{125, 150};
 constexpr float bulkGap = 15;
 constexpr float bulkSize = 32;
 constexpr std::array<const char*, 4> bulkCaptions{"×1", "×10", "×100", "最大"};
 constexpr std::array<const char*, 4> bulkNames{"bulk1", "bulk10", "bulk100", "bulkMax"};
-constexpr Vec2 skillText{900, 120};
-constexpr Vec2 extraButton{400, 90};
-constexpr float captionSize = 26;
-constexpr float skillSize = 22;
+// Three lines of 40 px: a description wraps once at the large text size.
+constexpr Vec2 skillText{900, 150};
+constexpr float skillPitch = 160;
+constexpr Vec2 extraButton{400, 120};
+constexpr float captionSize = 32;
+constexpr float skillSize = 32;
 constexpr Color frameTint{245, 235, 210, 255};
 
 Label& skillLabel(GameObject& panel, const char* name, float y) {
@@ -83,12 +85,14 @@ UnitDetail& DetailRow::build(GameObject& list) {
     detail.btn2->addAction([&detail] { detail.click2(); });
     addBulkSwitch(panel, detail, firstRowY, secondRowY);
 
-    detail.skill1 = &skillLabel(panel, "skill1", top + 340 + skillText.y / 2);
-    detail.skill2 = &skillLabel(panel, "skill2", top + 470 + skillText.y / 2);
-    detail.skill3 = &skillLabel(panel, "skill3", top + 600 + skillText.y / 2);
+    // The extra-skill button in view when the row opens, the descriptions below it.
+    const float skillsY = top + 480 + skillText.y / 2;
+    detail.skill1 = &skillLabel(panel, "skill1", skillsY);
+    detail.skill2 = &skillLabel(panel, "skill2", skillsY + skillPitch);
+    detail.skill3 = &skillLabel(panel, "skill3", skillsY + 2 * skillPitch);
     detail.skill3->gameObject().setActive(false);
     Button& extra =
-        UiNodes::button(panel, "jinhuaButton", {0, top + 740 + extraButton.y / 2}, extraButton,
+        UiNodes::button(panel, "jinhuaButton", {0, top + 340 + extraButton.y / 2}, extraButton,
                         BattleLayout::accent, "获取额外技能", captionSize, BattleLayout::ink);
     detail.jinhua = &UiNodes::captionOf(extra);
     extra.addAction([&detail] { detail.GetExtraSkill(); });

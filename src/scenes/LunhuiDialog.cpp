@@ -1,8 +1,11 @@
 #include "scenes/LunhuiDialog.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextScroll.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/ModalLayer.h"
+#include "scenes/ScrollList.h"
 #include "scenes/UiNodes.h"
 #include "ui/LunhuiPanel.h"
 
@@ -14,25 +17,27 @@ constexpr Vec2 boxSize{1000, 1640};
 constexpr float margin = 30;
 constexpr Vec2 buttonSize{290, 120};
 constexpr float buttonsY = boxSize.y / 2 - margin - buttonSize.y / 2;
-constexpr float textHeight = boxSize.y - buttonSize.y - 4 * margin;
-// The game's text above, what the reincarnations keep below it.
-constexpr float keptHeight = 330;
-constexpr Vec2 textSize{boxSize.x - 2 * margin, textHeight - keptHeight};
-constexpr Vec2 keptSize{textSize.x, keptHeight};
+constexpr float textHeight = boxSize.y - buttonSize.y - 3 * margin;
+constexpr float textWidth = boxSize.x - 2 * margin;
 
 }  // namespace
 
 LunhuiPanel& LunhuiDialog::build(GameObject& layer) {
     GameObject& box = ModalLayer::build(layer, "LunhuiDialog", boxSize);
     LunhuiPanel& dialog = box.addComponent<LunhuiPanel>();
-    Label& des = UiNodes::label(box, "Des", {0, -boxSize.y / 2 + margin + textSize.y / 2}, textSize,
-                                "", 28, BattleLayout::ink);
+    // The game's text, then what the reincarnations keep, scrolling where the large text size
+    // makes them longer than the box.
+    const ScrollList body =
+        ScrollList::build(box, "Body", {0, -boxSize.y / 2 + margin + textHeight / 2},
+                          {textWidth, textHeight}, margin, 0);
+    body.view.gameObject().addComponent<TextScroll>();
+    Label& des =
+        UiNodes::label(body.content, "Des", {0, 0}, {textWidth, 0}, "", 28, BattleLayout::ink);
     des.horizontal = Label::HorizontalAlign::left;
     des.vertical = Label::VerticalAlign::top;
     dialog.Des = &des;
-    const float keptY = -boxSize.y / 2 + 2 * margin + textSize.y + keptSize.y / 2;
-    Label& kept = UiNodes::label(box, "Kept", {0, keptY}, keptSize, LunhuiPanel::keptText, 28,
-                                 BattleLayout::ink);
+    Label& kept = UiNodes::label(body.content, "Kept", {0, 0}, {textWidth, 0},
+                                 LunhuiPanel::keptText, 28, BattleLayout::ink);
     kept.horizontal = Label::HorizontalAlign::left;
     kept.vertical = Label::VerticalAlign::top;
     constexpr float step = buttonSize.x + margin;

@@ -19,19 +19,20 @@ namespace {
 constexpr float top = -BattleLayout::mainHeight / 2;
 constexpr float gridHeight = 700;
 constexpr float gridWidth = 1040;
-constexpr Vec2 cell{156, 156};
-constexpr int columns = 6;
-constexpr float cellSpacing = 14;
-constexpr float gridPadding = 16;
+// Three a row: a boss's memory name of eight characters fits a cell at the large text size.
+constexpr Vec2 cell{330, 250};
+constexpr int columns = 3;
+constexpr float cellSpacing = 10;
+constexpr float gridPadding = 14;
 constexpr Vec2 display{1040, 440};
 constexpr float displayGap = 16;
-// Five rows fill the list's view and the top of a sixth shows below them, so a longer memory
+// Four rows fill the list's view and the top of a fifth shows below them, so a longer memory
 // is seen to scroll.
-constexpr Vec2 rowSize{740, 60};
+constexpr Vec2 rowSize{740, 70};
 constexpr float rowSpacing = 4;
-constexpr float rowsTop = 96;
-constexpr float rowsHeight = 340;
-constexpr Vec2 actionButton{240, 110};
+constexpr float rowsTop = 110;
+constexpr float rowsHeight = 320;
+constexpr Vec2 actionButton{240, 120};
 constexpr Color gridTint{226, 216, 196, 255};
 constexpr Color itemTint{255, 255, 255, 255};
 constexpr Color markerTint{46, 139, 58, 255};
@@ -46,15 +47,15 @@ GameObject& itemTemplate(GameObject& templates) {
         UiNodes::image(templates, "RemItem", {0, 0}, cell, itemTint, "card.png").gameObject();
     item.addComponent<Button>();
     RemIns& memory = item.addComponent<RemIns>();
-    Image& icon = UiNodes::image(item, "Icon", {0, -8}, {cell.x - 24, cell.y - 40}, itemTint);
+    Image& icon = UiNodes::image(item, "Icon", {0, 26}, {cell.x - 24, 100}, itemTint);
     icon.preserveAspect = true;
     memory.icon = &icon;
     Label& marker =
-        UiNodes::label(item, "Equip", {0, cell.y / 2 - 18}, {cell.x, 34}, "已装备", 24, markerTint);
+        UiNodes::label(item, "Equip", {0, cell.y / 2 - 26}, {cell.x, 48}, "已装备", 32, markerTint);
     marker.gameObject().setActive(false);
     memory.Equip = &marker;
     // Along the top, over the picture's edge: the name and level, coloured by quality.
-    memory.info = &UiNodes::label(item, "info", {0, -cell.y / 2 + 26}, {cell.x - 8, 48}, "", 18,
+    memory.info = &UiNodes::label(item, "info", {0, -cell.y / 2 + 52}, {cell.x - 8, 96}, "", 32,
                                   BattleLayout::ink);
     return item;
 }
@@ -63,10 +64,10 @@ GameObject& itemTemplate(GameObject& templates) {
 GameObject& rowTemplate(GameObject& templates) {
     GameObject& row = UiNodes::node(templates, "CitiaoRow", {0, 0}, rowSize);
     CitiaoShow& entry = row.addComponent<CitiaoShow>();
-    Label& text = UiNodes::label(row, "Des", {0, -10}, {rowSize.x, 40}, "", 28, BattleLayout::ink);
+    Label& text = UiNodes::label(row, "Des", {0, -10}, {rowSize.x, 50}, "", 32, BattleLayout::ink);
     text.horizontal = Label::HorizontalAlign::left;
     entry.des = &text;
-    Slider& bar = UiNodes::node(row, "Bar", {0, 20}, {rowSize.x, 12}).addComponent<Slider>();
+    Slider& bar = UiNodes::node(row, "Bar", {0, 24}, {rowSize.x, 12}).addComponent<Slider>();
     bar.interactable = false;
     entry.sld = &bar;
     return row;
@@ -79,10 +80,10 @@ RemShow& detailDisplay(GameObject& panel, const char* name, const char* heading,
     RemShow& show = frame.addComponent<RemShow>();
     const float left = -display.x / 2 + 20 + rowSize.x / 2;
     const float inside = -display.y / 2;
-    Label& head = UiNodes::label(frame, "Heading", {left, inside + 26}, {rowSize.x, 36}, heading,
-                                 24, BattleLayout::ink);
+    Label& head = UiNodes::label(frame, "Heading", {left, inside + 30}, {rowSize.x, 48}, heading,
+                                 32, BattleLayout::ink);
     head.horizontal = Label::HorizontalAlign::left;
-    show.title = &UiNodes::label(frame, "Title", {left, inside + 72}, {rowSize.x, 48}, "", 34,
+    show.title = &UiNodes::label(frame, "Title", {left, inside + 82}, {rowSize.x, 48}, "", 34,
                                  BattleLayout::ink);
     show.title->horizontal = Label::HorizontalAlign::left;
     show.title->gameObject().setActive(false);

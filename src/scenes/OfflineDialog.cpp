@@ -38,7 +38,7 @@ void OfflineDialog::build(GameObject& canvas, BattleManager& battle) {
     battle.offlinecapped = &UiNodes::label(panel, "offlinecapped", {0, 200}, {boxSize.x - 80, 50},
                                            "", 30, BattleLayout::ink);
     battle.offlinecountdown = &UiNodes::label(panel, "offlinecountdown", {0, 380},
-                                              {boxSize.x - 80, 40}, "", 26, BattleLayout::ink);
+                                              {boxSize.x - 80, 50}, "", 32, BattleLayout::ink);
     battle.DoubleGain = &UiNodes::button(panel, "DoubleGain", {-200, buttonsY}, buttonSize,
                                          doubleFace, "看广告双倍领取", 36, BattleLayout::paper);
     Button& close = UiNodes::button(panel, "Close", {200, buttonsY}, buttonSize,

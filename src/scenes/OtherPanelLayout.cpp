@@ -4,9 +4,12 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/ui/ScrollView.h"
+#include "platform/ui/TextScroll.h"
 #include "scenes/BackupListLayout.h"
 #include "scenes/BattleLayout.h"
 #include "scenes/ModalLayer.h"
+#include "scenes/ScrollList.h"
 #include "scenes/UiNodes.h"
 #include "ui/OtherPanel.h"
 
@@ -84,7 +87,11 @@ void OtherPanelLayout::buildDialog(GameObject& layer, OtherPanel& other) {
     GameObject& box = ModalLayer::build(layer, "OtherMask", boxSize, "Box");
     other.Title =
         &UiNodes::label(box, "Title", {0, titleY}, {boxSize.x, 80}, "", 44, BattleLayout::ink);
-    other.Des = &UiNodes::label(box, "Des", {0, bodyY}, bodySize, "", 30, BattleLayout::ink);
+    // A page's text scrolls where the large text size makes it longer than the box.
+    const ScrollList body = ScrollList::build(box, "Body", {0, bodyY}, bodySize, 0, 0);
+    body.view.gameObject().addComponent<TextScroll>();
+    other.Des =
+        &UiNodes::label(body.content, "Des", {0, 0}, {bodySize.x, 0}, "", 30, BattleLayout::ink);
     other.Des->horizontal = Label::HorizontalAlign::left;
     other.Des->vertical = Label::VerticalAlign::top;
     other.confirm = &UiNodes::button(box, "confirm", {-220, dialogButtonY}, dialogButton,

@@ -20,7 +20,7 @@ constexpr float margin = 20;
 constexpr float iconSize = 160;
 
 constexpr Vec2 dialogSize{820, 520};
-constexpr Vec2 dialogButton{300, 110};
+constexpr Vec2 dialogButton{300, 120};
 constexpr Vec2 coinSize{64, 64};
 constexpr Vec2 pickerSize{920, 1440};
 constexpr float itemHeight = 170;

@@ -59,7 +59,7 @@ public:
     BigInteger offlinedmg(double time) const;
 
     // The battle list's entry height, which the scroll formula assumes.
-    static constexpr float entryHeight = 220;
+    static constexpr float entryHeight = 340;
 
 private:
     // What the interval factor is computed from, as read from the record and the bonus table:

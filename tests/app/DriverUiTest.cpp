@@ -40,11 +40,11 @@ TEST_F(DriverUiTest, UiDescribesEachNode) {
     };
     const Case cases[] = {
         {"Canvas/Title",
-         R"({"path":"Canvas/Title","kind":"label","text":"史莱姆 大战","enabled":true,"rect":[340,110,400,100],"font":28,"color":"#ffffff"})"},
+         R"({"path":"Canvas/Title","kind":"label","text":"史莱姆 大战","enabled":true,"rect":[340,110,400,100],"font":32,"color":"#ffffff"})"},
         {"Canvas/Start/Text",
-         R"({"path":"Canvas/Start/Text","kind":"label","text":"开始游戏","enabled":true,"rect":[390,900,300,120],"font":28,"color":"#ffffff"})"},
+         R"({"path":"Canvas/Start/Text","kind":"label","text":"开始游戏","enabled":true,"rect":[390,900,300,120],"font":32,"color":"#ffffff"})"},
         {"Canvas/Card[1]",
-         R"({"path":"Canvas/Card[1]","kind":"label","text":"卡片B","enabled":true,"rect":[290,1360,500,100],"font":28,"color":"#ffffff"})"},
+         R"({"path":"Canvas/Card[1]","kind":"label","text":"卡片B","enabled":true,"rect":[290,1360,500,100],"font":32,"color":"#ffffff"})"},
         {"Canvas/Hold",
          R"({"path":"Canvas/Hold","kind":"node","text":"","enabled":true,"rect":[40,360,200,200]})"},
     };
@@ -63,12 +63,12 @@ TEST_F(DriverUiTest, UiGivesEachLabelItsDrawnFontSizeAndColour) {
         double font;
         const char* hex;
     };
-    // The start button's label: 300 × 120, designed at 28.
+    // The start button's label: 300 × 120, designed at 28 (so drawn at least at 32).
     const Case cases[] = {
-        {"开始游戏", TextSize::normal, {}, 28, "#ffffff"},
+        {"开始游戏", TextSize::normal, {}, 32, "#ffffff"},
         {"开始游戏", TextSize::large, {255, 0, 0}, 40, "#ff0000"},
-        // 416 px wide at 28: drawn at 44/64 of it (280 px), the largest step that fits 300.
-        {"1,000,000,000,000,000,000,000,000", TextSize::normal, {16, 32, 48}, 19.25, "#102030"},
+        // Raised to 32, too wide for 300 px: drawn at 38/64 of it, the largest step that fits.
+        {"1,000,000,000,000,000,000,000,000", TextSize::normal, {16, 32, 48}, 19, "#102030"},
     };
     Label& label = *scene.start->children().front()->getComponent<Label>();
     for (const Case& c : cases) {

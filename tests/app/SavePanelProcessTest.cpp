@@ -128,7 +128,7 @@ TEST_F(SavePanelProcessTest, ASaveExportedThroughThePanelImportsThroughThePanelK
     game.otherPanel();
     game.must("tap Canvas/Panels/OtherPanel/ImportBtn");
     EXPECT_EQ(game.textOf(std::string(page) + "/Title"), "导入存档");
-    const std::string des = game.textOf(std::string(page) + "/Des");
+    const std::string des = game.textOf(std::string(page) + "/Body/content/Des");
     EXPECT_NE(des.find("经验：" + grouped(playedExp)), std::string::npos) << des;
     EXPECT_NE(des.find("存档时间：2026-12-23 10:05:00"), std::string::npos) << des;
     EXPECT_NE(des.find("boss：" + playedBoss), std::string::npos) << des;
@@ -212,17 +212,17 @@ TEST_F(SavePanelProcessTest,
 
     game.otherPanel();
     game.must("tap Canvas/Panels/OtherPanel/BackupsBtn");
-    const std::string row = game.textOf("Canvas/BackupList/box/Row0");
+    const std::string row = game.textOf("Canvas/BackupList/box/Rows/content/Row0");
     EXPECT_NE(row.find("经验 " + grouped(keptExp)), std::string::npos) << row;
     EXPECT_NE(row.find("第" + std::to_string(keptBoss + 1) + "个boss"), std::string::npos) << row;
-    game.must("tap Canvas/BackupList/box/Row0");
+    game.must("tap Canvas/BackupList/box/Rows/content/Row0");
     EXPECT_EQ(game.textOf(std::string(page) + "/Title"), "恢复存档");
     // Cancelled, nothing happens.
     game.must("tap " + std::string(page) + "/cancel");
     EXPECT_EQ(game.exp(), playedExp);
 
     game.must("tap Canvas/Panels/OtherPanel/BackupsBtn");
-    game.must("tap Canvas/BackupList/box/Row0");
+    game.must("tap Canvas/BackupList/box/Rows/content/Row0");
     game.must("tap " + std::string(page) + "/confirm");
     game.must("advance 0.1");
     EXPECT_NE(game.shownTexts().find("存档已恢复"), std::string::npos);
@@ -240,7 +240,7 @@ TEST_F(SavePanelProcessTest,
 
     game.otherPanel();
     game.must("tap Canvas/Panels/OtherPanel/BackupsBtn");
-    const std::string replaced = game.textOf("Canvas/BackupList/box/Row0");
+    const std::string replaced = game.textOf("Canvas/BackupList/box/Rows/content/Row0");
     EXPECT_NE(replaced.find("替换前的存档"), std::string::npos) << replaced;
     EXPECT_NE(replaced.find("经验 " + grouped(playedExp)), std::string::npos) << replaced;
     EXPECT_EQ(game.quit(), 0);

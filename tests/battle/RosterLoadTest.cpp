@@ -185,7 +185,9 @@ TEST_F(RosterLoad, TheDetailRowFillsTheListBelowOneCard) {
     const GameObject* row = detail->gameObject().parent()->parent()->parent();
     ASSERT_EQ(row->name(), "DetailRow");
     EXPECT_EQ(row->size.x(), 1000);
-    EXPECT_EQ(row->size.y(), manager().view->gameObject().size.y() - 240);
+    // One card and the list's padding at both ends above it.
+    EXPECT_EQ(row->size.y(),
+              manager().view->gameObject().size.y() - ScrollControl::entryHeight - 20);
     // The detail row stays the last entry of the list.
     manager().testmake(*speciesList[1]);
     EXPECT_EQ(row->siblingIndex(), 2);

@@ -129,13 +129,18 @@ TEST(ScenarioMemory, EveryEntryOfALongMemoryCanBeReadInsideItsDisplay) {
     const std::string panel = "Canvas/Panels/StorePanel/";
     for (const char* display : {"UpShow", "UnderShow"}) {
         const std::string top = panel + display;
-        // A look at the display, then at it again after the entry list is dragged up.
+        // A look at the display, then at it again as the entry list is dragged up: part way,
+        // then to its end.
+        const auto drag = [&](const char* distance) {
+            return std::string("drag ") + distance + " " + top + "/CitiaoView\nui " + top + "\n";
+        };
         const auto answers =
             playAll(args, "tap Canvas/BottomBar/btn3\ntap " + panel + "RemView/RemGrid/Rem5\nui " +
-                              top + "\ndrag -400 " + top + "/CitiaoView\nui " + top + "\nquit\n");
-        ASSERT_EQ(answers.size(), 6u);
+                              top + "\n" + drag("-200") + drag("-400") + "quit\n");
+        ASSERT_EQ(answers.size(), 8u);
         std::vector<std::string> read;
-        for (const JsonValue& look : {answers[2], answers[4]}) {
+        bool first = true;
+        for (const JsonValue& look : {answers[2], answers[4], answers[6]}) {
             const auto& nodes = look.find("nodes")->items();
             const auto& frame = nodes.at(0).find("rect")->items();
             const double frameTop = *frame[1].asDouble();
@@ -154,9 +159,12 @@ TEST(ScenarioMemory, EveryEntryOfALongMemoryCanBeReadInsideItsDisplay) {
                     read.push_back(textAt(node, "text"));
                 }
             }
-            // Five whole rows, and the edge of one more that tells the list goes on.
-            EXPECT_EQ(rowsClipped.size(), 6u) << display;
-            EXPECT_EQ(std::count(rowsClipped.begin(), rowsClipped.end(), true), 1) << display;
+            // At first four whole rows, and the edge of one more that tells the list goes on.
+            if (first) {
+                EXPECT_EQ(rowsClipped.size(), 5u) << display;
+                EXPECT_EQ(std::count(rowsClipped.begin(), rowsClipped.end(), true), 1) << display;
+            }
+            first = false;
         }
         std::size_t found = 0;
         for (const std::string& kind : kinds) {

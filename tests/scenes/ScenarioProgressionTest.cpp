@@ -94,7 +94,7 @@ TEST(ScenarioProgression, BreedBuildHatchUpgradeThenRebornAndReincarnate) {
         "tap Canvas/ResetSummary/box/cancel",
         "tap Canvas/BottomBar/btn4",
         "tap Canvas/Panels/OtherPanel/LunhuiBtn",
-        "ui Canvas/LunhuiDialog/box/Des",  // 27
+        "ui Canvas/LunhuiDialog/box/Body/content/Des",  // 27
         "tap Canvas/LunhuiDialog/box/whole",
         "state",                           // 29
         "ui Canvas/ResetSummary/box/Des",  // 30

@@ -85,6 +85,9 @@ bool shows(const std::vector<std::string>& texts, const std::string& part) {
     return false;
 }
 
+const std::string detailScroll =
+    "Canvas/Panels/BattlePanel/view/UnitsPanel/DetailRow/Frame/DetailScroll";
+
 TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) {
     TempFolder folder;
     const std::string storePath = folder.file("prefs.db");
@@ -93,8 +96,9 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     // next card is in view once the panel closes again.
     std::string commands = "advance 0.05\n";
     for (const auto& species : content.species) {
-        commands += "tap text:" + species->Name + "\nadvance 0.05\nui\ntap text:" + species->Name +
-                    "\nadvance 0.05\n";
+        // The panel shows its top, then the rest of it once dragged up.
+        commands += "tap text:" + species->Name + "\nadvance 0.05\nui\ndrag -400 " + detailScroll +
+                    "\nui\ntap text:" + species->Name + "\nadvance 0.05\n";
     }
     for (const BossSkillBase* skill : content.bosses.back()->skills) {
         commands += "press text:" + skill->Name + "\nui\nrelease text:" + skill->Name + "\n";
@@ -103,7 +107,7 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     ASSERT_EQ(run.status, 0) << run.err;
     const std::vector<JsonValue> answers = answersOf(run.out);
     ASSERT_EQ(answers.size(),
-              1 + content.species.size() * 5 + content.bosses.back()->skills.size() * 3 + 1);
+              1 + content.species.size() * 7 + content.bosses.back()->skills.size() * 3 + 1);
     for (const JsonValue& answer : answers) {
         EXPECT_EQ(answer.find("ok")->asBool(), true) << writeJson(answer);
     }
@@ -111,10 +115,12 @@ TEST(SkillTexts, NoOpenedDetailPanelNorHeldBossSkillShowsAnUnfilledPlaceholder) 
     std::size_t at = 1;
     for (std::size_t i = 0; i < content.species.size(); ++i) {
         const UnitDataStatic* species = content.species[i].get();
-        const auto texts = visibleTexts(answers[at + 2]);
-        at += 5;
+        std::vector<std::string> texts = visibleTexts(answers[at + 2]);
+        const std::vector<std::string> below = visibleTexts(answers[at + 4]);
+        texts.insert(texts.end(), below.begin(), below.end());
+        at += 7;
         // The panel is open: the descriptions of the species skills and the extra skill are in
-        // view.
+        // view, at its top or below it.
         EXPECT_TRUE(shows(texts, species->skill1->Name + ":\n")) << species->Name;
         EXPECT_TRUE(shows(texts, species->skill2->Name + ":\n")) << species->Name;
         EXPECT_TRUE(shows(texts, extraSkillOf(content, i).Name + ":\n")) << species->Name;

@@ -14,6 +14,8 @@ void setTextSize(TextSize size) { current.store(size, std::memory_order_relaxed)
 
 TextSize chosenTextSize() { return current.load(std::memory_order_relaxed); }
 
-float smallestShownSize() { return chosenTextSize() == TextSize::large ? largeTextSmallest : 0; }
+float smallestShownSize() {
+    return chosenTextSize() == TextSize::large ? largeTextSmallest : normalTextSmallest;
+}
 
 }  // namespace slime

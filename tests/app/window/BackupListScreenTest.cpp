@@ -34,11 +34,12 @@ TEST(BackupListScreenTest, TheBackupRowsAreDrawnOverTheOtherPanelAndReadable) {
     const auto nodes = ScreenNodes::after(opening, true, layout.store());
     const std::string list(box);
     const ScreenNode* title = ScreenNodes::find(nodes, list + "/Title");
-    const ScreenNode* first = ScreenNodes::find(nodes, list + "/Row0/Text");
-    const ScreenNode* second = ScreenNodes::find(nodes, list + "/Row1/Text");
+    const ScreenNode* first = ScreenNodes::find(nodes, list + "/Rows/content/Row0/Text");
+    const ScreenNode* second = ScreenNodes::find(nodes, list + "/Rows/content/Row1/Text");
     ASSERT_TRUE(title && first && second) << "the backup list is not shown";
     EXPECT_TRUE(first->overlay);
-    EXPECT_EQ(ScreenNodes::find(nodes, list + "/Row2"), nullptr) << "two backups, two rows";
+    EXPECT_EQ(ScreenNodes::find(nodes, list + "/Rows/content/Row2"), nullptr)
+        << "two backups, two rows";
     // One flush wrote both, in either order.
     const std::string rest = "  第2个boss 森林野狼  经验 1,234,567";
     const std::string recent = "2026-12-23 09:30:00  自动备份" + rest;

@@ -102,7 +102,7 @@ TEST_P(NotationScreenTest, EveryNumberOfALateBattleStaysInsideItsBox) {
         EXPECT_GE(*node.find("font")->asDouble(), label.fontSize() * GetParam().leastShare)
             << path << ": " << text;
     }
-    EXPECT_GT(numbers, 10) << "the battle shows too few numbers";
+    EXPECT_GT(numbers, 8) << "the battle shows too few numbers";
 }
 
 INSTANTIATE_TEST_SUITE_P(Notations, NotationScreenTest,

@@ -20,7 +20,7 @@ TEST(OtherPanelScreenTest, TheRebornPageIsDrawnOverTheOtherPanelWithItsTexts) {
     const auto nodes = ScreenNodes::after(opening);
     const std::string box(dialog);
     const ScreenNode* title = ScreenNodes::find(nodes, box + "/Title");
-    const ScreenNode* des = ScreenNodes::find(nodes, box + "/Des");
+    const ScreenNode* des = ScreenNodes::find(nodes, box + "/Body/content/Des");
     const ScreenNode* confirm = ScreenNodes::find(nodes, box + "/confirm/Text");
     const ScreenNode* cancel = ScreenNodes::find(nodes, box + "/cancel/Text");
     ASSERT_TRUE(title && des && confirm && cancel) << "the reborn page is not shown";

@@ -126,7 +126,7 @@ TEST(PopupScreensTest, TheExtraSkillDialogShowsThreeOffersOverTheDimmedScreen) {
     EXPECT_EQ(price.text, "200");
     EXPECT_GT(shot->ink(inShot(price.rect)), 5);
     // Beside the dialog's box the battle screen shows darker than before.
-    const SDL_Rect beside = inShot({0, 1600, 1080, 100});
+    const SDL_Rect beside = inShot({0, 1715, 1080, 40});
     EXPECT_LT(share(*shot, beside, bright), share(*before, beside, bright) / 2 + 0.01);
 }
 

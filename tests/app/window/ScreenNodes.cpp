@@ -26,6 +26,10 @@ std::vector<ScreenNode> ScreenNodes::after(const std::vector<std::string>& comma
         EXPECT_TRUE(answer && answer->starts_with("{\"ok\":true"))
             << command << ": " << answer.value_or("");
     }
+    // One frame first, as the window draws one before its screenshot: texts that size their
+    // boxes in a frame have done so.
+    driver.send("advance 0.02");
+    driver.readLine(60);
     driver.send("ui");
     const auto answer = driver.readLine(60);
     driver.send("quit");

@@ -38,22 +38,22 @@ TEST(Label, ShowTextLaysOutOnlyAChangedText) {
 
 TEST(Label, BaseStyleChangesReachTheRunsAtOnce) {
     GameObject object("label");
-    auto& label = object.addComponent<Label>("a<size=40>b</size>", 20);
+    auto& label = object.addComponent<Label>("a<size=50>b</size>", 34);
 
-    label.setFontSize(30);
+    label.setFontSize(36);
     label.setColor(Color{1, 2, 3, 255});
 
-    EXPECT_EQ(label.runs()[0].size, 30);
+    EXPECT_EQ(label.runs()[0].size, 36);
     EXPECT_EQ(label.runs()[0].color, (Color{1, 2, 3, 255}));
-    EXPECT_EQ(label.runs()[1].size, 40) << "a size tag still wins inside it";
+    EXPECT_EQ(label.runs()[1].size, 50) << "a size tag still wins inside it";
 }
 
 TEST(Label, RefusesUnusableFontSizes) {
     GameObject object("label");
-    auto& label = object.addComponent<Label>("x", 24);
+    auto& label = object.addComponent<Label>("x", 34);
     for (float size : {0.0f, -3.0f, 100000.0f, std::nanf("")}) label.setFontSize(size);
-    EXPECT_EQ(label.fontSize(), 24);
-    EXPECT_EQ(label.runs()[0].size, 24);
+    EXPECT_EQ(label.fontSize(), 34);
+    EXPECT_EQ(label.runs()[0].size, 34);
 }
 
 TEST(Label, RelayoutIsSeenByRenderersThroughTheVersion) {
@@ -64,23 +64,24 @@ TEST(Label, RelayoutIsSeenByRenderersThroughTheVersion) {
     EXPECT_GT(label.version(), before);
 }
 
-TEST(Label, LargeTextRaisesSmallRunsAndNormalKeepsTheDesign) {
-    Label label("a<size=20>b</size><size=60>c</size>", 28);
+// Each text size raises the runs below its smallest size, the base size and size tags alike.
+TEST(Label, EachTextSizeRaisesTheRunsBelowItsSmallest) {
+    Label label("a<size=20>b</size><size=60>c</size><size=36>d</size>", 28);
     const auto sizes = [&] {
         std::vector<float> out;
         for (const TextRun& run : label.runs()) out.push_back(run.size);
         return out;
     };
-    EXPECT_EQ(sizes(), (std::vector<float>{28, 20, 60}));
+    EXPECT_EQ(sizes(), (std::vector<float>{32, 32, 60, 36}));
     const std::uint64_t before = label.version();
 
     setTextSize(TextSize::large);
-    EXPECT_EQ(sizes(), (std::vector<float>{40, 40, 60}));
+    EXPECT_EQ(sizes(), (std::vector<float>{40, 40, 60, 40}));
     EXPECT_GT(label.version(), before);
     EXPECT_EQ(label.fontSize(), 28);
 
     setTextSize(TextSize::normal);
-    EXPECT_EQ(sizes(), (std::vector<float>{28, 20, 60}));
+    EXPECT_EQ(sizes(), (std::vector<float>{32, 32, 60, 36}));
 }
 
 }  // namespace

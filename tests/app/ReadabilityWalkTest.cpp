@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/json/JsonWriter.h"
+#include "platform/store/SqlitePrefsStore.h"
+#include "support/DriverAnswers.h"
+#include "support/SlimeRun.h"
+#include "support/StoredMemories.h"
+#include "support/TempFolder.h"
+
+namespace slime {
+namespace {
+
+const std::string detail =
+    "Canvas/Panels/BattlePanel/view/UnitsPanel/DetailRow/Frame/DetailScroll/DetailPanel/";
+const std::string other = "Canvas/Panels/OtherPanel/";
+
+struct Screen {
+    std::string name;
+    std::string commands;  // from the screen before
+};
+
+// Every panel and dialog of a late game, in the order a player meets them, each from the one
+// before. The game starts on the offline dialog (its store was saved hours before the clock).
+std::vector<Screen> walk() {
+    std::vector<Screen> screens = {
+        {"offline dialog", ""},
+        {"battle", "key Escape\n"},
+        {"detail", "tap Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll\n"},
+        {"extra skills", "tap " + detail + "jinhuaButton\n"},
+        {"extra-skill offers", "tap Canvas/ExSkillDialog/box/ListShow/confirm\n"},
+        {"closing paid offers", "tap Canvas/ExSkillDialog/box/cancel\n"},
+        {"gene", "tap Canvas/ConfirmDialog/box/confirm\nadvance 0.5\nkey 2\n"},
+        {"research row", "tap Canvas/Panels/DNAPanel/units/content/DNAUnit\n"},
+        {"research", "tap Canvas/Panels/DNAPanel/units/content/DNAView/btn0\n"},
+        {"rooms", "key 3\n"},
+        {"room dialog", "tap Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom[1]\n"},
+        {"species picker", "tap Canvas/RoomConfirm/box/confirmbtn\n"},
+        {"rooms built", "tap text:水史莱姆\nadvance 2\n"},
+        {"memories", "key 4\n"},
+        {"memory detail", "tap Canvas/Panels/StorePanel/RemView/RemGrid/Rem5\n"},
+        {"discard confirmation", "tap Canvas/Panels/StorePanel/UpShow/DiscardButton\n"},
+        {"Other", "key Escape\nadvance 0.5\nkey 5\n"},
+    };
+    for (const char* page : {"RebornBtn", "LunhuiBtn", "DesBtn", "LixianBtn", "RemBtn", "ShuchuBtn",
+                             "LvHisBtn", "WatchAdBtn", "BackupsBtn", "SettingsBtn"}) {
+        screens.push_back({page, "tap " + other + page + "\n"});
+        screens.push_back({"", "key Escape\nadvance 0.5\n"});
+    }
+    screens.push_back({"reborn summary", "tap " + other +
+                                             "RebornBtn\nadvance 0.5\ntap "
+                                             "Canvas/OtherMask/Box/confirm\n"});
+    return screens;
+}
+
+// What a player at phone size cannot read or hit on one screen: a label below `smallest`, a
+// button or a working slider smaller than a fingertip (120 × 120 canvas px, about 46 dp), a
+// text outside the canvas. Nodes under an open popup are not seen and not judged.
+std::vector<std::string> faultsOf(const JsonValue& nodes, double smallest) {
+    constexpr double finger = 120;
+    std::vector<std::string> faults;
+    for (const JsonValue& node : nodes.items()) {
+        if (node.find("covered") != nullptr) continue;
+        const std::string kind = textAt(node, "kind");
+        const std::string text = textAt(node, "text");
+        const auto& rect = node.find("rect")->items();
+        const double x = rect[0].asDouble().value_or(0), y = rect[1].asDouble().value_or(0);
+        const double w = rect[2].asDouble().value_or(0), h = rect[3].asDouble().value_or(0);
+        const std::string where = textAt(node, "path") + " \"" + text + "\"";
+        const bool touchable = kind == "button" ||
+                               (kind == "slider" && node.find("enabled")->asBool().value_or(false));
+        if (touchable && (w < finger || h < finger)) {
+            faults.push_back(where + ": a target of " + std::to_string(w) + " × " +
+                             std::to_string(h));
+        }
+        if (kind != "label" || text.find_first_not_of(" \n") == std::string::npos) continue;
+        const double font = node.find("font")->asDouble().value_or(0);
+        if (font < smallest) faults.push_back(where + ": drawn at " + std::to_string(font));
+        if (node.find("clipped") == nullptr && (x < 0 || y < 0 || x + w > 1080 || y + h > 1920)) {
+            faults.push_back(where + ": outside the canvas");
+        }
+    }
+    return faults;
+}
+
+// A late game with two memories and a room, its clock ten hours after its save.
+std::string lateStore(const TempFolder& folder) {
+    const std::string path = folder.file("late.db");
+    EXPECT_EQ(runProgram({SLIME_LATE_STORE, path}, "").status, 0);
+    auto store = SqlitePrefsStore::open(path, nullptr);
+    EXPECT_TRUE(store);
+    if (!store) return path;
+    storeTwoMemories(*store);
+    store->setString("rooms", R"([{"unitname":"slime01","lv":2}])");
+    EXPECT_TRUE(store->flush());
+    return path;
+}
+
+// The whole walk at both text sizes, in scientific notation (a late game's full digits do not
+// fit a phone's width by design: that is what the notations are for).
+TEST(ReadabilityWalk, EveryScreenIsReadableAndEveryTargetFingerSizedAtBothTextSizes) {
+    const std::vector<Screen> screens = walk();
+    for (const auto& [size, smallest] : {std::pair{"normal", 32.0}, std::pair{"large", 40.0}}) {
+        TempFolder folder;
+        const std::string store = lateStore(folder);
+        std::string script = std::string("setting notation scientific\nsetting textsize ") + size +
+                             "\nadvance 0.5\n";
+        for (const Screen& screen : screens) script += screen.commands + "advance 0.5\nui\n";
+        const DriverRun run =
+            runSlime({"--headless", "--skip-title", "--store", store, "--seed", "1"},
+                     script + "quit\n", 120);
+        ASSERT_EQ(run.status, 0) << run.err;
+        // Every command must work; each screen's `ui` answer is the next one that lists nodes.
+        std::vector<const JsonValue*> shown;
+        const std::vector<JsonValue> answers = answersOf(run.out);
+        for (const JsonValue& answer : answers) {
+            EXPECT_TRUE(answer.find("ok")->asBool().value_or(false))
+                << size << ": " << writeJson(answer);
+            if (const JsonValue* nodes = answer.find("nodes")) shown.push_back(nodes);
+        }
+        ASSERT_EQ(shown.size(), screens.size()) << run.out;
+        for (std::size_t i = 0; i < screens.size(); ++i) {
+            if (screens[i].name.empty()) continue;
+            for (const std::string& fault : faultsOf(*shown[i], smallest))
+                ADD_FAILURE() << size << ", " << screens[i].name << ": " << fault;
+        }
+    }
+}
+
+}  // namespace
+}  // namespace slime
