@@ -1,6 +1,7 @@
 #include "scenes/PanelsLayout.h"
 
 #include <array>
+#include <iterator>
 #include <string>
 
 #include "platform/engine/GameObject.h"
@@ -28,7 +29,11 @@ constexpr float barHeight = BattleLayout::bottomBarHeight;
 constexpr Color barTint{70, 90, 120, 255};
 constexpr Color frameTint{255, 200, 80, 110};
 constexpr Vec2 toastSize{800, 110};
-constexpr Color toastTint{30, 30, 30, 220};
+// Opaque: a tip must read over whatever it covers.
+constexpr Color toastTint{30, 30, 30, 255};
+// Under TipRoot: its own place, then under the top bar, the middle and low down, for a dialog
+// whose buttons it would cover.
+constexpr float tipPlaces[]{0, -1000, -560, 300};
 // Toasts pop up in the lower middle of the screen, over the card list.
 constexpr float tipY = 300;
 
@@ -86,8 +91,9 @@ void PanelsLayout::buildTipLayer(GameObject& canvas, GameObject& templates, Pane
     GameObject& toast =
         UiNodes::image(templates, "TipTemplate", {0, 0}, toastSize, toastTint).gameObject();
     toast.addComponent<TipShow>().tip =
-        &UiNodes::label(toast, "Text", {0, 0}, toastSize, "", 30, BattleLayout::paper);
+        &UiNodes::label(toast, "Text", {0, 0}, toastSize, "", 32, BattleLayout::paper);
     control.tipTemplate = &toast;
+    control.tipPlaces.assign(std::begin(tipPlaces), std::end(tipPlaces));
 }
 
 }  // namespace slime

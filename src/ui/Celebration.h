@@ -24,8 +24,8 @@ struct Cheer {
 // The short word of joy after a breed, a room built or upgraded and a memory found: a caption
 // and a picture on a dark plate that pop up, rise a little and fade out within lifeSeconds,
 // drawn over everything (a popup that takes no taps, so play goes on under it). It stands at
-// the first of its places that covers no button of an open dialog. A newer one takes the place
-// of one still shown. Its object is the popup itself.
+// the first of its places that covers no button of an open dialog (clearPlace). A newer one takes
+// the place of one still shown. Its object is the popup itself.
 class Celebration : public Component {
 public:
     static Celebration* ins;
@@ -48,10 +48,6 @@ public:
     static void celebrate(const Cheer& cheer);
     void show(const Cheer& cheer);
     bool shown() const;
-
-private:
-    // The first of `places` where the celebration covers no button of an open dialog.
-    float freePlace();
 };
 
 }  // namespace slime

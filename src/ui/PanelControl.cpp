@@ -1,10 +1,12 @@
 #include "ui/PanelControl.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "battle/ObjectPool.h"
 #include "platform/audio/SoundBoard.h"
 #include "platform/engine/Tween.h"
+#include "ui/ClearPlace.h"
 #include "ui/TipShow.h"
 
 namespace slime {
@@ -51,17 +53,32 @@ bool PanelControl::selectpanel(int btnid) {
     return true;
 }
 
+double PanelControl::readingSeconds(const std::string& des) {
+    // 0.15 s a character on top of 0.6 s, within 1.5 s and 4 s.
+    std::size_t characters = 0;
+    for (const unsigned char byte : des) characters += (byte & 0xC0U) != 0x80U ? 1 : 0;
+    return std::clamp(0.6 + 0.15 * static_cast<double>(characters), 1.5, 4.0);
+}
+
 void PanelControl::showTips(const std::string& des) {
     TipShow& toast = ObjectPool::GetObject<TipShow>();
     GameObject& object = toast.gameObject();
     object.setParent(*TipRoot);
     object.setActive(true);
+    object.opacity = 1;
+    object.localScale = {1, 1};
     object.localPosition = {0, 0};
+    clearPlace(object, tipPlaces);
     object.localScale = {tipStartScale, tipStartScale};
     toast.showtip(des);
-    tweenScale(object, {1, 1}, tipSeconds, [&toast] {
-        toast.gameObject().setActive(false);
-        ObjectPool::Add(toast);
+    const double reading = readingSeconds(des);
+    tweenScale(object, {1, 1}, tipSeconds, [&object, &toast, reading] {
+        object.after(reading, [&object, &toast] {
+            tweenFade(object, 0, tipFadeSeconds, [&toast] {
+                toast.gameObject().setActive(false);
+                ObjectPool::Add(toast);
+            });
+        });
     });
 }
 

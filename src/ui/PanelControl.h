@@ -37,11 +37,19 @@ public:
     // Carries a TipShow; kept hidden, copied by the tip pool.
     GameObject* tipTemplate = nullptr;
     GameObject* TipRoot = nullptr;
+    // Where a toast may stand, local y under TipRoot, the preferred first: it takes the first
+    // that leaves an open dialog's buttons uncovered.
+    std::vector<float> tipPlaces;
 
     // Where a panel waits while it is not shown, in its parent's units.
     static constexpr float parkedX = 5000;
     static constexpr float tipStartScale = 0.6F;
     static constexpr double tipSeconds = 0.5;
+    static constexpr double tipFadeSeconds = 0.25;
+
+    // How long a toast stays at full size before it fades: long enough to read it, longer for
+    // a longer text.
+    static double readingSeconds(const std::string& des);
 
     // Parks every panel but the first and sets up the tip pool. Throws std::logic_error for a
     // screen wired without panels, buttons for them, frame or tip layer.
@@ -51,7 +59,8 @@ public:
     // Shows the panel of bottom button `btnid`; false (and nothing changes) for an index
     // outside the panels or the buttons.
     bool selectpanel(int btnid);
-    // A toast with `des` that grows to full size in half a second, then goes back to the pool.
+    // A toast with `des` that grows to full size in half a second, stays while it is read,
+    // fades and goes back to the pool.
     void showTips(const std::string& des);
     // The same on the current switcher; dropped while there is none.
     static void tip(const std::string& des);

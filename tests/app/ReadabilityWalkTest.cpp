@@ -129,5 +129,43 @@ TEST(ReadabilityWalk, EveryScreenIsReadableAndEveryTargetFingerSizedAtBothTextSi
     }
 }
 
+bool overlaps(const JsonValue& a, const JsonValue& b) {
+    const auto& r = a.find("rect")->items();
+    const auto& s = b.find("rect")->items();
+    const auto at = [](const std::vector<JsonValue>& rect, int i) {
+        return rect[static_cast<std::size_t>(i)].asDouble().value_or(0);
+    };
+    return at(r, 0) < at(s, 0) + at(s, 2) && at(s, 0) < at(r, 0) + at(r, 2) &&
+           at(r, 1) < at(s, 1) + at(s, 3) && at(s, 1) < at(r, 1) + at(r, 3);
+}
+
+// A tip over an open dialog (the offline dialog's double reward asked before the video loaded)
+// stands clear of the dialog's buttons, on top, readable, and is still there a second later.
+TEST(ReadabilityWalk, ATipOverADialogLeavesItsButtonsFreeAndStaysToBeRead) {
+    TempFolder folder;
+    const std::string store = lateStore(folder);
+    const DriverRun run = runSlime({"--headless", "--skip-title", "--store", store, "--seed", "1"},
+                                   "advance 0.5\ntap Canvas/OfflinePanel/DoubleGain\nadvance 1.5\n"
+                                   "ui\nquit\n");
+    ASSERT_EQ(run.status, 0) << run.err;
+    const std::vector<JsonValue> answers = answersOf(run.out);
+    ASSERT_EQ(answers.size(), 5U) << run.out;
+    const JsonValue* toast = nullptr;
+    std::vector<const JsonValue*> buttons;
+    for (const JsonValue& node : answers[3].find("nodes")->items()) {
+        const std::string path = textAt(node, "path");
+        if (path.starts_with("Canvas/TipRoot/") && textAt(node, "kind") == "label") toast = &node;
+        if (path.starts_with("Canvas/OfflinePanel/") && textAt(node, "kind") == "button")
+            buttons.push_back(&node);
+    }
+    ASSERT_NE(toast, nullptr) << "no tip shown";
+    EXPECT_EQ(textAt(*toast, "text"), "广告还未加载完成，请稍候");
+    EXPECT_EQ(toast->find("covered"), nullptr);
+    EXPECT_GE(toast->find("font")->asDouble().value_or(0), 32);
+    ASSERT_EQ(buttons.size(), 2U);
+    for (const JsonValue* button : buttons)
+        EXPECT_FALSE(overlaps(*toast, *button)) << textAt(*button, "path");
+}
+
 }  // namespace
 }  // namespace slime

@@ -22,14 +22,36 @@ protected:
     }
 
     std::size_t idle() const { return Pool<TipShow>::instance.Objs.size(); }
+    void play(double seconds) {
+        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) engine.runFrame(0.01);
+    }
 
     Engine engine;
     GameObject* tipRoot = nullptr;
 };
 
-TEST_F(TipsTest, TwoTipsShowTwoToastsThatEachReturnHalfASecondAfterTheirStart) {
+// A toast's life: it pops in half a second, stays while it is read, then fades.
+double lifeOf(const std::string& des) {
+    return PanelControl::tipSeconds + PanelControl::readingSeconds(des) +
+           PanelControl::tipFadeSeconds;
+}
+
+TEST(TipReading, ALongerTipStaysLongerWithinItsBounds) {
+    const struct {
+        const char* des;
+        double seconds;
+    } cases[] = {
+        {"", 1.5},
+        {"基因不足", 1.5},
+        {"广告还未加载完成，请稍候", 2.4},  // twelve characters
+        {"跳过广告无法获得奖励，请完整观看广告跳过广告无法获得奖励，请完整观看广告", 4.0},
+    };
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(PanelControl::readingSeconds(c.des), c.seconds);
+}
+
+TEST_F(TipsTest, TwoTipsShowTwoToastsThatEachReturnOnceReadAndFaded) {
     PanelControl::ins->showTips("孵化室已满");
-    engine.runFrame(0.2);
+    play(0.2);
     PanelControl::ins->showTips("基因不足");
     ASSERT_EQ(tipRoot->children().size(), 2U);
     const GameObject& first = *tipRoot->children()[0];
@@ -40,18 +62,21 @@ TEST_F(TipsTest, TwoTipsShowTwoToastsThatEachReturnHalfASecondAfterTheirStart) {
     EXPECT_EQ(second.localScale, (Vec2{PanelControl::tipStartScale, PanelControl::tipStartScale}));
     EXPECT_EQ(second.localPosition, (Vec2{0, 0}));
 
-    engine.runFrame(0.31);  // 0.51 s after the first, 0.31 s after the second
+    play(lifeOf("孵化室已满") - 0.2 - 0.1);
+    EXPECT_EQ(idle(), 0U) << "still read";
+    EXPECT_LT(first.opacity, 1) << "fading";
+    play(0.2);  // 0.1 s past the first one's life
     EXPECT_EQ(idle(), 1U);
     EXPECT_FALSE(first.active);
     EXPECT_TRUE(second.active);
-    engine.runFrame(0.2);
+    play(0.2);
     EXPECT_EQ(idle(), 2U);
     EXPECT_FALSE(second.active);
 }
 
 TEST_F(TipsTest, AReturnedToastIsReusedAtFullStartState) {
     PanelControl::ins->showTips("第一条");
-    engine.runFrame(0.6);
+    play(lifeOf("第一条") + 0.1);
     ASSERT_EQ(idle(), 1U);
     const TipShow* returned = Pool<TipShow>::instance.Objs.front();
 
@@ -62,6 +87,7 @@ TEST_F(TipsTest, AReturnedToastIsReusedAtFullStartState) {
     EXPECT_EQ(toast.getComponent<TipShow>(), returned);
     EXPECT_TRUE(toast.active);
     EXPECT_EQ(toast.localScale, (Vec2{PanelControl::tipStartScale, PanelControl::tipStartScale}));
+    EXPECT_EQ(toast.opacity, 1);
     EXPECT_EQ(returned->tip->text(), "第二条");
 }
 
