@@ -9,8 +9,12 @@ namespace slime {
 
 namespace {
 
-constexpr Vec2 bannerSize{1040, 110};
-constexpr float bannerY = -BattleLayout::height / 2 + BattleLayout::topBarHeight + 70;
+// Along the bottom of the main area, just above the bottom bar: over the end of a list that
+// scrolls (the cards, the rooms, a memory's entries) or the margin of a box, not over the boss,
+// the currency bar or a panel's counters.
+constexpr Vec2 bannerSize{1040, 80};
+constexpr float bannerY =
+    BattleLayout::height / 2 - BattleLayout::bottomBarHeight - 5 - bannerSize.y / 2;
 constexpr Color warning{190, 50, 40, 235};
 
 }  // namespace
