@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/ScreenWalk.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/DriverAnswers.h"
@@ -12,48 +13,6 @@
 
 namespace slime {
 namespace {
-
-const std::string detail =
-    "Canvas/Panels/BattlePanel/view/UnitsPanel/DetailRow/Frame/DetailScroll/DetailPanel/";
-const std::string other = "Canvas/Panels/OtherPanel/";
-
-struct Screen {
-    std::string name;
-    std::string commands;  // from the screen before
-};
-
-// Every panel and dialog of a late game, in the order a player meets them, each from the one
-// before. The game starts on the offline dialog (its store was saved hours before the clock).
-std::vector<Screen> walk() {
-    std::vector<Screen> screens = {
-        {"offline dialog", ""},
-        {"battle", "key Escape\n"},
-        {"detail", "tap Canvas/Panels/BattlePanel/view/UnitsPanel/UnitScroll\n"},
-        {"extra skills", "tap " + detail + "jinhuaButton\n"},
-        {"extra-skill offers", "tap Canvas/ExSkillDialog/box/ListShow/confirm\n"},
-        {"closing paid offers", "tap Canvas/ExSkillDialog/box/cancel\n"},
-        {"gene", "tap Canvas/ConfirmDialog/box/confirm\nadvance 0.5\nkey 2\n"},
-        {"research row", "tap Canvas/Panels/DNAPanel/units/content/DNAUnit\n"},
-        {"research", "tap Canvas/Panels/DNAPanel/units/content/DNAView/btn0\n"},
-        {"rooms", "key 3\n"},
-        {"room dialog", "tap Canvas/Panels/RoomPanel/rooms/content/FuhuaRoom[1]\n"},
-        {"species picker", "tap Canvas/RoomConfirm/box/confirmbtn\n"},
-        {"rooms built", "tap text:水史莱姆\nadvance 2\n"},
-        {"memories", "key 4\n"},
-        {"memory detail", "tap Canvas/Panels/StorePanel/RemView/RemGrid/Rem5\n"},
-        {"discard confirmation", "tap Canvas/Panels/StorePanel/UpShow/DiscardButton\n"},
-        {"Other", "key Escape\nadvance 0.5\nkey 5\n"},
-    };
-    for (const char* page : {"RebornBtn", "LunhuiBtn", "DesBtn", "LixianBtn", "RemBtn", "ShuchuBtn",
-                             "LvHisBtn", "WatchAdBtn", "BackupsBtn", "SettingsBtn"}) {
-        screens.push_back({page, "tap " + other + page + "\n"});
-        screens.push_back({"", "key Escape\nadvance 0.5\n"});
-    }
-    screens.push_back({"reborn summary", "tap " + other +
-                                             "RebornBtn\nadvance 0.5\ntap "
-                                             "Canvas/OtherMask/Box/confirm\n"});
-    return screens;
-}
 
 // What a player at phone size cannot read or hit on one screen: a label below `smallest`, a
 // button or a working slider smaller than a fingertip (120 × 120 canvas px, about 46 dp), a
@@ -83,19 +42,6 @@ std::vector<std::string> faultsOf(const JsonValue& nodes, double smallest) {
         }
     }
     return faults;
-}
-
-// A late game with two memories and a room, its clock ten hours after its save.
-std::string lateStore(const TempFolder& folder) {
-    const std::string path = folder.file("late.db");
-    EXPECT_EQ(runProgram({SLIME_LATE_STORE, path}, "").status, 0);
-    auto store = SqlitePrefsStore::open(path, nullptr);
-    EXPECT_TRUE(store);
-    if (!store) return path;
-    storeTwoMemories(*store);
-    store->setString("rooms", R"([{"unitname":"slime01","lv":2}])");
-    EXPECT_TRUE(store->flush());
-    return path;
 }
 
 // The whole walk at both text sizes, in scientific notation (a late game's full digits do not
