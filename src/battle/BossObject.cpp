@@ -160,7 +160,8 @@ void BossObject::showdmg(const BigInteger& dealt) {
     // run draws the same seeds as ever.
     const double across = Random(SeedSource::freshSeed()).nextDouble();
     const double row = Random(SeedSource::freshSeed()).nextDouble();
-    numbers_.show(gameObject(), sizerect->size, shownBoss_, dealt, across, row);
+    numbers_.show(numberLayer != nullptr ? *numberLayer : gameObject(), sizerect->size, shownBoss_,
+                  dealt, across, row);
     // The killing blow: its number stays on this boss, whose picture gives way to the next.
     if (bdr.life.sign() <= 0) fallAway();
 }

@@ -30,6 +30,9 @@ public:
     Image* lifeBar = nullptr;
     // Over the picture after a kill in play: the gold it paid, rising and fading.
     Label* killGold = nullptr;
+    // Where the damage numbers float, under the kill gold so that a kill's gold reads over
+    // the last hits; the boss object itself when unset.
+    GameObject* numberLayer = nullptr;
     // The area over the boss where damage numbers appear.
     GameObject* sizerect = nullptr;
     Image* mysprite = nullptr;

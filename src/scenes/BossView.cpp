@@ -95,7 +95,8 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     row.setSpacing(skillGap);
     boss.skillshow = &skills;
     boss.skilltemplate = &buildSkillTemplate(templates);
-    // Over the picture, like the damage numbers; a label takes no taps.
+    boss.numberLayer = &UiNodes::node(object, "Numbers", {0, 0}, {pictureSize, pictureSize});
+    // Over the picture and the damage numbers; a label takes no taps.
     boss.killGold =
         &UiNodes::label(object, "KillGold", {0, 0}, {pictureSize, 60}, "", 40, killGoldColor);
     boss.killGold->setOutline(numberRim);

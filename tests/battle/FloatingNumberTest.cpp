@@ -64,7 +64,7 @@ TEST_F(FloatingNumbers, AHitShowsItsDamageRisingInsideTheBossArea) {
     ASSERT_EQ(shown.size(), 1u);
     FlowText& number = *shown[0];
     EXPECT_EQ(number.text->text(), "-42");
-    EXPECT_EQ(number.gameObject().parent(), &boss().gameObject());
+    EXPECT_EQ(number.gameObject().parent(), boss().numberLayer);
     EXPECT_TRUE(number.gameObject().activeInHierarchy());
     const Vec2 start = number.gameObject().localPosition;
     const Vec2 area = boss().sizerect->size;

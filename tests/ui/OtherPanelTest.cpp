@@ -45,9 +45,9 @@ protected:
     // Floating numbers above the boss after one hit.
     std::size_t numbersAfterAHit() const {
         BossObject& boss = *BattleManager::ins->boss;
-        const std::size_t before = boss.gameObject().children().size();
+        const std::size_t before = boss.numberLayer->children().size();
         boss.OnHurtFinal(1, false);
-        return boss.gameObject().children().size() - before;
+        return boss.numberLayer->children().size() - before;
     }
 
     MemoryPrefsStore store;
