@@ -1,6 +1,7 @@
 #include "progression/RemData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "battle/BossDataStatic.h"
@@ -55,6 +56,12 @@ RemData::RemData(std::int32_t entries, std::int32_t minquality, std::int32_t max
 void RemData::AddExp(double v) {
     for (Citiao& entry : datas) entry.addExp(v);
     savedText_.clear();
+    stamp_ = nextStamp();
+}
+
+std::uint64_t RemData::nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const std::string& RemData::savedText() const {
