@@ -140,6 +140,8 @@ TEST_F(SaveTransferProcessTest, AValueAnyPartOfTheGameCannotReadIsRefusedNamingI
         {"rooms", std::string("[{\"lv\":3}]")},
         {"rooms", std::string("[{\"unitname\":\"slime01\",\"lv\":100000}]")},
         {"RemDatas", std::string("{\"5\":{\"name\":\"a memory without its boss\"}}")},
+        {"RemDatas.1", std::string("{oops")},
+        {"RemDatas.2", 3},
         {"EquipId", 42},
         {"DNAUnits", std::string("{\"slime01\":{\"intparams\":[1,2,3,4,5]}}")},
         {"firstgame", std::string("maybe")},
