@@ -5,8 +5,6 @@
 // Reported per day in CPU time (the game runs on one thread; a busy disk only adds waiting)
 // and as a share of the 2 s a day may take on one core.
 #include <benchmark/benchmark.h>
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <ctime>
@@ -16,10 +14,9 @@
 #include <string>
 
 #include "BenchGame.h"
+#include "LateStore.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "support/TempFolder.h"
-
-extern char** environ;
 
 namespace {
 
@@ -35,18 +32,6 @@ double cpuSeconds() {
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-void makeLateStore(const fs::path& store) {
-    std::string tool = SLIME_LATE_STORE;
-    std::string target = store.string();
-    char* argv[] = {tool.data(), target.data(), nullptr};
-    pid_t pid = 0;
-    int status = 0;
-    if (posix_spawn(&pid, tool.c_str(), nullptr, nullptr, argv, environ) != 0 ||
-        waitpid(pid, &status, 0) != pid || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        throw std::runtime_error("late_store could not write " + target);
-    }
-}
-
 std::unique_ptr<slime::SqlitePrefsStore> openStore(const fs::path& path) {
     std::string error;
     auto store = slime::SqlitePrefsStore::open(path.string(), &error);
@@ -58,7 +43,7 @@ void runDays(benchmark::State& state, bool late) {
     // A folder of its own for the stores of one benchmark run.
     const slime::TempFolder folder;
     const fs::path seed = folder.path() / "seed.db";
-    if (late) makeLateStore(seed);
+    if (late) slime::bench::makeLateStore(seed);
     double total = 0;
     for (auto _ : state) {
         state.PauseTiming();

@@ -1,61 +1,49 @@
-// The memories panel with a large collection: the Game scene over a store that holds 600
-// memories of five entries each (the last designer bosses' drops), one of them equipped, the
-// memories panel shown. Measured: one frame with the panel shown (the grid laid out, the
-// displays idle), selecting memory after memory (a detail display rebuilt from pooled rows),
-// the gold of one kill reaching the equipped memory, and writing the collection into the store.
+// The memories panel with a collection of 0, 600 or 6,000 memories: the Game scene over a store
+// that holds them (five entries each, the last designer bosses' drops, in the form an earlier
+// game saved them), the first one equipped, the memories panel shown. Measured: one frame with
+// the panel shown (the grid laid out, the displays idle), selecting memory after memory (a
+// detail display rebuilt from pooled rows), the gold of one kill reaching the equipped memory,
+// and writing the collection into the store after such a kill (RemManager::Save, and the whole
+// DataManager::SaveData that the 5 s timer runs).
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "BenchGame.h"
-#include "platform/json/JsonWriter.h"
+#include "BenchMemories.h"
 #include "progression/RemIns.h"
 #include "progression/RemManager.h"
-#include "progression/RemStore.h"
 #include "ui/PanelControl.h"
 
 namespace {
 
-constexpr int memories = 600;
 constexpr double frameSeconds = 1.0 / 60;
-
-// A store whose collection was saved by an earlier run.
-void fillStore(slime::PrefsStore& store) {
-    slime::RemStore::Memories saved;
-    for (int i = 1; i <= memories; ++i) {
-        auto memory = std::make_shared<slime::RemData>();
-        memory->name = "终焉之神的记忆";
-        memory->bossid = 35;
-        memory->maxnum = 5;
-        for (const char* kind : {"近战伤害提升", "远程伤害提升", "金币消耗减少", "基因研究效果提升",
-                                 "词条经验获取提升"}) {
-            memory->datas.emplace_back(slime::CitiaoStatic{kind, 1, 0.02}, 6);
-        }
-        saved.set(i, std::move(memory));
-    }
-    slime::PrefsStore::setCurrent(&store);
-    slime::RemStore::save(1, saved);
-}
 
 class MemoryPanel {
 public:
-    MemoryPanel() : game((fillStore(store), store)) {
+    explicit MemoryPanel(int count) : game((slime::bench::fillMemories(store, count), store)) {
         slime::PanelControl::ins->selectpanel(3);
         for (int i = 0; i < 60; ++i) game.engine().runFrame(frameSeconds);
+        // The first save after the load writes the collection in the game's own form.
+        slime::DataManager::mgr->SaveData();
     }
     slime::MemoryPrefsStore store;
     slime::bench::BenchGame game;
 };
 
+void memoryCounts(benchmark::internal::Benchmark* bench) {
+    bench->Arg(0)->Arg(600)->Arg(6000)->Unit(benchmark::kMicrosecond);
+}
+
 void BM_MemoryPanelFrame(benchmark::State& state) {
-    MemoryPanel panel;
+    MemoryPanel panel(static_cast<int>(state.range(0)));
     for (auto _ : state) panel.game.engine().runFrame(frameSeconds);
     state.counters["memories"] = static_cast<double>(slime::RemManager::Objs.size());
 }
-BENCHMARK(BM_MemoryPanelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_MemoryPanelFrame)->Apply(memoryCounts);
 
 void BM_SelectMemory(benchmark::State& state) {
-    MemoryPanel panel;
+    MemoryPanel panel(600);
     std::size_t next = 0;
     for (auto _ : state) {
         slime::RemManager::ins->Select(*slime::RemManager::Objs[next]);
@@ -65,15 +53,32 @@ void BM_SelectMemory(benchmark::State& state) {
 BENCHMARK(BM_SelectMemory)->Unit(benchmark::kMicrosecond);
 
 void BM_EquippedMemoryGainsAKill(benchmark::State& state) {
-    MemoryPanel panel;
+    MemoryPanel panel(600);
     for (auto _ : state) slime::RemManager::ins->AddExp(1e6);
 }
 BENCHMARK(BM_EquippedMemoryGainsAKill)->Unit(benchmark::kMicrosecond);
 
-void BM_SaveMemories(benchmark::State& state) {
-    MemoryPanel panel;
-    for (auto _ : state) slime::RemManager::Save();
+// One save after a kill gave the equipped memory experience (the kill not timed).
+template <class Save>
+void saveAfterAKill(benchmark::State& state, Save save) {
+    MemoryPanel panel(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        slime::RemManager::ins->AddExp(1e6);
+        state.ResumeTiming();
+        save();
+    }
+    state.counters["memories"] = static_cast<double>(slime::RemManager::Datas.size());
 }
-BENCHMARK(BM_SaveMemories)->Unit(benchmark::kMicrosecond);
+
+void BM_SaveMemories(benchmark::State& state) {
+    saveAfterAKill(state, [] { slime::RemManager::Save(); });
+}
+BENCHMARK(BM_SaveMemories)->Apply(memoryCounts);
+
+void BM_SaveDataWithMemories(benchmark::State& state) {
+    saveAfterAKill(state, [] { slime::DataManager::mgr->SaveData(); });
+}
+BENCHMARK(BM_SaveDataWithMemories)->Apply(memoryCounts);
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "progression/RemData.h"
 
 #include <algorithm>
+#include <atomic>
 #include <limits>
 
 #include "battle/BossDataStatic.h"
 #include "platform/check/CacheCheck.h"
-#include "platform/json/JsonWriter.h"
+#include "platform/json/JsonReader.h"
+#include "platform/json/JsonText.h"
 #include "platform/random/Random.h"
 
 namespace slime {
@@ -23,19 +25,18 @@ std::int32_t drawInclusive(std::int32_t low, std::int32_t high) {
     return draw.range(low, high + 1);
 }
 
-JsonValue entryJson(const Citiao& entry) {
-    return JsonValue::object({
-        {"data", JsonValue::object({
-                     {"id", JsonValue::string(entry.data.id)},
-                     {"expgain", JsonValue::number(entry.data.expgain)},
-                     {"jiacheng", JsonValue::number(entry.data.jiacheng)},
-                 })},
-        {"color", JsonValue::number(std::int64_t{entry.color})},
-        {"lv", JsonValue::number(std::int64_t{entry.lv})},
-        {"exp", JsonValue::number(entry.exp)},
-        {"totalexp", JsonValue::number(entry.totalexp)},
-        {"expgain", JsonValue::number(entry.expgain)},
-    });
+void appendEntry(JsonText& json, const Citiao& entry) {
+    json.beginObject().name("data").beginObject();
+    json.name("id").string(entry.data.id);
+    json.name("expgain").number(entry.data.expgain);
+    json.name("jiacheng").number(entry.data.jiacheng);
+    json.endObject();
+    json.name("color").integer(entry.color);
+    json.name("lv").integer(entry.lv);
+    json.name("exp").number(entry.exp);
+    json.name("totalexp").number(entry.totalexp);
+    json.name("expgain").number(entry.expgain);
+    json.endObject();
 }
 
 }  // namespace
@@ -55,27 +56,37 @@ RemData::RemData(std::int32_t entries, std::int32_t minquality, std::int32_t max
 void RemData::AddExp(double v) {
     for (Citiao& entry : datas) entry.addExp(v);
     savedText_.clear();
+    stamp_ = nextStamp();
+}
+
+std::uint64_t RemData::nextStamp() {
+    static std::atomic<std::uint64_t> last{0};
+    return last.fetch_add(1, std::memory_order_relaxed) + 1;
 }
 
 const std::string& RemData::savedText() const {
     if (savedText_.empty()) {
-        savedText_ = writeJson(toJson());
+        savedText_ = writtenText();
     } else if (CacheCheck::on()) {
-        CacheCheck::expectSame("kept memory text", name, savedText_, writeJson(toJson()));
+        CacheCheck::expectSame("kept memory text", name, savedText_, writtenText());
     }
     return savedText_;
 }
 
-JsonValue RemData::toJson() const {
-    JsonValue entries = JsonValue::array();
-    entries.reserve(datas.size());
-    for (const Citiao& entry : datas) entries.push_back(entryJson(entry));
-    return JsonValue::object({
-        {"maxnum", JsonValue::number(std::int64_t{maxnum})},
-        {"name", JsonValue::string(name)},
-        {"datas", std::move(entries)},
-        {"bossid", JsonValue::number(std::int64_t{bossid})},
-    });
+JsonValue RemData::toJson() const { return *parseJson(writtenText()); }
+
+std::string RemData::writtenText() const {
+    std::string text;
+    JsonText json(text);
+    json.beginObject();
+    json.name("maxnum").integer(maxnum);
+    json.name("name").string(name);
+    json.name("datas").beginArray();
+    for (const Citiao& entry : datas) appendEntry(json, entry);
+    json.endArray();
+    json.name("bossid").integer(bossid);
+    json.endObject();
+    return text;
 }
 
 }  // namespace slime

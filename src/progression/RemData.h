@@ -36,12 +36,19 @@ public:
     // The saved form: maxnum, name, datas, bossid (entries: data, color, lv, exp, totalexp,
     // expgain).
     JsonValue toJson() const;
-    // toJson() written compactly. Kept between saves: of a large collection only the equipped
-    // memory changes, through AddExp.
+    // The saved form written compactly, straight to its text. Kept between saves: of a large
+    // collection only the equipped memory changes, through AddExp.
     const std::string& savedText() const;
+    // Drawn anew (unique in the process) whenever the saved form changes through AddExp, and
+    // kept by a copy: a save that finds the stamp it wrote need not look at the text.
+    std::uint64_t stamp() const { return stamp_; }
 
 private:
+    static std::uint64_t nextStamp();
+    std::string writtenText() const;
+
     mutable std::string savedText_;
+    std::uint64_t stamp_ = nextStamp();
 };
 
 }  // namespace slime

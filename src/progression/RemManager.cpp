@@ -176,7 +176,7 @@ std::string RemManager::pictureOf(std::int32_t bossid) {
 }
 
 void RemManager::Load() {
-    RemStore::Loaded loaded = RemStore::load();
+    RemStore::Loaded loaded = store_.load();
     CurEquipId = loaded.equipId;
     Datas = std::move(loaded.memories);
     for (auto& [id, memory] : Datas) {
@@ -196,7 +196,7 @@ void RemManager::Load() {
 
 void RemManager::Save() {
     if (ins == nullptr) return;
-    RemStore::save(CurEquipId, Datas);
+    ins->store_.save(CurEquipId, Datas);
 }
 
 Color RemManager::qualityColor(std::int32_t quality) const {

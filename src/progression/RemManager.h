@@ -11,6 +11,7 @@
 #include "platform/ui/Color.h"
 #include "progression/CitiaoStatic.h"
 #include "progression/RemData.h"
+#include "progression/RemStore.h"
 
 namespace slime {
 
@@ -73,7 +74,8 @@ public:
     void onClose();
 
     void Load();
-    // Writes "EquipId" and "RemDatas"; nothing before a manager has loaded them.
+    // Writes "EquipId" and the memories that changed since the last save (RemStore); nothing
+    // before a manager has loaded them.
     static void Save();
 
     Color qualityColor(std::int32_t quality) const;
@@ -87,6 +89,9 @@ private:
     // Discards the memory of id `id` if it is still there and not equipped.
     void discard(std::int32_t id);
     static std::string pictureOf(std::int32_t bossid);
+
+    // Where the loaded memories are stored, and what the last save wrote.
+    RemStore store_;
 };
 
 }  // namespace slime

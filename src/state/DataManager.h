@@ -103,7 +103,8 @@ public:
     // LunhuiTimes, AdTime, ExtraSkillGetTimes, BattleTeam and bossdata (once the battle has
     // restored them), rooms (once the rooms panel has restored them), paramdic, intdic, systemtime,
     // latestsystemtime, switch, ExtraSkills, hislvdic, LvUpDec, maxlixian, DNAUnits, then the
-    // memories (EquipId, RemDatas). The 60-second flush makes it permanent.
+    // memories (EquipId, the changed memories' keys, RemDatas). The 60-second flush makes it
+    // permanent.
     void SaveData();
     // Reads DataManager's own keys; unreadable values fall back to their defaults, kept aside.
     void loadthisdata();

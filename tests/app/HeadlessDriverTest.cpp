@@ -40,7 +40,8 @@ protected:
 // A store whose disk is gone: every flush fails and keeps the keys changed.
 class BrokenDiskStore : public WorkingCopyPrefsStore {
 protected:
-    bool writeChanges(std::span<const Change>, std::string& error) override {
+    bool writeChanges(std::span<const Change>, std::span<const std::string>,
+                      std::string& error) override {
         error = "preferences store \"x.db\" cannot be written (disk I/O error)";
         return false;
     }

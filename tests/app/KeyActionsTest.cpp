@@ -16,7 +16,8 @@ namespace {
 // A store on a disk that takes nothing.
 class FullDiskStore : public WorkingCopyPrefsStore {
 protected:
-    bool writeChanges(std::span<const Change>, std::string& error) override {
+    bool writeChanges(std::span<const Change>, std::span<const std::string>,
+                      std::string& error) override {
         error = "the disk is full";
         return false;
     }

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/json/Json.h"
 #include "platform/store/SaveText.h"
@@ -14,6 +13,7 @@
 #include "support/DriverAnswers.h"
 #include "support/FileText.h"
 #include "support/SlimeRun.h"
+#include "support/StoreDump.h"
 #include "support/TempFolder.h"
 
 namespace slime {
@@ -140,6 +140,8 @@ TEST_F(SaveTransferProcessTest, AValueAnyPartOfTheGameCannotReadIsRefusedNamingI
         {"rooms", std::string("[{\"lv\":3}]")},
         {"rooms", std::string("[{\"unitname\":\"slime01\",\"lv\":100000}]")},
         {"RemDatas", std::string("{\"5\":{\"name\":\"a memory without its boss\"}}")},
+        {"RemDatas.1", std::string("{oops")},
+        {"RemDatas.2", 3},
         {"EquipId", 42},
         {"DNAUnits", std::string("{\"slime01\":{\"intparams\":[1,2,3,4,5]}}")},
         {"firstgame", std::string("maybe")},
@@ -159,27 +161,6 @@ TEST_F(SaveTransferProcessTest, AValueAnyPartOfTheGameCannotReadIsRefusedNamingI
             << c.key << ": " << run.err;
         EXPECT_TRUE(contentOf(store) == before) << c.key;
     }
-}
-
-// The committed stores of the fast-forward runs, "key|kind|value" a line.
-SaveText::Values valuesOfDump(const fs::path& dump) {
-    SaveText::Values values;
-    std::istringstream lines(contentOf(dump.string()));
-    std::string line;
-    while (std::getline(lines, line)) {
-        const std::size_t kindAt = line.find('|') + 1;
-        const std::size_t valueAt = line.find('|', kindAt) + 1;
-        const std::string key = line.substr(0, kindAt - 1);
-        const std::string kind = line.substr(kindAt, valueAt - kindAt - 1);
-        const std::string value = line.substr(valueAt);
-        if (kind == "int") {
-            values[key] = std::stoi(value);
-        } else {
-            EXPECT_EQ(kind, "text") << line;
-            values[key] = value;
-        }
-    }
-    return values;
 }
 
 TEST_F(SaveTransferProcessTest, TheSavesOfAFreshAndALateGameImport) {

@@ -23,7 +23,9 @@ TEST_F(MemorySave, MembersAreWrittenInTheirDeclarationOrderAndReadBackUnchanged)
     EXPECT_DOUBLE_EQ(MemoryBonus::getAdd("近战伤害提升"), 0.02 * 1.3 * 2);
     EXPECT_EQ(item(0).gameObject().name(), "Rem-7");
     DataManager::mgr->SaveData();
-    EXPECT_EQ(store.getString("RemDatas"), savedMemory);
+    // The memory moves to a key of its own, its text unchanged.
+    EXPECT_EQ(store.getString("RemDatas.1"), savedMemory);
+    EXPECT_EQ(store.getString("RemDatas"), "{}");
     EXPECT_EQ(store.getInt("EquipId"), -7);
 }
 
@@ -136,7 +138,7 @@ TEST_F(MemorySave, AMemoryOfABossPastTheListKeepsItsDataAndShowsTheLastBoss) {
     EXPECT_EQ(item(0).data->bossid, 9999);
     EXPECT_EQ(item(0).icon->sprite, DataManager::mgr->bossdatas.back()->sprite);
     DataManager::mgr->SaveData();
-    EXPECT_NE(store.getString("RemDatas").find(R"("bossid":9999)"), std::string::npos);
+    EXPECT_NE(store.getString("RemDatas.1").find(R"("bossid":9999)"), std::string::npos);
 }
 
 TEST_F(MemorySave, AMemoryUnderTheIdZeroIsKeptUnderANewOne) {

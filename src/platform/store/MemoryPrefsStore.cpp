@@ -2,7 +2,8 @@
 
 namespace slime {
 
-bool MemoryPrefsStore::writeChanges(std::span<const Change>, std::string&) {
+bool MemoryPrefsStore::writeChanges(std::span<const Change>, std::span<const std::string>,
+                                    std::string&) {
     ++flushCount_;
     return true;
 }

@@ -15,7 +15,8 @@ public:
     int flushCount() const { return flushCount_; }
 
 protected:
-    bool writeChanges(std::span<const Change> changes, std::string& error) override;
+    bool writeChanges(std::span<const Change> changes, std::span<const std::string> removed,
+                      std::string& error) override;
 
 private:
     int flushCount_ = 0;

@@ -47,9 +47,12 @@ public:
     // A NaN has no form in the store: it is refused (false) and the key keeps its value.
     virtual bool setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
+    // Takes the key out of the store (the next flush removes it for good); an absent key
+    // changes nothing.
+    virtual void remove(const std::string& key) = 0;
 
-    // Writes every key changed since the last successful flush. On failure nothing is lost:
-    // the keys stay changed (the next flush tries again) and lastError() says why.
+    // Writes every key changed (or removed) since the last successful flush. On failure nothing is
+    // lost: the keys stay changed (the next flush tries again) and lastError() says why.
     virtual bool flush() = 0;
     // Why the last flush failed; empty after a successful one.
     virtual const std::string& lastError() const = 0;

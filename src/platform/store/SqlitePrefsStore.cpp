@@ -29,6 +29,7 @@ constexpr const char* kCreateTable =
     "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, "
     "kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL)";
 constexpr const char* kInsert = "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)";
+constexpr const char* kRemove = "DELETE FROM prefs WHERE key = ?1";
 constexpr int kBusyTimeoutMs = 2000;
 // Most the write-ahead log holds after a flush. Below it a flush stays in the log, which a crash
 // of the game does not lose; past it the flush folds the log back into the file (two syncs).
@@ -162,7 +163,7 @@ std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std:
         sqliteFileUriInRealFolder(path).c_str(), &raw,
         SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_URI | SQLITE_OPEN_NOFOLLOW,
         nullptr);
-    Connection connection{SqliteConnection(raw), nullptr};
+    Connection connection{SqliteConnection(raw), nullptr, nullptr};
     full = false;
     auto failWith = [&](const std::string& what, const std::string& sqliteError) {
         reason = full ? "cannot be written: the disk is full"
@@ -189,11 +190,14 @@ std::optional<SqlitePrefsStore::Connection> SqlitePrefsStore::connect(const std:
         return fail("cannot be set up");
     }
     sqlite3_stmt* insert = nullptr;
-    if (sqlite3_prepare_v3(raw, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &insert, nullptr) !=
-        SQLITE_OK) {
-        return fail("cannot be set up");
-    }
+    sqlite3_stmt* remove = nullptr;
+    const bool prepared = sqlite3_prepare_v3(raw, kInsert, -1, SQLITE_PREPARE_PERSISTENT, &insert,
+                                             nullptr) == SQLITE_OK &&
+                          sqlite3_prepare_v3(raw, kRemove, -1, SQLITE_PREPARE_PERSISTENT, &remove,
+                                             nullptr) == SQLITE_OK;
     connection.insert.reset(insert);
+    connection.remove.reset(remove);
+    if (!prepared) return fail("cannot be set up");
     if (auto error = trialWrite(raw, full)) return failWith("cannot be written", *error);
     checkpoint(raw);
     return connection;
@@ -344,14 +348,16 @@ std::optional<std::string> SqlitePrefsStore::rebuild(
     return kept;
 }
 
-bool SqlitePrefsStore::writeChanges(std::span<const Change> changes, std::string& error) {
+bool SqlitePrefsStore::writeChanges(std::span<const Change> changes,
+                                    std::span<const std::string> removed, std::string& error) {
     if (!ready(error)) return false;
     if (wholeWriteDue_) {
-        if (!writeAll(everyValue(), error)) return false;
+        // A file made anew holds none of the removed keys.
+        if (!writeAll(everyValue(), {}, error)) return false;
         wholeWriteDue_ = false;
         return true;
     }
-    return changes.empty() || writeAll(changes, error);
+    return (changes.empty() && removed.empty()) || writeAll(changes, removed, error);
 }
 
 bool SqlitePrefsStore::ready(std::string& error) {
@@ -414,26 +420,29 @@ bool SqlitePrefsStore::recreate(std::string& error) {
 }
 
 bool SqlitePrefsStore::replaceAll(std::map<std::string, PrefsValue> values, std::string& error) {
-    if (!ready(error) || !writeAll(changesOf(values), error, Others::Removed)) return false;
+    if (!ready(error) || !writeAll(changesOf(values), {}, error, Others::Removed)) return false;
     wholeWriteDue_ = false;
     adoptWritten(std::move(values));
     return true;
 }
 
-bool SqlitePrefsStore::writeAll(std::span<const Change> changes, std::string& error,
+bool SqlitePrefsStore::writeAll(std::span<const Change> changes,
+                                std::span<const std::string> removed, std::string& error,
                                 Others others) {
-    if (!insertAll(connection_, path_, changes, error, others)) return false;
+    if (!insertAll(connection_, path_, changes, removed, error, others)) return false;
     checkpointPastLimit(connection_.db.get(), path_);
     if (backups_ && backups_->due()) backups_->afterFlush(everyValue());
     return true;
 }
 
 bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string& path,
-                                 std::span<const Change> changes, std::string& error,
+                                 std::span<const Change> changes,
+                                 std::span<const std::string> removed, std::string& error,
                                  Others others) {
     sqlite3* db = connection.db.get();
     sqlite3_stmt* insert = connection.insert.get();
-    if (db == nullptr || insert == nullptr) {
+    sqlite3_stmt* remove = connection.remove.get();
+    if (db == nullptr || insert == nullptr || (remove == nullptr && !removed.empty())) {
         error = "preferences store " + oneLineQuoted(path) + " is not open";
         return false;
     }
@@ -442,6 +451,7 @@ bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string
         error = "preferences store " + oneLineQuoted(path) + " cannot be written (" +
                 sqliteErrorText(db) + ")";
         sqlite3_reset(insert);
+        if (remove != nullptr) sqlite3_reset(remove);
         if (!sqlite3_get_autocommit(db)) run(db, "ROLLBACK");
         return false;
     };
@@ -460,6 +470,18 @@ bool SqlitePrefsStore::insertAll(const Connection& connection, const std::string
     }
     sqlite3_reset(insert);
     sqlite3_clear_bindings(insert);
+    for (const std::string& key : removed) {
+        sqlite3_reset(remove);
+        if (sqlite3_bind_text(remove, 1, key.data(), static_cast<int>(key.size()),
+                              SQLITE_TRANSIENT) != SQLITE_OK ||
+            sqlite3_step(remove) != SQLITE_DONE) {
+            return fail();
+        }
+    }
+    if (remove != nullptr) {
+        sqlite3_reset(remove);
+        sqlite3_clear_bindings(remove);
+    }
     if (!run(db, "COMMIT")) return fail();
     return true;
 }
@@ -469,7 +491,7 @@ bool SqlitePrefsStore::writeSnapshot(int fd, std::span<const Change> values, std
     // path of its own for it, so it follows no link and makes no journal beside it.
     sqlite3* raw = nullptr;
     const int rc = sqlite3_open_v2(":memory:", &raw, SQLITE_OPEN_READWRITE, nullptr);
-    Connection connection{SqliteConnection(raw), nullptr};
+    Connection connection{SqliteConnection(raw), nullptr, nullptr};
     sqlite3_stmt* insert = nullptr;
     if (rc != SQLITE_OK || !run(raw, kCreateTable) ||
         sqlite3_prepare_v2(raw, kInsert, -1, &insert, nullptr) != SQLITE_OK) {
@@ -477,7 +499,7 @@ bool SqlitePrefsStore::writeSnapshot(int fd, std::span<const Change> values, std
         return false;
     }
     connection.insert.reset(insert);
-    if (!insertAll(connection, "a store file", values, error, Others::Kept)) return false;
+    if (!insertAll(connection, "a store file", values, {}, error, Others::Kept)) return false;
     sqlite3_int64 size = 0;
     std::unique_ptr<unsigned char, decltype(&sqlite3_free)> image(
         sqlite3_serialize(raw, "main", &size, 0), &sqlite3_free);

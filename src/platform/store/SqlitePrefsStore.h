@@ -18,7 +18,8 @@ namespace slime {
 // The preferences store in a SQLite file (write-ahead logging), with the published table
 //   CREATE TABLE prefs(key TEXT PRIMARY KEY,
 //                      kind TEXT NOT NULL CHECK(kind IN ('int','float','text')), value NOT NULL)
-// The whole table is read at open; flush writes the changed keys in one transaction, so a
+// The whole table is read at open; flush writes the changed keys and deletes the removed ones in
+// one transaction, so a
 // crash keeps either all of a flush or none of it (a power cut may lose the latest flushes,
 // never the file). The log is folded back into the file after every flush, so it stays as
 // small as one flush even on a nearly full disk. Destroying the store does not flush.
@@ -61,12 +62,15 @@ public:
     static bool writeSnapshot(int fd, std::span<const Change> values, std::string& error);
 
 protected:
-    bool writeChanges(std::span<const Change> changes, std::string& error) override;
+    bool writeChanges(std::span<const Change> changes, std::span<const std::string> removed,
+                      std::string& error) override;
 
 private:
     struct Connection {
         SqliteConnection db;
-        SqliteStatement insert;  // declared after db: finalized before the connection closes
+        // Declared after db: finalized before the connection closes.
+        SqliteStatement insert;
+        SqliteStatement remove;
     };
     SqlitePrefsStore(std::string path, StoreLock lock, Connection connection, FileIdentity id,
                      std::map<std::string, PrefsValue> values);
@@ -81,10 +85,11 @@ private:
                                               const std::map<std::string, PrefsValue>& values,
                                               std::optional<StoreLock>& lock, std::string& reason);
     enum class Others { Kept, Removed };
-    bool writeAll(std::span<const Change> changes, std::string& error,
-                  Others others = Others::Kept);
+    bool writeAll(std::span<const Change> changes, std::span<const std::string> removed,
+                  std::string& error, Others others = Others::Kept);
     static bool insertAll(const Connection& connection, const std::string& path,
-                          std::span<const Change> changes, std::string& error, Others others);
+                          std::span<const Change> changes, std::span<const std::string> removed,
+                          std::string& error, Others others);
     bool recreate(std::string& error);
     // Whether the file at the path is still the one opened, and connected; a deleted one is
     // made anew first (to be written whole), one replaced by another file is not written

@@ -91,6 +91,10 @@ void WorkingCopyPrefsStore::setString(const std::string& key, const std::string&
     dirty_.insert(key);
 }
 
+void WorkingCopyPrefsStore::remove(const std::string& key) {
+    if (values_.erase(key) != 0) dirty_.insert(key);
+}
+
 std::vector<WorkingCopyPrefsStore::Change> WorkingCopyPrefsStore::everyValue() const {
     std::vector<Change> all;
     all.reserve(values_.size());
@@ -106,10 +110,18 @@ void WorkingCopyPrefsStore::adoptWritten(std::map<std::string, PrefsValue> value
 
 bool WorkingCopyPrefsStore::flush() {
     std::vector<Change> changes;
+    std::vector<std::string> removed;
     changes.reserve(dirty_.size());
-    for (const std::string& key : dirty_) changes.push_back({key, values_.at(key)});
+    for (const std::string& key : dirty_) {
+        const auto found = values_.find(key);
+        if (found == values_.end()) {
+            removed.push_back(key);
+        } else {
+            changes.push_back({key, found->second});
+        }
+    }
     std::string error;
-    if (!writeChanges(changes, error)) {
+    if (!writeChanges(changes, removed, error)) {
         lastError_ = error.empty() ? "the preferences could not be written" : std::move(error);
         return false;
     }

@@ -25,6 +25,7 @@ public:
     void setInt(const std::string& key, int value) override;
     bool setFloat(const std::string& key, float value) override;
     void setString(const std::string& key, const std::string& value) override;
+    void remove(const std::string& key) override;
 
     bool flush() override;
     const std::string& lastError() const override { return lastError_; }
@@ -38,8 +39,10 @@ public:
 protected:
     explicit WorkingCopyPrefsStore(std::map<std::string, PrefsValue> values = {});
 
-    // Makes every change permanent, or none of them; on failure sets `error` (one line).
-    virtual bool writeChanges(std::span<const Change> changes, std::string& error) = 0;
+    // Makes every change and every removal of a key permanent, or none of them; on failure
+    // sets `error` (one line).
+    virtual bool writeChanges(std::span<const Change> changes, std::span<const std::string> removed,
+                              std::string& error) = 0;
 
     // The working copy becomes `values`, all of it written (nothing left changed).
     void adoptWritten(std::map<std::string, PrefsValue> values);
@@ -52,6 +55,7 @@ private:
     void set(const std::string& key, PrefsValue value);
 
     std::map<std::string, PrefsValue> values_;
+    // Changed keys, and removed ones (no longer in values_).
     std::set<std::string> dirty_;
     std::string lastError_;
 };

@@ -16,7 +16,8 @@ public:
     int written = 0;
 
 protected:
-    bool writeChanges(std::span<const Change> changes, std::string& error) override {
+    bool writeChanges(std::span<const Change> changes, std::span<const std::string>,
+                      std::string& error) override {
         if (failures > 0) {
             --failures;
             error = "disk full";

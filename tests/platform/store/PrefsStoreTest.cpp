@@ -139,6 +139,26 @@ TEST_P(PrefsStoreRules, NanIsRefusedAndTheOldValueStays) {
     EXPECT_TRUE(store.flush());
 }
 
+TEST_P(PrefsStoreRules, ARemovedKeyIsAbsentAndItsRemovalIsFlushedOnce) {
+    PrefsStore& store = *store_;
+    store.setString("RemDatas.1", "{}");
+    store.setInt("AdTime", 2);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    store.remove("RemDatas.1");
+    store.remove("never there");
+    EXPECT_FALSE(store.hasKey("RemDatas.1"));
+    EXPECT_EQ(store.getString("RemDatas.1", "none"), "none");
+    EXPECT_EQ(store.dirtyCount(), 1u);
+    ASSERT_TRUE(store.flush()) << store.lastError();
+    EXPECT_EQ(store.dirtyCount(), 0u);
+    EXPECT_EQ(store.keys(), std::vector<std::string>{"AdTime"});
+    // Set again after a removal, a key is a change like any other.
+    store.remove("AdTime");
+    store.setInt("AdTime", 2);
+    EXPECT_EQ(store.dirtyCount(), 1u);
+    EXPECT_EQ(store.getInt("AdTime"), 2);
+}
+
 TEST_P(PrefsStoreRules, KeysAreListedSorted) {
     PrefsStore& store = *store_;
     store.setString("rooms", "[]");

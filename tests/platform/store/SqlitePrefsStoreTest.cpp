@@ -122,6 +122,31 @@ TEST_F(SqlitePrefsStoreTest, FailedFlushWritesNothingAndKeepsTheChanges) {
     EXPECT_EQ(queryText(path_, "SELECT count(*) FROM prefs"), "3");
 }
 
+TEST_F(SqlitePrefsStoreTest, ARemovedKeyLeavesTheFileWithItsFlushAndNotBefore) {
+    {
+        auto store = openOrFail(path_);
+        ASSERT_NE(store, nullptr);
+        store->setString("RemDatas.1", "{\"5\":{}}");
+        store->setString("RemDatas.2", "{\"6\":{}}");
+        ASSERT_TRUE(store->flush()) << store->lastError();
+        runSql(path_,
+               "CREATE TRIGGER refuse BEFORE DELETE ON prefs "
+               "BEGIN SELECT RAISE(ABORT, 'disk says no'); END;");
+        store->remove("RemDatas.1");
+        store->setString("RemDatas.3", "{\"7\":{}}");
+        EXPECT_FALSE(store->flush());
+        EXPECT_NE(store->lastError().find("disk says no"), std::string::npos);
+        EXPECT_EQ(store->dirtyCount(), 2u);
+        EXPECT_EQ(queryText(path_, "SELECT group_concat(key) FROM prefs"), "RemDatas.1,RemDatas.2")
+            << "nothing of the failed flush is written";
+        runSql(path_, "DROP TRIGGER refuse");
+        ASSERT_TRUE(store->flush()) << store->lastError();
+    }
+    auto store = openOrFail(path_);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->keys(), (std::vector<std::string>{"RemDatas.2", "RemDatas.3"}));
+}
+
 TEST_F(SqlitePrefsStoreTest, ReplaceAllLeavesOnlyTheNewContent) {
     auto store = openOrFail(path_);
     ASSERT_NE(store, nullptr);
