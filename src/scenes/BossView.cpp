@@ -98,7 +98,7 @@ BossObject& BossView::build(GameObject& panel, GameObject& templates, BattleMana
     boss.numberLayer = &UiNodes::node(object, "Numbers", {0, 0}, {pictureSize, pictureSize});
     // Over the picture and the damage numbers; a label takes no taps.
     boss.killGold =
-        &UiNodes::label(object, "KillGold", {0, 0}, {pictureSize, 60}, "", 40, killGoldColor);
+        &UiNodes::label(object, "KillGold", {0, 0}, {pictureSize, 70}, "", 48, killGoldColor);
     boss.killGold->setOutline(numberRim);
     boss.killGold->gameObject().setActive(false);
     return boss;

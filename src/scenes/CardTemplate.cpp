@@ -32,7 +32,6 @@ GameObject& CardTemplate::build(GameObject& parent) {
     Label& info = UiNodes::label(card, "InfoText", {textX, 0}, {textWidth, h - textMargin}, "",
                                  textSize, BattleLayout::ink);
     info.horizontal = Label::HorizontalAlign::left;
-    info.vertical = Label::VerticalAlign::top;
     control.InfoText = &info;
     return card;
 }
