@@ -75,6 +75,28 @@ TEST(ReadabilityWalk, EveryScreenIsReadableAndEveryTargetFingerSizedAtBothTextSi
     }
 }
 
+// A first game: the title, then the tutorial's first steps, at both text sizes.
+TEST(ReadabilityWalk, TheTitleAndTheTutorialAreReadableAtBothTextSizes) {
+    for (const auto& [size, smallest] : {std::pair{"normal", 32.0}, std::pair{"large", 40.0}}) {
+        TempFolder folder;
+        const DriverRun run = runSlime(
+            {"--headless", "--store", folder.file("prefs.db"), "--seed", "1"},
+            std::string("setting textsize ") + size +
+                "\nadvance 0.5\nui\ntap text:开始游戏\nadvance 1\nui\nadvance 5\nui\nquit\n");
+        ASSERT_EQ(run.status, 0) << run.err;
+        int looks = 0;
+        for (const JsonValue& answer : answersOf(run.out)) {
+            EXPECT_TRUE(answer.find("ok")->asBool().value_or(false)) << writeJson(answer);
+            const JsonValue* nodes = answer.find("nodes");
+            if (nodes == nullptr) continue;
+            ++looks;
+            for (const std::string& fault : faultsOf(*nodes, smallest))
+                ADD_FAILURE() << size << ", look " << looks << ": " << fault;
+        }
+        EXPECT_EQ(looks, 3) << run.out;
+    }
+}
+
 bool overlaps(const JsonValue& a, const JsonValue& b) {
     const auto& r = a.find("rect")->items();
     const auto& s = b.find("rect")->items();
