@@ -57,7 +57,7 @@ inline std::vector<Screen> walk() {
 
 // A late game with two memories and a room, its clock ten hours after its save.
 inline std::string lateStore(const TempFolder& folder) {
-    const std::string path = folder.file("late.db");
+    std::string path = folder.file("late.db");
     EXPECT_EQ(runProgram({SLIME_LATE_STORE, path}, "").status, 0);
     auto store = SqlitePrefsStore::open(path, nullptr);
     EXPECT_TRUE(store);

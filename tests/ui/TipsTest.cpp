@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "TipScreen.h"
 #include "battle/Pool.h"
 #include "platform/engine/Engine.h"
@@ -23,7 +25,7 @@ protected:
 
     std::size_t idle() const { return Pool<TipShow>::instance.Objs.size(); }
     void play(double seconds) {
-        for (int i = 0; i < static_cast<int>(seconds * 100 + 0.5); ++i) engine.runFrame(0.01);
+        for (long i = 0; i < std::lround(seconds * 100); ++i) engine.runFrame(0.01);
     }
 
     Engine engine;

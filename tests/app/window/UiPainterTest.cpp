@@ -185,9 +185,9 @@ TEST_F(UiPainterTest, AnOpacityFadesTheNodeAndEverythingInsideIt) {
     const PngImage picture = draw();
     // Half the tint over half the dark ground (20, 24, 32).
     const Pixel plain = picture.commonest(area("Plain"));
-    EXPECT_NEAR(plain.r, (230 + 20) / 2, 3);
+    EXPECT_NEAR(plain.r, (230 + 20) / 2.0, 3);
     const Pixel row = picture.commonest(area("List"));
-    EXPECT_NEAR(row.g, (200 + 24) / 2, 3);
+    EXPECT_NEAR(row.g, (200 + 24) / 2.0, 3);
     EXPECT_EQ(picture.ink(area("Title")), 0);
 }
 
