@@ -55,11 +55,12 @@ void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alp
 }  // namespace
 
 FontBook::FontBook(std::vector<std::string> files) {
-    for (auto& file : files) {
-        FontHandle probe(TTF_OpenFontIndex(file.c_str(), probeSize, 0));
+    for (const auto& file : files) {
+        std::optional<FontFile> mapped = FontFile::map(file);
+        FontHandle probe = mapped ? mapped->open(probeSize) : nullptr;
         if (probe) {
             open_.emplace(std::tuple{faces_.size(), probeSize, false, false, 0}, std::move(probe));
-            faces_.push_back(std::move(file));
+            faces_.push_back(std::move(*mapped));
         }
     }
 }
@@ -72,7 +73,7 @@ TTF_Font* FontBook::font(std::size_t face, const TextStyle& style, int outline) 
     if (open_.size() >= mostOpenFonts) {
         open_.clear();
     }
-    FontHandle opened(TTF_OpenFontIndex(faces_[face].c_str(), style.pixelSize, 0));
+    FontHandle opened = faces_[face].open(style.pixelSize);
     if (!opened) {
         return nullptr;
     }

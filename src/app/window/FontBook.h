@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "app/window/FontFile.h"
 #include "app/window/SdlHandles.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/TextMetrics.h"
@@ -39,7 +40,7 @@ private:
     std::size_t faceFor(char32_t c);
     TTF_Font* font(std::size_t face, const TextStyle& style, int outline = 0);
 
-    std::vector<std::string> faces_;
+    std::vector<FontFile> faces_;  // before the fonts that read them, so they go after
     std::map<std::tuple<std::size_t, int, bool, bool, int>, FontHandle> open_;
 };
 
