@@ -42,6 +42,11 @@ SDL_Rect DrawList::footprint(const Op& op) {
     return SDL_IntersectRect(&drawn, &op.clip, &within) ? within : SDL_Rect{0, 0, 0, 0};
 }
 
+std::uint64_t DrawList::newStamp() {
+    static std::uint64_t last = 0;  // the window draws on one thread
+    return ++last;
+}
+
 void DrawList::play(SDL_Renderer& renderer) const {
     for (const Op& op : ops_) {
         SDL_RenderSetClipRect(&renderer, &op.clip);

@@ -19,7 +19,8 @@ public:
         SDL_FRect to;
         SDL_Color color;  // fill colour, or the texture's colour and alpha modulation
         SDL_Rect clip;
-        // What the texture holds: a texture drawn again may come back at a freed one's address.
+        // What the texture holds (newStamp()): a texture drawn again may come back at a freed
+        // one's address.
         std::uint64_t stamp = 0;
 
         friend bool operator==(const Op& a, const Op& b);
@@ -30,6 +31,9 @@ public:
     static SDL_Rect pixels(const SDL_FRect& to);
     // What an exactly drawn op can change: its pixels within its clip.
     static SDL_Rect footprint(const Op& op);
+    // A stamp no texture content had before: every label drawn and every picture loaded
+    // gets its own.
+    static std::uint64_t newStamp();
 
     void clear() { ops_.clear(); }
     void add(const Op& op) { ops_.push_back(op); }

@@ -217,6 +217,7 @@ bool GameWindow::frame() {
 
 void GameWindow::endFrame() {
     labels_.endFrame();
+    sprites_.endFrame();
     screen_.endFrame();
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/window/DrawList.h"
 #include "app/window/FontBook.h"
 #include "platform/ui/TextLayout.h"
 
@@ -49,7 +50,8 @@ LabelImage LabelTextures::get(const Label& label, float scale, Vec2 box) {
         entry.horizontal = label.horizontal;
         render(label, entry);
         entry.drawn = true;
-        entry.stamp = ++drawn_;
+        entry.stamp = DrawList::newStamp();
+        ++drawn_;
     }
     return {entry.texture.get(), entry.width, entry.height, entry.pad, entry.stamp};
 }

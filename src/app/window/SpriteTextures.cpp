@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <ostream>
 
+#include "app/window/DrawList.h"
 #include "app/window/FontBook.h"
 
 namespace slime {
@@ -32,10 +33,30 @@ SpriteImage SpriteTextures::get(const std::string& name) {
     if (found == textures_.end()) {
         return load(name);
     }
-    SpriteImage image{found->second.get()};
+    Held& held = found->second;
+    held.lastFrame = frame_;
+    SpriteImage image{held.texture.get(), 0, 0, held.stamp};
     if (image.texture != nullptr) {
         SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
     }
+    return image;
+}
+
+void SpriteTextures::endFrame() {
+    std::erase_if(textures_, [this](const auto& item) {
+        return !item.second.placeholder && frame_ - item.second.lastFrame > keptFrames;
+    });
+    ++frame_;
+}
+
+SpriteImage SpriteTextures::hold(const std::string& name, TextureHandle texture, bool placeholder) {
+    SpriteImage image;
+    if (texture) {
+        image.texture = texture.get();
+        SDL_QueryTexture(image.texture, nullptr, nullptr, &image.width, &image.height);
+        image.stamp = DrawList::newStamp();
+    }
+    textures_.insert_or_assign(name, Held{std::move(texture), image.stamp, frame_, placeholder});
     return image;
 }
 
@@ -53,9 +74,7 @@ SpriteImage SpriteTextures::load(const std::string& name) {
         return placeholder(name, SDL_GetError());
     }
     SDL_SetTextureBlendMode(texture.get(), SDL_BLENDMODE_BLEND);
-    SpriteImage image{texture.get(), surface->w, surface->h};
-    textures_.emplace(name, std::move(texture));
-    return image;
+    return hold(name, std::move(texture), false);
 }
 
 SpriteImage SpriteTextures::placeholder(const std::string& name, const std::string& why) {
@@ -63,7 +82,6 @@ SpriteImage SpriteTextures::placeholder(const std::string& name, const std::stri
             << "); drawing a placeholder\n";
     SurfaceHandle surface(SDL_CreateRGBSurfaceWithFormat(0, placeholderSide, placeholderSide, 32,
                                                          SDL_PIXELFORMAT_ARGB8888));
-    SpriteImage image;
     if (surface) {
         for (int y = 0; y < placeholderSide; y += checkerSquare) {
             for (int x = 0; x < placeholderSide; x += checkerSquare) {
@@ -78,15 +96,10 @@ SpriteImage SpriteTextures::placeholder(const std::string& name, const std::stri
         const int textWidth = static_cast<int>(fonts_.width(name, style));
         fonts_.draw(*surface, name, style, Color{255, 255, 255, 255},
                     std::max(2, (placeholderSide - textWidth) / 2), placeholderSide / 2 + 5);
-        TextureHandle texture(SDL_CreateTextureFromSurface(&renderer_, surface.get()));
-        if (texture) {
-            image = {texture.get(), placeholderSide, placeholderSide};
-        }
-        textures_.emplace(name, std::move(texture));
-    } else {
-        textures_.emplace(name, nullptr);
+        return hold(name, TextureHandle(SDL_CreateTextureFromSurface(&renderer_, surface.get())),
+                    true);
     }
-    return image;
+    return hold(name, nullptr, true);
 }
 
 }  // namespace slime

@@ -177,8 +177,7 @@ void UiPainter::drawImage(const Image& image, const SDL_FRect& area, Look look,
         to.x = area.x + (area.w - to.w) / 2;
         to.y = area.y + (area.h - to.h) / 2;
     }
-    // A sprite is loaded once and kept: its texture alone tells what it holds.
-    copy(sprite.texture, 0, to, {tint.r, tint.g, tint.b, tint.a}, look, clip);
+    copy(sprite.texture, sprite.stamp, to, {tint.r, tint.g, tint.b, tint.a}, look, clip);
 }
 
 void UiPainter::drawLabel(const Label& label, const SDL_FRect& area, Look look,
