@@ -8,19 +8,7 @@
 set -eu
 build=${1:-build/bench}
 hours=${2:-12}
-work=$(mktemp -d)
-display=:$((100 + $$ % 800))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-game=
-cleanup() {
-    [ -z "$game" ] || kill "$game" 2>/dev/null || true
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-"$build/tools/late_store" "$work/late.db"
-sleep 1
+. "$(dirname "$0")/late_window.sh"
 DISPLAY=$display "$build/src/app/slime" --store "$work/late.db" --skip-title \
     --screenshot "$work/end.png" --after $((hours * 3600)) >"$work/game.log" 2>&1 &
 game=$!

@@ -9,17 +9,7 @@ set -eu
 build=${1:-build/bench}
 runs=${2:-5}
 probe=$build/bench/libfirst_frame_probe.so
-work=$(mktemp -d)
-display=:$((100 + $$ % 800))
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb=$!
-cleanup() {
-    kill "$xvfb" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-"$build/tools/late_store" "$work/late.db"
-sleep 1
+. "$(dirname "$0")/late_window.sh"
 
 # start NAME STORE [ARGUMENTS...]: one start; prints its milliseconds.
 start() {
