@@ -1,9 +1,9 @@
 #include "platform/numbers/BigInteger.h"
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <iterator>
 #include <limits>
 #include <ostream>
 #include <vector>
@@ -17,9 +17,13 @@ namespace {
 // Digits are read in chunks that fit comfortably in 64 bits.
 constexpr std::size_t kChunkDigits = 18;
 constexpr std::uint64_t kChunkBase = 1'000'000'000'000'000'000ULL;
-// Digits are written in groups whose base fits in 32 bits.
-constexpr std::size_t kGroupDigits = 9;
-constexpr std::uint64_t kGroupBase = 1'000'000'000;
+// Digits are written in groups of 19, the most a 64-bit limb holds. 10^19 has its top bit set,
+// so it divides by its reciprocal without a shift.
+constexpr std::size_t kGroupDigits = 19;
+constexpr std::uint64_t kGroupBase = 10'000'000'000'000'000'000ULL;
+__extension__ using Wide = unsigned __int128;
+// floor((2^128 - 1) / 10^19) - 2^64: the truncation drops the 2^64.
+constexpr auto kGroupReciprocal = static_cast<std::uint64_t>(~Wide{0} / kGroupBase);
 
 bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
@@ -33,32 +37,67 @@ std::uint64_t chunkScale(std::size_t digits) {
 
 std::strong_ordering fromCompare(int comparison) { return comparison <=> 0; }
 
-// Appends the decimal digits of a magnitude given as 32-bit limbs, most significant first.
-// Dividing by 10^9, a constant, compiles to multiplications.
-void appendDecimal(std::vector<std::uint32_t> limbs, std::string& text) {
-    std::vector<std::uint32_t> groups;                    // base 10^9, least significant first
-    groups.reserve(limbs.size() + limbs.size() / 8 + 1);  // 2^32 holds 9.63 decimal digits
-    for (std::size_t first = 0; first < limbs.size();) {
-        std::uint64_t remainder = 0;
-        for (std::size_t i = first; i < limbs.size(); ++i) {
-            const std::uint64_t current = remainder << 32 | limbs[i];
-            limbs[i] = static_cast<std::uint32_t>(current / kGroupBase);
-            remainder = current % kGroupBase;
-        }
-        groups.push_back(static_cast<std::uint32_t>(remainder));
-        while (first < limbs.size() && limbs[first] == 0) {
-            ++first;
-        }
+// (high * 2^64 + low) / 10^19 for high < 10^19: the quotient, the remainder in `high`. Two
+// multiplications instead of a division (Moller and Granlund, "Improved division by invariant
+// integers", algorithm 4).
+std::uint64_t divideByGroupBase(std::uint64_t& high, std::uint64_t low) {
+    Wide estimate = Wide{kGroupReciprocal} * high;
+    estimate += Wide{high} << 64 | low;
+    auto quotient = static_cast<std::uint64_t>(estimate >> 64) + 1;
+    std::uint64_t remainder = low - quotient * kGroupBase;
+    if (remainder > static_cast<std::uint64_t>(estimate)) {
+        --quotient;
+        remainder += kGroupBase;
     }
-    text.reserve(text.size() + groups.size() * kGroupDigits);
-    std::array<char, kGroupDigits> buffer{};
-    for (auto group = groups.rbegin(); group != groups.rend(); ++group) {
-        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), *group).ptr;
-        const auto written = static_cast<std::size_t>(end - buffer.data());
-        if (group != groups.rbegin()) {
-            text.append(kGroupDigits - written, '0');
+    if (remainder >= kGroupBase) [[unlikely]] {
+        ++quotient;
+        remainder -= kGroupBase;
+    }
+    high = remainder;
+    return quotient;
+}
+
+// Appends the decimal digits of a magnitude given as 64-bit limbs, least significant first;
+// the limbs are used up. Each pass divides the whole number by 10^19 and takes one group.
+void appendDecimal(std::uint64_t* limbs, std::size_t count, std::string& text) {
+    thread_local std::vector<std::uint64_t> groups;  // least significant first
+    groups.clear();
+    while (count > 0) {
+        std::uint64_t remainder = 0;
+        for (std::size_t i = count; i-- > 0;) {
+            limbs[i] = divideByGroupBase(remainder, limbs[i]);
         }
-        text.append(buffer.data(), written);
+        groups.push_back(remainder);
+        while (count > 0 && limbs[count - 1] == 0) --count;
+    }
+    const std::size_t start = text.size();
+    text.resize(start + groups.size() * kGroupDigits);
+    char* at = text.data() + start;
+    char* const end = text.data() + text.size();
+    at = std::to_chars(at, end, groups.back()).ptr;
+    std::array<char, kGroupDigits> buffer{};
+    for (std::size_t i = groups.size() - 1; i-- > 0;) {
+        // Every later group is written with its leading zeros.
+        const char* written =
+            std::to_chars(buffer.data(), buffer.data() + kGroupDigits, groups[i]).ptr;
+        const auto length = static_cast<std::size_t>(written - buffer.data());
+        at = std::fill_n(at, kGroupDigits - length, '0');
+        at = std::copy_n(buffer.data(), length, at);
+    }
+    text.resize(static_cast<std::size_t>(at - text.data()));
+}
+
+// The limbs as 64-bit ones, whatever width the backend uses on this platform.
+template <class Limb>
+void readLimbs(const Limb* limbs, std::size_t count, std::vector<std::uint64_t>& wide) {
+    if constexpr (sizeof(Limb) == sizeof(std::uint64_t)) {
+        wide.assign(limbs, limbs + count);
+    } else {
+        static_assert(2 * sizeof(Limb) == sizeof(std::uint64_t));
+        wide.assign((count + 1) / 2, 0);
+        for (std::size_t i = 0; i < count; ++i) {
+            wide[i / 2] |= std::uint64_t{limbs[i]} << (i % 2 * 32);
+        }
     }
 }
 
@@ -111,19 +150,17 @@ std::string BigInteger::toString() const {
 
 void BigInteger::appendTo(std::string& out) const {
     if (sign() < 0) out += '-';
-    const Backend magnitude = boost::multiprecision::abs(value_);
-    if (magnitude <= std::numeric_limits<std::uint64_t>::max()) {
+    // The backend keeps the magnitude's limbs, least significant first; read as 64-bit ones.
+    const auto& backend = value_.backend();
+    thread_local std::vector<std::uint64_t> limbs;
+    readLimbs(backend.limbs(), backend.size(), limbs);
+    if (limbs.size() == 1) {
         std::array<char, std::numeric_limits<std::uint64_t>::digits10 + 1> buffer{};
-        char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(),
-                                  magnitude.convert_to<std::uint64_t>())
-                        .ptr;
-        out.append(buffer.data(), end);
+        const char* end = std::to_chars(buffer.data(), buffer.data() + buffer.size(), limbs[0]).ptr;
+        out.append(buffer.data(), static_cast<std::size_t>(end - buffer.data()));
         return;
     }
-    std::vector<std::uint32_t> limbs;
-    limbs.reserve(boost::multiprecision::msb(magnitude) / 32 + 1);
-    boost::multiprecision::export_bits(magnitude, std::back_inserter(limbs), 32);
-    appendDecimal(std::move(limbs), out);
+    appendDecimal(limbs.data(), limbs.size(), out);
 }
 
 std::string BigInteger::toGrouped() const { return groupThousands(toString()); }

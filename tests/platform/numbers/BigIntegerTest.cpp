@@ -217,5 +217,80 @@ TEST(BigIntegerTest, ToInt64Saturates) {
     }
 }
 
+// The value of a plain decimal text built one digit at a time, independent of parse() and of
+// how toString() cuts the digits into groups.
+BigInteger digitByDigit(const std::string& text) {
+    BigInteger value;
+    for (const char c : text) value = value * 10 + (c - '0');
+    return value;
+}
+
+// 2^exponent as decimal text, by doubling the digits.
+std::string powerOfTwoText(int exponent) {
+    std::string digits = "1";  // least significant first
+    for (int i = 0; i < exponent; ++i) {
+        int carry = 0;
+        for (char& c : digits) {
+            const int doubled = (c - '0') * 2 + carry;
+            c = static_cast<char>('0' + doubled % 10);
+            carry = doubled / 10;
+        }
+        if (carry != 0) digits += static_cast<char>('0' + carry);
+    }
+    return {digits.rbegin(), digits.rend()};
+}
+
+// The decimal text minus one (the text has no leading zeros and is not "0").
+std::string minusOne(std::string text) {
+    std::size_t i = text.size();
+    while (text[--i] == '0') text[i] = '9';
+    --text[i];
+    if (text.size() > 1 && text.front() == '0') text.erase(0, 1);
+    return text;
+}
+
+TEST(BigIntegerTest, WritesEveryDigitCountAsTheReference) {
+    std::mt19937 draw(20270103);
+    for (std::size_t length = 1; length <= BigInteger::maxDigits; ++length) {
+        std::string random(1, static_cast<char>('1' + draw() % 9));
+        while (random.size() < length) random += static_cast<char>('0' + draw() % 10);
+        std::string zerosInside = std::string(1, '1') + std::string(length - 1, '0');
+        zerosInside.back() = length > 1 ? '7' : '1';
+        const std::string cases[] = {
+            std::string(length, '9'),            // 10^length - 1
+            "1" + std::string(length - 1, '0'),  // 10^(length - 1)
+            zerosInside,                         // whole groups of zeros in between
+            random,
+        };
+        for (const std::string& text : cases) {
+            const BigInteger value = digitByDigit(text);
+            ASSERT_EQ(value.toString(), text) << length << " digits";
+            ASSERT_EQ((-value).toString(), "-" + text) << length << " digits";
+        }
+    }
+}
+
+TEST(BigIntegerTest, WritesValuesAroundEveryLimbAsTheReference) {
+    // 2^(32k) and its neighbours, up to beyond the longest text a number is read from.
+    for (int exponent = 32; exponent <= 3400; exponent += 32) {
+        const BigInteger power = powerOfTwo(exponent);
+        const std::string text = powerOfTwoText(exponent);
+        std::string plusOne = text;
+        ++plusOne.back();  // a power of two never ends in 9
+        const struct {
+            BigInteger value;
+            std::string text;
+        } cases[] = {
+            {power, text},
+            {power - 1, minusOne(text)},
+            {power + 1, plusOne},
+        };
+        for (const auto& c : cases) {
+            ASSERT_EQ(c.value.toString(), c.text) << "2^" << exponent;
+            ASSERT_EQ(digitByDigit(c.text), c.value) << "2^" << exponent;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace slime
