@@ -5,39 +5,19 @@
 // Reported per day in CPU time (the game runs on one thread; a busy disk only adds waiting)
 // and as a share of the 2 s a day may take on one core.
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
-#include <ctime>
 #include <filesystem>
-#include <memory>
-#include <stdexcept>
-#include <string>
 
-#include "BenchGame.h"
+#include "LateDay.h"
 #include "LateStore.h"
-#include "platform/store/SqlitePrefsStore.h"
 #include "support/TempFolder.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using slime::bench::runDay;
 
-constexpr double frameSeconds = 1.0 / 60;
-constexpr long framesPerDay = 24L * 3600 * 60;
 constexpr double budgetSeconds = 2;
-
-double cpuSeconds() {
-    timespec now{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
-    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
-std::unique_ptr<slime::SqlitePrefsStore> openStore(const fs::path& path) {
-    std::string error;
-    auto store = slime::SqlitePrefsStore::open(path.string(), &error);
-    if (!store) throw std::runtime_error(error);
-    return store;
-}
 
 void runDays(benchmark::State& state, bool late) {
     // A folder of its own for the stores of one benchmark run.
@@ -45,22 +25,7 @@ void runDays(benchmark::State& state, bool late) {
     const fs::path seed = folder.path() / "seed.db";
     if (late) slime::bench::makeLateStore(seed);
     double total = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const fs::path path = folder.path() / "day.db";
-        fs::remove(path);
-        if (late) fs::copy_file(seed, path);
-        auto store = openStore(path);
-        {
-            slime::bench::BenchGame game(*store);
-            state.ResumeTiming();
-            const double start = cpuSeconds();
-            for (long i = 0; i < framesPerDay; ++i) game.engine().runFrame(frameSeconds);
-            total += cpuSeconds() - start;
-            state.PauseTiming();
-        }
-        state.ResumeTiming();
-    }
+    for (auto _ : state) total += runDay(state, folder.path(), late ? seed : fs::path());
     state.counters["share_of_2s"] = total / static_cast<double>(state.iterations()) / budgetSeconds;
 }
 

@@ -1,11 +1,16 @@
 // Writes the store of a late game through the game's own code, for benchmarks and tests:
 // every designer species owned, 10^6 of each, both levels at 51 (total level 101), an extra
-// skill each, a reduced level-up price and a large experience. Usage: late_store FILE
+// skill each, a reduced level-up price and a large experience. Usage: late_store FILE [DIGITS]
+// With DIGITS, the experience, the boss's life and every species' damage dealt have that many
+// digits, for measuring what long numbers cost.
 #include <cstdlib>
 #include <iostream>
+#include <optional>
+#include <string>
 
 #include "app/GameStart.h"
 #include "battle/BattleManager.h"
+#include "battle/BossObject.h"
 #include "state/DataManager.h"
 #include "units/ScrollControl.h"
 #include "units/SkillManager.h"
@@ -50,11 +55,45 @@ void makeLate() {
     slime::DataManager::coin = 1'000'000'000;
 }
 
+// A value of `digits` digits whose digits vary, so no shortcut for round numbers hides a cost.
+slime::BigInteger longValue(std::size_t digits, char first) {
+    std::string text(digits, '0');
+    for (std::size_t i = 0; i < digits; ++i) text[i] = static_cast<char>('1' + (first + i * 7) % 9);
+    return slime::BigInteger::parse(text).value();
+}
+
+void makeLong(std::size_t digits) {
+    slime::DataManager::Exp = longValue(digits, 0);
+    if (slime::BossObject* boss = slime::BattleManager::ins->boss; boss != nullptr) {
+        boss->bdr.life = longValue(digits, 1);
+    }
+    char first = 2;
+    for (const auto& card : slime::BattleManager::ins->BattleUnits) {
+        slime::DataManager::Shuchu.set(card->runtimedata->unitbase->Name,
+                                       longValue(digits, first++));
+    }
+}
+
+// The digit count of the second argument, 0 without one; nullopt when it is not a count the
+// numbers can have.
+std::optional<std::size_t> digitsArgument(int argc, char** argv) {
+    if (argc < 3) return 0;
+    const std::string text = argv[2];
+    if (text.empty() || text.size() > 4 ||
+        text.find_first_not_of("0123456789") != std::string::npos)
+        return std::nullopt;
+    const std::size_t digits = std::stoul(text);
+    if (digits == 0 || digits > slime::BigInteger::maxDigits) return std::nullopt;
+    return digits;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: late_store FILE\n";
+    const std::optional<std::size_t> digits = digitsArgument(argc, argv);
+    if (argc < 2 || argc > 3 || !digits) {
+        std::cerr << "usage: late_store FILE [DIGITS], DIGITS from 1 to "
+                  << slime::BigInteger::maxDigits << '\n';
         return 2;
     }
     slime::AppOptions options;
@@ -69,6 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     makeLate();
+    if (*digits != 0) makeLong(*digits);
     slime::DataManager::mgr->SaveData();
     if (!game.store().flush()) {
         std::cerr << "late_store: " << game.store().lastError() << '\n';
