@@ -104,7 +104,8 @@ std::int64_t BossObject::ondie() {
 }
 
 void BossObject::refreshui() {
-    Hp->setText(formatText("{0:N0}", {bdr.life}));
+    // Written out when drawn or read, not at every hit: the life may have a thousand digits.
+    Hp->setTextLater([life = bdr.life] { return formatText("{0:N0}", {life}); });
     if (lifeBar == nullptr) return;
     const double full = bdr.fullLife().toDouble();
     const double share = full > 0 ? std::clamp(bdr.life.toDouble() / full, 0.0, 1.0) : 0.0;

@@ -19,8 +19,8 @@ std::string textOf(const Value& value) {
 template <class Value>
 void show(Label* label, ShownInputs<Value>& shown, const Value& value) {
     if (label == nullptr) return;
-    shown.show(
-        *label, [&] { return textOf(value); }, value);
+    // Made when drawn or read: the experience moves at every hit and may be long.
+    shown.showLater(*label, textOf<Value>, value);
 }
 
 template <class Value>

@@ -3,6 +3,10 @@
 #include <cmath>
 #include <utility>
 
+#include "platform/check/CacheCheck.h"
+#include "platform/engine/GameObject.h"
+#include "platform/text/NumberNotation.h"
+
 namespace slime {
 
 Label::Label() : Label(std::string()) {}
@@ -13,12 +17,32 @@ Label::Label(std::string richText, float fontSize, Color color)
 }
 
 void Label::setText(std::string richText) {
+    pending_ = nullptr;
     text_ = std::move(richText);
     relayout();
 }
 
 void Label::showText(std::string richText) {
-    if (text_ != richText) setText(std::move(richText));
+    if (text() != richText) setText(std::move(richText));
+}
+
+void Label::setTextLater(std::function<std::string()> make) {
+    madeAtOnce_.reset();
+    if (CacheCheck::on()) {
+        madeAtOnce_ = make();
+        madeInNotation_ = notationRevision();
+    }
+    pending_ = std::move(make);
+    relayout();
+}
+
+void Label::makePending() const {
+    text_ = pending_();
+    pending_ = nullptr;
+    if (madeAtOnce_ && madeInNotation_ == notationRevision()) {
+        const std::string where = attached() ? gameObject().path() : "(a detached label)";
+        CacheCheck::expectSame("label made when read", where, *madeAtOnce_, text_);
+    }
 }
 
 void Label::setFontSize(float size) {
@@ -50,7 +74,7 @@ const RichText& Label::parsed() const {
         ++version_;
     }
     if (stale_) {
-        parsed_ = RichText::parse(text_, fontSize_, color_);
+        parsed_ = RichText::parse(text(), fontSize_, color_);
         parsed_.showAtLeast(smallestShownSize());
         stale_ = false;
     }

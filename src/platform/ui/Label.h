@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,7 +35,16 @@ public:
     // For texts rewritten every frame that mostly come out as they were: an unchanged text is
     // not parsed and laid out again.
     void showText(std::string richText);
-    const std::string& text() const { return text_; }
+    // The text `make` gives, made when it is first read (text(), the runs, a draw, the driver)
+    // rather than now: for a text of long numbers that moves at every hit, written out once per
+    // read instead. `make` must hold copies of what the text depends on; it runs in the number
+    // notation of the moment it is read. Under the cache check the text is also made at once and
+    // compared with what the read makes (when the notation did not change in between).
+    void setTextLater(std::function<std::string()> make);
+    const std::string& text() const {
+        if (pending_) makePending();
+        return text_;
+    }
 
     // The base style: what the text shows outside size and colour tags. A size outside
     // 1..RichText::maxSize is ignored (the label keeps its size).
@@ -64,7 +75,13 @@ public:
     std::unique_ptr<Component> clone() const override { return std::make_unique<Label>(*this); }
 
 private:
-    std::string text_;
+    void makePending() const;
+
+    mutable std::string text_;
+    // What setTextLater left to make, and under the cache check what it made at once.
+    mutable std::function<std::string()> pending_;
+    mutable std::optional<std::string> madeAtOnce_;
+    mutable std::uint64_t madeInNotation_ = 0;
     float fontSize_;
     Color color_;
     Color outline_{0, 0, 0, 0};

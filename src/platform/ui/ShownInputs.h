@@ -51,14 +51,24 @@ public:
     // set it (another writer, another label); an equal text is not set again.
     template <class MakeText, class... Now>
     void show(Label& label, MakeText&& text, const Now&... inputs) {
-        const bool moved = changed(inputs...);
-        if (!moved && label_ == &label && version_ == label.version()) {
+        if (stillShown(label, inputs...)) {
             if (CacheCheck::on()) checkShown(label, std::forward<MakeText>(text)());
             return;
         }
         label.showText(std::forward<MakeText>(text)());
-        label_ = &label;
-        version_ = label.version();
+        shownBy(label);
+    }
+
+    // The same for a text of long numbers: `text(inputs...)` is called with copies of the
+    // inputs when the label is next read (Label::setTextLater), however often they move before.
+    template <class MakeText, class... Now>
+    void showLater(Label& label, MakeText text, const Now&... inputs) {
+        if (stillShown(label, inputs...)) {
+            if (CacheCheck::on()) checkShown(label, std::apply(text, *last_));
+            return;
+        }
+        label.setTextLater([text, now = *last_] { return std::apply(text, now); });
+        shownBy(label);
     }
 
     // `kept` becomes make() when an input changed; `cache` and `key` name it for the check.
@@ -73,6 +83,17 @@ public:
     }
 
 private:
+    template <class... Now>
+    bool stillShown(const Label& label, const Now&... inputs) {
+        const bool moved = changed(inputs...);
+        return !moved && label_ == &label && version_ == label.version();
+    }
+
+    void shownBy(const Label& label) {
+        label_ = &label;
+        version_ = label.version();
+    }
+
     template <class A, class B>
     static bool equal(const A& shown, const B& now) {
         if constexpr (std::is_same_v<A, float>) {

@@ -56,6 +56,20 @@ TEST(CacheCheckTest, ALabelWhoseInputsMissWhatItShowsIsCaught) {
     EXPECT_DEATH(show(), "cache check failed: shown label \"count\": kept \"1 2\", fresh \"1 3\"");
 }
 
+// A text made when read that reads a value by reference: the value moved before the read.
+TEST(CacheCheckTest, ATextMadeLaterFromWhatMovedSinceIsCaught) {
+    GameObject root("root");
+    Label& label = root.addChild("life").addComponent<Label>();
+    int life = 7;
+    const CacheCheck::Forced on(true);
+    label.setTextLater([life] { return std::to_string(life); });
+    EXPECT_EQ(label.text(), "7");
+    label.setTextLater([&life] { return std::to_string(life); });
+    life = 6;
+    EXPECT_DEATH((void)label.text(),
+                 "cache check failed: label made when read \"life\": kept \"7\", fresh \"6\"");
+}
+
 // Places its children `gap` apart; the gap is set directly, so its stamp does not see it.
 class UnstampedLayout : public ChildLayout {
 public:

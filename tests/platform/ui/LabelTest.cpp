@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Label.h"
@@ -34,6 +35,34 @@ TEST(Label, ShowTextLaysOutOnlyAChangedText) {
     label.showText("lv2");
     EXPECT_GT(label.version(), before);
     EXPECT_EQ(label.plainText(), "lv2");
+}
+
+TEST(Label, ATextSetLaterIsMadeOncePerReadWithTheValuesItWasGiven) {
+    GameObject object("life");
+    auto& label = object.addComponent<Label>("old", 20);
+    int made = 0;
+    for (int life = 10; life > 7; --life) {
+        const auto before = label.version();
+        label.setTextLater([&made, life] {
+            ++made;
+            return std::to_string(life);
+        });
+        EXPECT_GT(label.version(), before) << "a renderer must see the change";
+    }
+    EXPECT_EQ(made, 0) << "nothing read yet";
+    EXPECT_EQ(label.plainText(), "8");
+    EXPECT_EQ(label.text(), "8");
+    EXPECT_EQ(made, 1);
+
+    label.setTextLater([] { return std::string("dropped"); });
+    label.setText("set");
+    EXPECT_EQ(label.text(), "set") << "a later set wins over a text not yet made";
+
+    label.setTextLater([] { return std::string("same"); });
+    label.showText("same");
+    const auto version = label.version();
+    label.showText("same");
+    EXPECT_EQ(label.version(), version) << "showText compares with the made text";
 }
 
 TEST(Label, BaseStyleChangesReachTheRunsAtOnce) {

@@ -62,6 +62,29 @@ TEST_F(ShownInputsTest, AnotherLabelWithTheSameInputsIsWrittenToo) {
     EXPECT_EQ(other.text(), "other");
 }
 
+TEST_F(ShownInputsTest, ALaterTextIsMadeFromTheInputsAsTheyWereWhenRead) {
+    std::int64_t count = 3;
+    const auto later = [&] {
+        shown.showLater(
+            label,
+            [this](std::int64_t c, double r) {
+                ++made;
+                return std::to_string(c) + " @ " + std::to_string(r);
+            },
+            count, 0.5);
+    };
+    later();
+    const std::uint64_t version = label.version();
+    later();
+    EXPECT_EQ(label.version(), version) << "no input moved";
+    count = 4;
+    later();
+    count = 5;  // moved after it was shown: the next show tells
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(label.text(), "4 @ 0.500000");
+    EXPECT_EQ(made, 1);
+}
+
 TEST_F(ShownInputsTest, FloatsCompareByTheirBits) {
     struct Case {
         double first;
