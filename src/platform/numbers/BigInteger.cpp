@@ -1,6 +1,5 @@
 #include "platform/numbers/BigInteger.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -57,6 +56,25 @@ std::uint64_t divideByGroupBase(std::uint64_t& high, std::uint64_t low) {
     return quotient;
 }
 
+// Writes the 19 digits of a group, leading zeros included, two at a time.
+void writeGroup(std::uint64_t group, char* at) {
+    static constexpr std::array<char, 200> pairs = [] {
+        std::array<char, 200> table{};
+        for (int i = 0; i < 100; ++i) {
+            table[2 * i] = static_cast<char>('0' + i / 10);
+            table[2 * i + 1] = static_cast<char>('0' + i % 10);
+        }
+        return table;
+    }();
+    for (std::size_t k = kGroupDigits - 1; k > 0; k -= 2) {
+        const std::size_t pair = group % 100 * 2;
+        group /= 100;
+        at[k - 1] = pairs[pair];
+        at[k] = pairs[pair + 1];
+    }
+    at[0] = static_cast<char>('0' + group);
+}
+
 // Appends the decimal digits of a magnitude given as 64-bit limbs, least significant first;
 // the limbs are used up. Each pass divides the whole number by 10^19 and takes one group.
 void appendDecimal(std::uint64_t* limbs, std::size_t count, std::string& text) {
@@ -75,14 +93,9 @@ void appendDecimal(std::uint64_t* limbs, std::size_t count, std::string& text) {
     char* at = text.data() + start;
     char* const end = text.data() + text.size();
     at = std::to_chars(at, end, groups.back()).ptr;
-    std::array<char, kGroupDigits> buffer{};
     for (std::size_t i = groups.size() - 1; i-- > 0;) {
-        // Every later group is written with its leading zeros.
-        const char* written =
-            std::to_chars(buffer.data(), buffer.data() + kGroupDigits, groups[i]).ptr;
-        const auto length = static_cast<std::size_t>(written - buffer.data());
-        at = std::fill_n(at, kGroupDigits - length, '0');
-        at = std::copy_n(buffer.data(), length, at);
+        writeGroup(groups[i], at);
+        at += kGroupDigits;
     }
     text.resize(static_cast<std::size_t>(at - text.data()));
 }

@@ -5,6 +5,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <iosfwd>
 #include <optional>
 #include <string>
@@ -62,9 +63,14 @@ public:
     friend BigInteger operator-(const BigInteger& left, const BigInteger& right);
     friend BigInteger operator*(const BigInteger& left, const BigInteger& right);
 
-    // Inline: the saves compare whole windows of costs with what they last wrote.
+    // Inline: the saves compare whole windows of costs with what they last wrote, and the
+    // currency bar the experience every frame. The limbs as one block of memory: the backend's
+    // own loop takes a step per limb, and equal long values are the common case.
     friend bool operator==(const BigInteger& left, const BigInteger& right) {
-        return left.value_ == right.value_;
+        const auto& a = left.value_.backend();
+        const auto& b = right.value_.backend();
+        return a.sign() == b.sign() && a.size() == b.size() &&
+               std::memcmp(a.limbs(), b.limbs(), a.size() * sizeof(*a.limbs())) == 0;
     }
     friend std::strong_ordering operator<=>(const BigInteger& left, const BigInteger& right);
     friend bool operator==(const BigInteger& left, std::int64_t right);

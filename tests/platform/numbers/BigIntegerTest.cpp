@@ -139,6 +139,29 @@ TEST(BigIntegerTest, ComparesWithBigAndSmallValues) {
     EXPECT_TRUE(BigInteger(41) <= 42 && BigInteger(43) >= 42);
 }
 
+TEST(BigIntegerTest, EqualityLooksAtSignLengthAndEveryLimb) {
+    const BigInteger longest = parsed(std::string(BigInteger::maxDigits, '7'));
+    const BigInteger zero;
+    const struct {
+        BigInteger left;
+        BigInteger right;
+        bool equal;
+    } cases[] = {
+        {longest, parsed(std::string(BigInteger::maxDigits, '7')), true},
+        {longest, longest + 1, false},                 // the lowest limb
+        {longest, longest + powerOfTwo(3000), false},  // the highest limb
+        {longest, -longest, false},                    // the sign alone
+        {longest, longest * powerOfTwo(64), false},    // one limb longer
+        {zero, -zero, true},
+        {zero, longest - longest, true},
+        {BigInteger(-5), BigInteger(5) - BigInteger(10), true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(c.left == c.right, c.equal) << c.left << " against " << c.right;
+        EXPECT_EQ(c.right == c.left, c.equal) << c.right << " against " << c.left;
+    }
+}
+
 TEST(BigIntegerTest, SignAndZero) {
     EXPECT_EQ(parsed("-" + kTenPow30).sign(), -1);
     EXPECT_EQ(BigInteger().sign(), 0);
