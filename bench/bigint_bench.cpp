@@ -69,19 +69,21 @@ void toText(benchmark::State& state) {
 }
 
 #define SLIME_BIGINT_SIZES ->Arg(64)->Arg(128)->Arg(192)->Arg(256)
+// Text of 300 and 1,000 digits (the most a number is read with), beyond what play reaches.
+#define SLIME_BIGINT_TEXT_SIZES SLIME_BIGINT_SIZES->Arg(997)->Arg(3322)
 
 BENCHMARK_TEMPLATE(add, cpp_int) SLIME_BIGINT_SIZES;
 BENCHMARK_TEMPLATE(add, BigInteger) SLIME_BIGINT_SIZES;
 BENCHMARK_TEMPLATE(multiply, cpp_int) SLIME_BIGINT_SIZES;
 BENCHMARK_TEMPLATE(multiply, BigInteger) SLIME_BIGINT_SIZES;
 // cpp_int's own str() is not measured: BigInteger writes the digits itself.
-BENCHMARK_TEMPLATE(toText, BigInteger) SLIME_BIGINT_SIZES;
+BENCHMARK_TEMPLATE(toText, BigInteger) SLIME_BIGINT_TEXT_SIZES;
 
 #ifdef SLIME_HAVE_GMP
 using boost::multiprecision::mpz_int;
 BENCHMARK_TEMPLATE(add, mpz_int) SLIME_BIGINT_SIZES;
 BENCHMARK_TEMPLATE(multiply, mpz_int) SLIME_BIGINT_SIZES;
-BENCHMARK_TEMPLATE(toText, mpz_int) SLIME_BIGINT_SIZES;
+BENCHMARK_TEMPLATE(toText, mpz_int) SLIME_BIGINT_TEXT_SIZES;
 #endif
 
 }  // namespace

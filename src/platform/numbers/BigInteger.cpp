@@ -76,18 +76,25 @@ void writeGroup(std::uint64_t group, char* at) {
 }
 
 // Appends the decimal digits of a magnitude given as 64-bit limbs, least significant first;
-// the limbs are used up. Each pass divides the whole number by 10^19 and takes one group.
+// the limbs are used up. Each sweep from the top limb down divides by 10^19 several times in
+// a row: the next division takes each quotient limb as soon as it is made. One division's
+// steps wait on each other; the divisions of one sweep do not, so they run side by side.
 void appendDecimal(std::uint64_t* limbs, std::size_t count, std::string& text) {
+    constexpr std::size_t divisionsPerSweep = 4;
     thread_local std::vector<std::uint64_t> groups;  // least significant first
     groups.clear();
     while (count > 0) {
-        std::uint64_t remainder = 0;
+        std::array<std::uint64_t, divisionsPerSweep> remainders{};
         for (std::size_t i = count; i-- > 0;) {
-            limbs[i] = divideByGroupBase(remainder, limbs[i]);
+            std::uint64_t limb = limbs[i];
+            for (std::uint64_t& remainder : remainders) limb = divideByGroupBase(remainder, limb);
+            limbs[i] = limb;
         }
-        groups.push_back(remainder);
+        groups.insert(groups.end(), remainders.begin(), remainders.end());
         while (count > 0 && limbs[count - 1] == 0) --count;
     }
+    // The last sweep may have divided a number already used up.
+    while (groups.size() > 1 && groups.back() == 0) groups.pop_back();
     const std::size_t start = text.size();
     text.resize(start + groups.size() * kGroupDigits);
     char* at = text.data() + start;
