@@ -11,6 +11,7 @@ namespace {
 // Read by every formatted text, possibly from several simulator threads at once.
 std::atomic<Notation> current{Notation::full};
 std::atomic<std::uint64_t> changes{0};
+thread_local std::optional<Notation> held;
 
 constexpr int shownDigits = 4;
 
@@ -97,7 +98,11 @@ void setNotation(Notation notation) {
 
 std::uint64_t notationRevision() { return changes.load(std::memory_order_relaxed); }
 
-Notation notation() { return current.load(std::memory_order_relaxed); }
+Notation notation() { return held ? *held : current.load(std::memory_order_relaxed); }
+
+NotationFor::NotationFor(Notation shown) : before_(held) { held = shown; }
+
+NotationFor::~NotationFor() { held = before_; }
 
 const char* notationName(Notation notation) {
     return notationNames[static_cast<std::size_t>(notation)].data();

@@ -14,10 +14,24 @@ namespace slime {
 enum class Notation { full, scientific, chinese, letters };
 
 void setNotation(Notation notation);
+// The notation this thread formats in: the process's choice, or the one a NotationFor holds.
 Notation notation();
 // Moves with every change of the notation: a text kept because its inputs did not move is
 // written again when this did (ShownInputs and the cards' and currency bar's own gates).
 std::uint64_t notationRevision();
+
+// While it lives, this thread formats in `shown` whatever the process's choice: a text made
+// later than it was asked for comes out as it would have then.
+class NotationFor {
+public:
+    explicit NotationFor(Notation shown);
+    ~NotationFor();
+    NotationFor(const NotationFor&) = delete;
+    NotationFor& operator=(const NotationFor&) = delete;
+
+private:
+    std::optional<Notation> before_;
+};
 
 // The notations' names, in the order of the enum: the store, the driver and `state` write them.
 inline constexpr std::array<std::string_view, 4> notationNames{"full", "scientific", "chinese",

@@ -5,7 +5,6 @@
 
 #include "platform/check/CacheCheck.h"
 #include "platform/engine/GameObject.h"
-#include "platform/text/NumberNotation.h"
 
 namespace slime {
 
@@ -28,18 +27,19 @@ void Label::showText(std::string richText) {
 
 void Label::setTextLater(std::function<std::string()> make) {
     madeAtOnce_.reset();
-    if (CacheCheck::on()) {
-        madeAtOnce_ = make();
-        madeInNotation_ = notationRevision();
-    }
+    if (CacheCheck::on()) madeAtOnce_ = make();
     pending_ = std::move(make);
+    pendingNotation_ = notation();
     relayout();
 }
 
 void Label::makePending() const {
-    text_ = pending_();
+    {
+        const NotationFor asked(pendingNotation_);
+        text_ = pending_();
+    }
     pending_ = nullptr;
-    if (madeAtOnce_ && madeInNotation_ == notationRevision()) {
+    if (madeAtOnce_) {
         const std::string where = attached() ? gameObject().path() : "(a detached label)";
         CacheCheck::expectSame("label made when read", where, *madeAtOnce_, text_);
     }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/engine/Component.h"
+#include "platform/text/NumberNotation.h"
 #include "platform/ui/Color.h"
 #include "platform/ui/RichText.h"
 #include "platform/ui/TextRun.h"
@@ -37,9 +38,9 @@ public:
     void showText(std::string richText);
     // The text `make` gives, made when it is first read (text(), the runs, a draw, the driver)
     // rather than now: for a text of long numbers that moves at every hit, written out once per
-    // read instead. `make` must hold copies of what the text depends on; it runs in the number
-    // notation of the moment it is read. Under the cache check the text is also made at once and
-    // compared with what the read makes (when the notation did not change in between).
+    // read instead. `make` must hold copies of what the text depends on; it formats in the number
+    // notation of this call, as setText(make()) would. Under the cache check the text is also
+    // made at once and compared with what the read makes.
     void setTextLater(std::function<std::string()> make);
     const std::string& text() const {
         if (pending_) makePending();
@@ -81,7 +82,7 @@ private:
     // What setTextLater left to make, and under the cache check what it made at once.
     mutable std::function<std::string()> pending_;
     mutable std::optional<std::string> madeAtOnce_;
-    mutable std::uint64_t madeInNotation_ = 0;
+    Notation pendingNotation_ = Notation::full;
     float fontSize_;
     Color color_;
     Color outline_{0, 0, 0, 0};

@@ -4,6 +4,9 @@
 #include <string>
 
 #include "platform/engine/GameObject.h"
+#include "platform/numbers/BigInteger.h"
+#include "platform/text/NumberNotation.h"
+#include "platform/text/TextFormat.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/TextSize.h"
 
@@ -63,6 +66,20 @@ TEST(Label, ATextSetLaterIsMadeOncePerReadWithTheValuesItWasGiven) {
     const auto version = label.version();
     label.showText("same");
     EXPECT_EQ(label.version(), version) << "showText compares with the made text";
+}
+
+TEST(Label, ATextSetLaterComesOutInTheNotationOfItsSetting) {
+    GameObject object("life");
+    auto& label = object.addComponent<Label>();
+    const BigInteger life = BigInteger::parse("123456789").value();
+    const auto lifeText = [life] { return formatText("{0:N0}", {life}); };
+    label.setTextLater(lifeText);
+    setNotation(Notation::scientific);
+    EXPECT_EQ(label.text(), "123,456,789") << "as setText would have written it";
+    label.setTextLater(lifeText);
+    EXPECT_EQ(label.text(), "1.235e8");
+    setNotation(Notation::full);
+    EXPECT_EQ(notation(), Notation::full);
 }
 
 TEST(Label, BaseStyleChangesReachTheRunsAtOnce) {
