@@ -2,7 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "platform/audio/SoundBoard.h"
+#include "platform/check/CacheCheck.h"
+#include "platform/engine/StepRun.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/ShownInputs.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
 #include "state/DataManager.h"
@@ -19,6 +22,8 @@ constexpr const char* description =
     "默认攻击类型  {5}\n升级难度 {6}    繁殖难度 {7}\n{8}";
 
 }  // namespace
+
+DNAUnit::DNAUnit() { stepInBatches(&stepEntries); }
 
 void DNAUnit::create() {
     guyong.resolve(gameObject());
@@ -63,19 +68,39 @@ void DNAUnit::Refresh() {
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
     if (guyong) guyong->gameObject().setActive(!py);
     if (!py && costtext) costtext->showText(formatText("花费Exp：{0:N0}", {uds->buycost}));
-    showAffordable();
+    showAffordable(expEpoch());
 }
 
-void DNAUnit::frame(float dt) {
-    (void)dt;
-    // Experience tells nobody of its changes: the breed button compares once a frame.
-    showAffordable();
+void DNAUnit::frame(float /*dt*/) { showAffordable(expEpoch()); }
+
+void DNAUnit::stepEntries(const StepRun& run, float /*dt*/) {
+    const std::uint64_t exp = expEpoch();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (run.steps(i)) static_cast<DNAUnit&>(run[i]).showAffordable(exp);
+    }
 }
 
-void DNAUnit::showAffordable() {
+std::uint64_t DNAUnit::expEpoch() {
+    static BigInteger seen;
+    static std::uint64_t epoch = 0;
+    if (DataManager::Exp != seen) {
+        seen = DataManager::Exp;
+        ++epoch;
+    }
+    return epoch;
+}
+
+void DNAUnit::showAffordable(std::uint64_t exp) {
     if (py || uds == nullptr || !guyong) return;
-    const bool affordable = DataManager::Exp >= uds->buycost;
-    if (guyong->interactable != affordable) guyong->interactable = affordable;
+    if (comparedAt_ != exp || comparedFor_ != uds) {
+        affordable_ = DataManager::Exp >= uds->buycost;
+        comparedAt_ = exp;
+        comparedFor_ = uds;
+    } else if (CacheCheck::on()) {
+        checkKept("breed price within reach", uds->BaseID, affordable_ ? "yes" : "no",
+                  DataManager::Exp >= uds->buycost ? "yes" : "no");
+    }
+    if (guyong->interactable != affordable_) guyong->interactable = affordable_;
 }
 
 void DNAUnit::Guyong() {

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/check/CacheCheck.h"
+#include "platform/engine/StepRun.h"
 #include "platform/engine/TransformStamp.h"
 
 namespace slime {
@@ -275,9 +276,17 @@ void Engine::runFrames(float dt) {
     bool foundResting = false;
     // The lists do not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
-    for (Component* c : steps) {
+    for (auto at = steps.begin(); at != steps.end(); ++at) {
+        Component* c = *at;
+        if (c->batch_ != nullptr) {
+            const auto first = at;
+            while (at + 1 != steps.end() && at[1]->batch_ == c->batch_) ++at;
+            c->batch_(StepRun(*this, &*first, static_cast<std::size_t>(at - first) + 1, version),
+                      dt);
+            continue;
+        }
         if (!c->setUpDone_) continue;
-        if (resting(*c)) {
+        if (c->rests_.first != nullptr && resting(*c)) {
             foundResting = true;
             if (CacheCheck::on()) recheckResting(*c, dt);
             continue;

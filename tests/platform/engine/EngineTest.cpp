@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StepRun.h"
 
 namespace slime {
 namespace {
@@ -36,6 +37,27 @@ private:
     std::function<void()> fn_;
 };
 
+// Steps in batches: a run logs its length, then each member it steps; a member may run a
+// function after its step.
+class Batched : public Component {
+public:
+    explicit Batched(Log& log) : log_(log) { stepInBatches(&stepRun); }
+    void frame(float) override { log_.push_back(gameObject().name() + ".frame"); }
+    std::function<void()> afterStep;
+
+private:
+    static void stepRun(const StepRun& run, float) {
+        static_cast<Batched&>(run[0]).log_.push_back("run of " + std::to_string(run.size()));
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (!run.steps(i)) continue;
+            auto& member = static_cast<Batched&>(run[i]);
+            member.log_.push_back(member.gameObject().name() + ".batch");
+            if (member.afterStep) member.afterStep();
+        }
+    }
+    Log& log_;
+};
+
 // Counts its destructions, to see when memory is freed.
 class Lifetime : public Component {
 public:
@@ -45,6 +67,22 @@ public:
 private:
     int& freed_;
 };
+
+// A change, then one frame: what it logs.
+struct FrameStep {
+    const char* change;
+    std::function<void()> apply;
+    Log frames;
+};
+
+void expectFrames(Engine& engine, Log& log, const std::vector<FrameStep>& steps) {
+    for (const FrameStep& step : steps) {
+        step.apply();
+        log.clear();
+        engine.runFrame(0.1);
+        EXPECT_EQ(log, step.frames) << step.change;
+    }
+}
 
 TEST(Engine, CreatesEverythingThenSetsUpDeclaredOrderThenTreeOrder) {
     Log log;  // outlives the engine, whose teardown still logs
@@ -191,34 +229,56 @@ TEST(Engine, FramesFollowEveryChangeOfActivityOrderAndComponents) {
         for (GameObject* object : {a, b, c}) object->addComponent<Recorder>(log);
     });
     engine.loadScene("Game");
-    struct Step {
-        const char* change;
-        std::function<void()> apply;
-        Log frames;
-    };
-    const std::vector<Step> steps = {
-        {"nothing", [] {}, {"A.frame", "B.frame", "C.frame"}},
-        {"parent off", [&] { b->active = false; }, {"A.frame"}},
-        {"parent on again", [&] { b->setActive(true); }, {"A.frame", "B.frame", "C.frame"}},
-        {"order", [&] { a->setSiblingIndex(1); }, {"B.frame", "C.frame", "A.frame"}},
-        {"moved", [&] { c->setParent(*a); }, {"B.frame", "A.frame", "C.frame"}},
-        {"new component",
-         [&] { b->addComponent<Recorder>(log); },
-         {"B.setUp", "B.frame", "B.frame", "A.frame", "C.frame"}},
-        {"new object",
-         [&] { b->addChild("D").addComponent<Recorder>(log); },
-         {"D.setUp", "B.frame", "B.frame", "D.frame", "A.frame", "C.frame"}},
-        {"off inside the frame",
-         [&] { b->addComponent<OnFrame>([&] { a->active = false; }); },
-         {"B.frame", "B.frame", "D.frame"}},
-        {"destroyed", [&] { b->destroy(); }, {}},
-    };
-    for (const Step& step : steps) {
-        step.apply();
-        log.clear();
-        engine.runFrame(0.1);
-        EXPECT_EQ(log, step.frames) << step.change;
-    }
+    expectFrames(
+        engine, log,
+        {
+            {"nothing", [] {}, {"A.frame", "B.frame", "C.frame"}},
+            {"parent off", [&] { b->active = false; }, {"A.frame"}},
+            {"parent on again", [&] { b->setActive(true); }, {"A.frame", "B.frame", "C.frame"}},
+            {"order", [&] { a->setSiblingIndex(1); }, {"B.frame", "C.frame", "A.frame"}},
+            {"moved", [&] { c->setParent(*a); }, {"B.frame", "A.frame", "C.frame"}},
+            {"new component",
+             [&] { b->addComponent<Recorder>(log); },
+             {"B.setUp", "B.frame", "B.frame", "A.frame", "C.frame"}},
+            {"new object",
+             [&] { b->addChild("D").addComponent<Recorder>(log); },
+             {"D.setUp", "B.frame", "B.frame", "D.frame", "A.frame", "C.frame"}},
+            {"off inside the frame",
+             [&] { b->addComponent<OnFrame>([&] { a->active = false; }); },
+             {"B.frame", "B.frame", "D.frame"}},
+            {"destroyed", [&] { b->destroy(); }, {}},
+        });
+}
+
+TEST(Engine, BatchesStepEachRunOfNeighboursOnceInFrameOrder) {
+    Log log;
+    Engine engine;
+    std::vector<Batched*> batched;
+    GameObject* e = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        for (const char* name : {"A", "B"}) {
+            batched.push_back(&scene.root().addChild(name).addComponent<Batched>(log));
+        }
+        scene.root().addChild("C").addComponent<Recorder>(log);
+        for (const char* name : {"D", "E"}) {
+            batched.push_back(&scene.root().addChild(name).addComponent<Batched>(log));
+        }
+        e = &batched.back()->gameObject();
+    });
+    engine.loadScene("Game");
+    expectFrames(
+        engine, log,
+        {
+            {"two runs around another step",
+             [] {},
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 2", "D.batch", "E.batch"}},
+            {"a member switches off the next one of its run",
+             [&] { batched[2]->afterStep = [&] { e->active = false; }; },
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 2", "D.batch"}},
+            {"the run without it",
+             [&] { batched[2]->afterStep = nullptr; },
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 1", "D.batch"}},
+        });
 }
 
 TEST(Engine, PostedFunctionsRunInOrderAtTheStartOfTheNextFrame) {
