@@ -66,6 +66,8 @@ void DNAUnit::Refresh(const UnitDataStatic& uds1) {
 void DNAUnit::Refresh() {
     if (uds == nullptr) return;
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
+    // A bred entry's frame has nothing to do until a reset makes it unbred again.
+    py ? sleep() : wake();
     if (guyong) guyong->gameObject().setActive(!py);
     if (!py && costtext) costtext->showText(formatText("花费Exp：{0:N0}", {uds->buycost}));
     showAffordable(expEpoch());
@@ -120,6 +122,7 @@ void DNAUnit::Guyong() {
     Celebration::celebrate({"培育成功！", uds->Name, uds->sprite, Celebration::gold});
     if (guyong) guyong->gameObject().setActive(false);
     py = true;
+    sleep();
 }
 
 void DNAUnit::onclick() {

@@ -47,6 +47,11 @@ protected:
     // left out as stepless; its frame() stays a run of one, for callers outside the engine.
     void stepInBatches(BatchStep step) { batch_ = step; }
 
+    // Leaves this component out of frames until wake(): for a step with nothing to do until
+    // the component itself is told otherwise. Asleep it counts as resting.
+    void sleep() { sleeping_ = true; }
+    void wake();
+
     // While each stamp given holds, frame() would do nothing: the engine then leaves the step
     // out without calling it. The stamps are the component's own members.
     void restWhile(const TransformStamp* first, const TransformStamp* second = nullptr) {
@@ -77,6 +82,7 @@ private:
     bool created_ = false;
     bool setUpDone_ = false;
     bool stepless_ = false;
+    bool sleeping_ = false;
     BatchStep batch_ = nullptr;
     Rests rests_;
 };

@@ -214,8 +214,15 @@ void Engine::runFrame(double dt) {
 // A stamp holds only while the tree stays as it was, so a resting component was not destroyed.
 bool Engine::resting(const Component& c) {
     const auto& rests = c.rests_;
-    return rests.first != nullptr && rests.first->holds() &&
-           (rests.second == nullptr || rests.second->holds());
+    return c.sleeping_ || (rests.first != nullptr && rests.first->holds() &&
+                           (rests.second == nullptr || rests.second->holds()));
+}
+
+void Component::wake() {
+    if (!sleeping_) return;
+    sleeping_ = false;
+    // Calm frames look only at the components that were awake.
+    if (attached() && gameObject().hasEngine()) gameObject().engine().wakeResting();
 }
 
 void Engine::recheckResting(Component& c, float dt) {
@@ -286,7 +293,7 @@ void Engine::runFrames(float dt) {
             continue;
         }
         if (!c->setUpDone_) continue;
-        if (c->rests_.first != nullptr && resting(*c)) {
+        if ((c->sleeping_ || c->rests_.first != nullptr) && resting(*c)) {
             foundResting = true;
             if (CacheCheck::on()) recheckResting(*c, dt);
             continue;

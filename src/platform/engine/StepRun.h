@@ -21,11 +21,11 @@ public:
 
     std::size_t size() const { return size_; }
     Component& operator[](std::size_t i) const { return *first_[i]; }
-    // False for a component not set up yet, or one that left the active tree since the loop
-    // of this frame began.
+    // False for a component not set up yet, asleep, or one that left the active tree since the
+    // loop of this frame began.
     bool steps(std::size_t i) const {
         const Component& c = *first_[i];
-        return c.setUpDone_ &&
+        return c.setUpDone_ && !c.sleeping_ &&
                (engine_.treeVersion() == treeVersion_ || c.gameObject().activeInHierarchy());
     }
 

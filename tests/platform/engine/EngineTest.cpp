@@ -58,6 +58,14 @@ private:
     Log& log_;
 };
 
+// Sleeps and wakes when told.
+class Sleeper : public Recorder {
+public:
+    using Recorder::Recorder;
+    void fallAsleep() { sleep(); }
+    void wakeUp() { wake(); }
+};
+
 // Counts its destructions, to see when memory is freed.
 class Lifetime : public Component {
 public:
@@ -279,6 +287,25 @@ TEST(Engine, BatchesStepEachRunOfNeighboursOnceInFrameOrder) {
              [&] { batched[2]->afterStep = nullptr; },
              {"run of 2", "A.batch", "B.batch", "C.frame", "run of 1", "D.batch"}},
         });
+}
+
+TEST(Engine, ASleepingComponentIsLeftOutUntilWokenAlsoInCalmFrames) {
+    Log log;
+    Engine engine;
+    Sleeper* sleeper = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        scene.root().addChild("A").addComponent<Recorder>(log);
+        sleeper = &scene.root().addChild("B").addComponent<Sleeper>(log);
+    });
+    engine.loadScene("Game");
+    expectFrames(engine, log,
+                 {
+                     {"awake", [] {}, {"A.frame", "B.frame"}},
+                     {"asleep", [&] { sleeper->fallAsleep(); }, {"A.frame"}},
+                     {"a calm frame", [] {}, {"A.frame"}},
+                     {"woken", [&] { sleeper->wakeUp(); }, {"A.frame", "B.frame"}},
+                     {"awake in a calm frame", [] {}, {"A.frame", "B.frame"}},
+                 });
 }
 
 TEST(Engine, PostedFunctionsRunInOrderAtTheStartOfTheNextFrame) {
