@@ -7,6 +7,7 @@
 
 #include "platform/engine/Engine.h"
 #include "platform/engine/StepRun.h"
+#include "platform/engine/TransformStamp.h"
 
 namespace slime {
 namespace {
@@ -64,6 +65,20 @@ public:
     using Recorder::Recorder;
     void fallAsleep() { sleep(); }
     void wakeUp() { wake(); }
+};
+
+// Rests on a stamp of its own object, taken at each of its frames.
+class Placer : public Recorder {
+public:
+    using Recorder::Recorder;
+    void frame(float dt) override {
+        Recorder::frame(dt);
+        stamp_.take(gameObject());
+        restWhile(&stamp_);
+    }
+
+private:
+    TransformStamp stamp_;
 };
 
 // Counts its destructions, to see when memory is freed.
@@ -306,6 +321,53 @@ TEST(Engine, ASleepingComponentIsLeftOutUntilWokenAlsoInCalmFrames) {
                      {"woken", [&] { sleeper->wakeUp(); }, {"A.frame", "B.frame"}},
                      {"awake in a calm frame", [] {}, {"A.frame", "B.frame"}},
                  });
+}
+
+// A move wakes the resting steps only where a stamp reads it; the world rects count it anyway.
+TEST(Engine, OnlyMovesThatAStampReadsWakeTheRestingSteps) {
+    Log log;
+    Engine engine;
+    GameObject* placed = nullptr;
+    GameObject* child = nullptr;
+    GameObject* other = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        placed = &scene.root().addChild("P");
+        placed->addComponent<Placer>(log);
+        child = &placed->addChild("C");
+        other = &scene.root().addChild("O");
+    });
+    engine.loadScene("Game");
+    engine.runFrame(0.1);
+    struct Move {
+        const char* what;
+        std::function<void()> apply;
+        Log frames;
+    };
+    const std::vector<Move> moves{
+        {"an object no stamp reads",
+         [&] {
+             other->localPosition = Vec2{5, 5};
+         },
+         {}},
+        {"a child of the stamped object",
+         [&] {
+             child->localPosition = Vec2{5, 5};
+         },
+         {"P.frame"}},
+        {"the stamped object's size",
+         [&] {
+             placed->size = Vec2{9, 9};
+         },
+         {"P.frame"}},
+    };
+    for (const Move& move : moves) {
+        const std::uint64_t changes = engine.changeCount();
+        move.apply();
+        EXPECT_GT(engine.changeCount(), changes) << move.what;
+        log.clear();
+        engine.runFrame(0.1);
+        EXPECT_EQ(log, move.frames) << move.what;
+    }
 }
 
 TEST(Engine, PostedFunctionsRunInOrderAtTheStartOfTheNextFrame) {
