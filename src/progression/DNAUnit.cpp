@@ -26,6 +26,7 @@ constexpr const char* description =
 DNAUnit::DNAUnit() { stepInBatches(&stepEntries); }
 
 void DNAUnit::create() {
+    ++entryChanges_;
     guyong.resolve(gameObject());
     thisbtn.resolve(gameObject());
     guyongtext.resolve(gameObject());
@@ -64,6 +65,7 @@ void DNAUnit::Refresh(const UnitDataStatic& uds1) {
 }
 
 void DNAUnit::Refresh() {
+    ++entryChanges_;
     if (uds == nullptr) return;
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
     // A bred entry's frame has nothing to do until a reset makes it unbred again.
@@ -76,10 +78,22 @@ void DNAUnit::Refresh() {
 void DNAUnit::frame(float /*dt*/) { showAffordable(expEpoch()); }
 
 void DNAUnit::stepEntries(const StepRun& run, float /*dt*/) {
-    const std::uint64_t exp = expEpoch();
+    static Pass last{};
+    const Pass now{&run.engine(), run.engine().treeVersion(), expEpoch(), entryChanges_};
+    const bool same = now == last;
+    last = now;
+    if (same && !CacheCheck::on()) return;
     for (std::size_t i = 0; i < run.size(); ++i) {
-        if (run.steps(i)) static_cast<DNAUnit&>(run[i]).showAffordable(exp);
+        if (!run.steps(i)) continue;
+        auto& entry = static_cast<DNAUnit&>(run[i]);
+        same ? entry.checkAffordable() : entry.showAffordable(now.exp);
     }
+}
+
+void DNAUnit::checkAffordable() const {
+    if (py || uds == nullptr || !guyong) return;
+    checkKept("breed button", uds->BaseID, guyong->interactable ? "on" : "off",
+              DataManager::Exp >= uds->buycost ? "on" : "off");
 }
 
 std::uint64_t DNAUnit::expEpoch() {
@@ -122,6 +136,7 @@ void DNAUnit::Guyong() {
     Celebration::celebrate({"培育成功！", uds->Name, uds->sprite, Celebration::gold});
     if (guyong) guyong->gameObject().setActive(false);
     py = true;
+    ++entryChanges_;
     sleep();
 }
 

@@ -44,8 +44,21 @@ public:
     bool bred() const { return py; }
 
 private:
-    // The entries of `run`, in order, with the experience compared with the last look once.
+    // The entries of `run`, in order, with the experience compared with the last look once;
+    // nothing while the pass before saw the same engine, tree, experience and entries.
     static void stepEntries(const StepRun& run, float dt);
+    // What a pass over a run read. The entries' own inputs move only through their own
+    // methods (entryChanges_), and only they write their buttons' state.
+    struct Pass {
+        const void* engine;
+        std::uint64_t tree;
+        std::uint64_t exp;
+        std::uint64_t entries;
+        bool operator==(const Pass&) const = default;
+    };
+    static inline std::uint64_t entryChanges_ = 0;
+    // Under the cache check, in a pass left out: the button shows what a pass would set.
+    [[gnu::cold]] void checkAffordable() const;
     // A number that moves whenever the experience reads otherwise than when it was last asked
     // for: experience tells nobody of its changes.
     static std::uint64_t expEpoch();

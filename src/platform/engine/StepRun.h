@@ -19,6 +19,7 @@ public:
             std::uint64_t treeVersion)
         : engine_(engine), first_(first), size_(size), treeVersion_(treeVersion) {}
 
+    const Engine& engine() const { return engine_; }
     std::size_t size() const { return size_; }
     Component& operator[](std::size_t i) const { return *first_[i]; }
     // False for a component not set up yet, asleep, or one that left the active tree since the
