@@ -50,6 +50,24 @@ void ScrollControl::frame(float dt) {
     if (!CardBattle::pause) step(dt, sharedEpoch());
 }
 
+// Here, before its callers, so that the common step is made inline.
+ScrollControl::Glance ScrollControl::glance(std::uint64_t shared) const {
+    const UnitDataRuntime& record = *runtimedata;
+    const Label* label = InfoText.get();
+    return {shared,          &record,
+            record.unitbase, record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
+            label,           label != nullptr ? label->version() : 0};
+}
+
+// Inline in the batch: most frames this is all a card does.
+inline bool ScrollControl::step(float dt, std::uint64_t shared) {
+    if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return false;
+    // The common case: nothing the card shows moved, and only the timer runs.
+    if (!kept_ || kept_->sources.glance != glance(shared)) return stepMoved(dt, shared);
+    if (CacheCheck::on()) checkCard();
+    return advance(dt, kept_->factor);
+}
+
 void ScrollControl::stepCards(const StepRun& run, float dt) {
     if (CardBattle::pause) return;
     std::uint64_t shared = sharedEpoch();
@@ -58,23 +76,6 @@ void ScrollControl::stepCards(const StepRun& run, float dt) {
             shared = sharedEpoch();
         }
     }
-}
-
-// Here, before its callers, so that the common step is made inline.
-inline ScrollControl::Glance ScrollControl::glance(std::uint64_t shared) const {
-    const UnitDataRuntime& record = *runtimedata;
-    const Label* label = InfoText.get();
-    return {shared,          &record,
-            record.unitbase, record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
-            label,           label != nullptr ? label->version() : 0};
-}
-
-bool ScrollControl::step(float dt, std::uint64_t shared) {
-    if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return false;
-    // The common case: nothing the card shows moved, and only the timer runs.
-    if (!kept_ || kept_->sources.glance != glance(shared)) return stepMoved(dt, shared);
-    if (CacheCheck::on()) checkCard();
-    return advance(dt, kept_->factor);
 }
 
 bool ScrollControl::stepMoved(float dt, std::uint64_t shared) {
