@@ -1,7 +1,11 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <limits>
+#include <memory>
+#include <string>
+#include <vector>
 
 // The Game scene built in the benchmark's own process over a store (which keeps
 // what the game saved for the next start), torn down as a fresh process would find it.
@@ -45,6 +49,26 @@ public:
                 BattleManager::ins->testmake(*species);
             }
         }
+    }
+
+    // A roster of `count` cards: the first one the game gives, every designer species, then
+    // copies of the last species under new ids, which the returned list keeps. Below the
+    // number of species it owns only the first `count` of them.
+    static std::vector<std::unique_ptr<UnitDataStatic>> ownCards(std::size_t count) {
+        std::vector<std::unique_ptr<UnitDataStatic>> copies;
+        const auto& roster = BattleManager::ins->BattleUnits;
+        for (const UnitDataStatic* species : DataManager::mgr->udss) {
+            if (roster.size() >= count) return copies;
+            if (!BattleManager::battleunitsdic.contains(species->BaseID)) {
+                BattleManager::ins->testmake(*species);
+            }
+        }
+        while (roster.size() < count) {
+            auto copy = std::make_unique<UnitDataStatic>(*DataManager::mgr->udss.back());
+            copy->BaseID = "copy" + std::to_string(copies.size());
+            BattleManager::ins->testmake(*copies.emplace_back(std::move(copy)));
+        }
+        return copies;
     }
 
     // `count` incubation rooms built through the rooms panel, one species after another.

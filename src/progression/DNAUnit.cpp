@@ -2,7 +2,10 @@
 
 #include "battle/BattleManager.h"
 #include "platform/audio/SoundBoard.h"
+#include "platform/check/CacheCheck.h"
+#include "platform/engine/StepRun.h"
 #include "platform/text/TextFormat.h"
+#include "platform/ui/ShownInputs.h"
 #include "progression/DNAPanel.h"
 #include "progression/DNAView.h"
 #include "state/DataManager.h"
@@ -20,7 +23,10 @@ constexpr const char* description =
 
 }  // namespace
 
+DNAUnit::DNAUnit() { stepInBatches(&stepEntries); }
+
 void DNAUnit::create() {
+    ++entryChanges_;
     guyong.resolve(gameObject());
     thisbtn.resolve(gameObject());
     guyongtext.resolve(gameObject());
@@ -59,23 +65,58 @@ void DNAUnit::Refresh(const UnitDataStatic& uds1) {
 }
 
 void DNAUnit::Refresh() {
+    ++entryChanges_;
     if (uds == nullptr) return;
     py = BattleManager::battleunitsdic.contains(uds->BaseID);
+    // A bred entry's frame has nothing to do until a reset makes it unbred again.
+    py ? sleep() : wake();
     if (guyong) guyong->gameObject().setActive(!py);
     if (!py && costtext) costtext->showText(formatText("花费Exp：{0:N0}", {uds->buycost}));
-    showAffordable();
+    showAffordable(expEpoch());
 }
 
-void DNAUnit::frame(float dt) {
-    (void)dt;
-    // Experience tells nobody of its changes: the breed button compares once a frame.
-    showAffordable();
+void DNAUnit::frame(float /*dt*/) { showAffordable(expEpoch()); }
+
+void DNAUnit::stepEntries(const StepRun& run, float /*dt*/) {
+    static Pass last{};
+    const Pass now{&run.engine(), run.engine().treeVersion(), expEpoch(), entryChanges_};
+    const bool same = now == last;
+    last = now;
+    if (same && !CacheCheck::on()) return;
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (!run.steps(i)) continue;
+        auto& entry = static_cast<DNAUnit&>(run[i]);
+        same ? entry.checkAffordable() : entry.showAffordable(now.exp);
+    }
 }
 
-void DNAUnit::showAffordable() {
+void DNAUnit::checkAffordable() const {
     if (py || uds == nullptr || !guyong) return;
-    const bool affordable = DataManager::Exp >= uds->buycost;
-    if (guyong->interactable != affordable) guyong->interactable = affordable;
+    checkKept("breed button", uds->BaseID, guyong->interactable ? "on" : "off",
+              DataManager::Exp >= uds->buycost ? "on" : "off");
+}
+
+std::uint64_t DNAUnit::expEpoch() {
+    static BigInteger seen;
+    static std::uint64_t epoch = 0;
+    if (DataManager::Exp != seen) {
+        seen = DataManager::Exp;
+        ++epoch;
+    }
+    return epoch;
+}
+
+void DNAUnit::showAffordable(std::uint64_t exp) {
+    if (py || uds == nullptr || !guyong) return;
+    if (comparedAt_ != exp || comparedFor_ != uds) {
+        affordable_ = DataManager::Exp >= uds->buycost;
+        comparedAt_ = exp;
+        comparedFor_ = uds;
+    } else if (CacheCheck::on()) {
+        checkKept("breed price within reach", uds->BaseID, affordable_ ? "yes" : "no",
+                  DataManager::Exp >= uds->buycost ? "yes" : "no");
+    }
+    if (guyong->interactable != affordable_) guyong->interactable = affordable_;
 }
 
 void DNAUnit::Guyong() {
@@ -95,6 +136,8 @@ void DNAUnit::Guyong() {
     Celebration::celebrate({"培育成功！", uds->Name, uds->sprite, Celebration::gold});
     if (guyong) guyong->gameObject().setActive(false);
     py = true;
+    ++entryChanges_;
+    sleep();
 }
 
 void DNAUnit::onclick() {

@@ -30,7 +30,7 @@ void ClickSkill::onleave(ScrollControl& card) const {
 
 void ClickSkill::strike(ScrollControl& card) const {
     const UnitDataRuntime& record = *card.runtimedata;
-    deliverHitToBoss(&card, BigInteger(record.attackAbility) * BigInteger(record.lv2),
+    deliverHitToBoss(&card, BigInteger(record.attackAbility.get()) * BigInteger(record.lv2.get()),
                      record.attackType == 0);
 }
 

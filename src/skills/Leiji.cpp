@@ -43,7 +43,7 @@ std::string Leiji::getdes(const ScrollControl& /*card*/) const { return namedDes
 void Leiji::onleave(ScrollControl& card) const {
     UnitDataRuntime& record = *card.runtimedata;
     const std::int32_t own =
-        record.unitbase != nullptr ? record.unitbase->atkType : record.attackType;
+        record.unitbase != nullptr ? record.unitbase->atkType : record.attackType.get();
     if (own != ranged) {
         if (BattleManager* battle = BattleManager::ins) {
             moveCard(card, battle->FarUnits, battle->NearUnits);

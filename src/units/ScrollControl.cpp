@@ -6,6 +6,7 @@
 #include "platform/audio/SoundBoard.h"
 #include "platform/check/CacheCheck.h"
 #include "platform/engine/GameObject.h"
+#include "platform/engine/StepRun.h"
 #include "platform/numbers/SaturatingMath.h"
 #include "platform/text/NumberNotation.h"
 #include "platform/ui/Button.h"
@@ -28,6 +29,8 @@ const std::string noType;
 
 }  // namespace
 
+ScrollControl::ScrollControl() { stepInBatches(&stepCards); }
+
 void ScrollControl::create() {
     InfoText.resolve(gameObject());
     HeadIcon.resolve(gameObject());
@@ -44,24 +47,54 @@ std::unique_ptr<Component> ScrollControl::clone() const {
 }
 
 void ScrollControl::frame(float dt) {
-    if (CardBattle::pause || runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
-    // Compared as read, before anything is built from them: the common case ends there.
-    const bool moved = !kept_ || kept_->sources != readSources();
-    const float factor = moved ? getatkcdxs() : kept_->factor;
+    if (!CardBattle::pause) step(dt, sharedEpoch());
+}
+
+// Here, before its callers, so that the common step is made inline.
+ScrollControl::Glance ScrollControl::glance(std::uint64_t shared) const {
+    const UnitDataRuntime& record = *runtimedata;
+    const Label* label = InfoText.get();
+    return {shared,          &record,
+            record.unitbase, record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
+            label,           label != nullptr ? label->version() : 0};
+}
+
+// Inline in the batch: most frames this is all a card does.
+inline bool ScrollControl::step(float dt, std::uint64_t shared) {
+    if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return false;
+    // The common case: nothing the card shows moved, and only the timer runs.
+    if (!kept_ || kept_->sources.glance != glance(shared)) return stepMoved(dt, shared);
+    if (CacheCheck::on()) checkCard();
+    return advance(dt, kept_->factor);
+}
+
+void ScrollControl::stepCards(const StepRun& run, float dt) {
+    if (CardBattle::pause) return;
+    std::uint64_t shared = sharedEpoch();
+    for (std::size_t i = 0; i < run.size(); ++i) {
+        if (run.steps(i) && static_cast<ScrollControl&>(run[i]).step(dt, shared)) {
+            shared = sharedEpoch();
+        }
+    }
+}
+
+bool ScrollControl::stepMoved(float dt, std::uint64_t shared) {
+    if (!sourcesMoved(shared)) return advance(dt, kept_->factor);
+    const float factor = getatkcdxs();
+    if (advance(dt, factor)) return true;
+    show(readSources(shared), factor);
+    return false;
+}
+
+bool ScrollControl::advance(float dt, float factor) {
     timetoattack += dt / factor;
     const float attacktime = runtimedata->unitbase->attacktime;
-    if (timetoattack >= attacktime) {
-        timetoattack -= attacktime;
-        NormalAttack();
-        // The attack may have changed the population: the text reads the record afresh.
-        refreshUI();
-        return;
-    }
-    if (moved) {
-        show(readSources(), factor);
-    } else if (CacheCheck::on()) {
-        checkCard();
-    }
+    if (timetoattack < attacktime) return false;
+    timetoattack -= attacktime;
+    NormalAttack();
+    // The attack may have changed the population: the text reads the record afresh.
+    refreshUI();
+    return true;
 }
 
 void ScrollControl::destroyed() {
@@ -108,32 +141,42 @@ void ScrollControl::NormalAttack() {
 
 void ScrollControl::refreshUI() {
     if (runtimedata == nullptr || runtimedata->unitbase == nullptr) return;
-    const CardSources sources = readSources();
-    if (!kept_ || kept_->sources != sources) {
-        show(sources, getatkcdxs());
+    const std::uint64_t shared = sharedEpoch();
+    if (sourcesMoved(shared)) {
+        show(readSources(shared), getatkcdxs());
     } else if (CacheCheck::on()) {
         checkCard();
     }
 }
 
-ScrollControl::CardSources ScrollControl::readSources() const {
+std::uint64_t ScrollControl::sharedEpoch() {
+    static Shared seen{};
+    static std::uint64_t epoch = 0;
+    const Shared now{RecordChanges::count(), MemoryBonus::equipAdd.revision(),
+                     DataManager::LvUpDec.revision(), notationRevision()};
+    if (now != seen) {
+        seen = now;
+        ++epoch;
+    }
+    return epoch;
+}
+
+ScrollControl::CardSources ScrollControl::readSources(std::uint64_t shared) const {
     const UnitDataRuntime& record = *runtimedata;
-    const Label* label = InfoText.get();
-    return {&record,
-            record.unitbase,
-            record.Count,
-            record.attackAbility,
-            record.liveAbility,
-            record.lv1,
-            record.lv2,
-            record.attackType,
-            record.dnadata->intparams[DNAResearch::attackSpeedPenalty],
-            record.ExtraSkillExist ? record.ExtraSkill : nullptr,
-            MemoryBonus::equipAdd.revision(),
-            DataManager::LvUpDec.revision(),
-            label,
-            label != nullptr ? label->version() : 0,
-            notationRevision()};
+    return {glance(shared),       record.Count,
+            record.attackAbility, record.liveAbility,
+            record.lv1,           record.lv2,
+            record.attackType,    record.ExtraSkillExist ? record.ExtraSkill.get() : nullptr};
+}
+
+bool ScrollControl::sourcesMoved(std::uint64_t shared) {
+    if (!kept_) return true;
+    // The common case ends at the glance, before any record value is read.
+    const Glance now = glance(shared);
+    if (kept_->sources.glance == now) return false;
+    if (kept_->sources != readSources(shared)) return true;
+    kept_->sources.glance = now;
+    return false;
 }
 
 CardText::Inputs ScrollControl::cardInputs(const unitskillBase* extra, float atkcdxs) {
@@ -168,7 +211,7 @@ void ScrollControl::show(const CardSources& sources, float atkcdxs) {
         inputs.attackAbility, inputs.liveAbility, &inputs.typeName, inputs.Count, inputs.extra,
         inputs.interval, inputs.bonus);
     // The label's version as this card leaves it, so that only another writer counts.
-    kept_->sources.labelVersion = InfoText->version();
+    kept_->sources.glance.labelVersion = InfoText->version();
 }
 
 void ScrollControl::checkCard() {

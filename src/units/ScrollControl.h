@@ -20,6 +20,7 @@
 namespace slime {
 
 class BigInteger;
+class StepRun;
 class UnitDataRuntime;
 class UnitDataStatic;
 class unitskillBase;
@@ -39,9 +40,11 @@ public:
     // Handlers that skills registered elsewhere for this card, by skill BaseID.
     Dictionary<std::string, std::function<void()>> actdic;
 
+    ScrollControl();
     // Points the parts to this card's own copies and binds the card's button to onclick.
     void create() override;
-    // The attack timer: at most one attack per frame, the remainder carried over.
+    // The attack timer: at most one attack per frame, the remainder carried over. The engine
+    // steps the cards next to each other in one batch (stepCards); this is a batch of one.
     void frame(float dt) override;
     void destroyed() override;
     std::unique_ptr<Component> clone() const override;
@@ -71,27 +74,45 @@ private:
         std::uint64_t bonuses;
         bool operator==(const FactorSources&) const = default;
     };
+    // What every card reads the same: the count of every record's shown changes and the
+    // bonus tables' and the notation's stamps.
+    struct Shared {
+        std::uint64_t records;  // RecordChanges::count()
+        std::uint64_t bonuses;
+        std::uint64_t reductions;
+        std::uint64_t notation;  // notationRevision()
+        bool operator==(const Shared&) const = default;
+    };
+    // A number that moves whenever Shared reads otherwise than when it was last asked for. A
+    // batch asks once, and again after a card ran the game's code (an attack), which may have
+    // moved any of it.
+    static std::uint64_t sharedEpoch();
+    // What a frame reads first: the shared epoch and what is not a record's shown value (the
+    // record and its definition by address, the research level, the label's version as this
+    // card last left it). While it reads as kept, none of the sources below moved.
+    struct Glance {
+        std::uint64_t shared;
+        const UnitDataRuntime* record;
+        const UnitDataStatic* definition;
+        std::int32_t research;
+        const Label* label;
+        std::uint64_t labelVersion;
+        bool operator==(const Glance&) const = default;
+    };
     // Everything the interval factor and the card text are made of, as read from the record,
     // the bonus tables and the label as this card last left it. While they read the same,
     // the factor and the text are what they were and nothing is computed or compared again.
     // Assets (definition, extra skill) count by address; the attack type by its index, since
     // the type names are a list fixed when the game state is created.
     struct CardSources {
-        const UnitDataRuntime* record;
-        const UnitDataStatic* definition;
+        Glance glance;
         std::int64_t Count;
         std::int64_t attackAbility;
         std::int64_t liveAbility;
         std::int32_t lv1;
         std::int32_t lv2;
         std::int32_t attackType;
-        std::int32_t research;
         const unitskillBase* extra;
-        std::uint64_t bonuses;
-        std::uint64_t reductions;
-        const Label* label;
-        std::uint64_t labelVersion;
-        std::uint64_t notation;  // notationRevision()
         bool operator==(const CardSources&) const = default;
     };
     // The sources as last seen and the factor computed from them.
@@ -100,7 +121,20 @@ private:
         float factor;
     };
 
-    CardSources readSources() const;
+    // The cards of `run`, in order, with what they share read once.
+    static void stepCards(const StepRun& run, float dt);
+    // One frame of this card at the shared epoch `shared`: true when the card ran the game's
+    // code (an attack), after which the epoch must be asked for again.
+    bool step(float dt, std::uint64_t shared);
+    // The same once its glance no longer reads as kept.
+    bool stepMoved(float dt, std::uint64_t shared);
+    Glance glance(std::uint64_t shared) const;
+    CardSources readSources(std::uint64_t shared) const;
+    // True when a source of the card moved since it was last shown; a move elsewhere (another
+    // record, a bonus the card does not read) only brings the kept glance up to date.
+    bool sourcesMoved(std::uint64_t shared);
+    // The attack timer's step once the factor is known: true when it attacked.
+    bool advance(float dt, float factor);
     // The population and the bend of the interval factor's curve, read afresh.
     struct FactorCurve {
         float population;

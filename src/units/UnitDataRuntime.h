@@ -14,6 +14,7 @@
 #include "platform/numbers/BigInteger.h"
 #include "state/DNAData.h"
 #include "units/MyAction.h"
+#include "units/RecordField.h"
 #include "units/RefT.h"
 
 namespace slime {
@@ -43,14 +44,15 @@ public:
     Hook<ScrollControl*, const CountRef&> BeforeCountAdd;
     Event<ScrollControl*, std::int64_t> AfterCountReduce;
     Event<ScrollControl*, std::int64_t> AfterCountAdd;
-    std::int32_t lv1 = 1;
-    std::int32_t lv2 = 1;
-    std::int64_t Count = 1;
-    std::int32_t attackType = 0;
-    std::int64_t attackAbility = 0;
-    std::int64_t liveAbility = 0;
-    bool ExtraSkillExist = false;
-    const unitskillBase* ExtraSkill = nullptr;
+    // What the card shows counts its changes (RecordChanges).
+    RecordField<std::int32_t> lv1 = 1;
+    RecordField<std::int32_t> lv2 = 1;
+    RecordField<std::int64_t> Count = 1;
+    RecordField<std::int32_t> attackType = 0;
+    RecordField<std::int64_t> attackAbility = 0;
+    RecordField<std::int64_t> liveAbility = 0;
+    RecordField<bool> ExtraSkillExist = false;
+    RecordField<const unitskillBase*> ExtraSkill = nullptr;
     std::string UnitBaseID;
     std::vector<BigInteger> levelcost;
     std::vector<std::int64_t> atkgrow;

@@ -91,7 +91,7 @@ std::int64_t UnitDataRuntime::onBeHit(std::int64_t dmg, std::int64_t life,
 BigInteger UnitDataRuntime::calcOfflineDmg(std::int32_t times) const {
     // No skill acts while the game is closed: the default formula, whatever the slots hold.
     const std::int64_t effective = defaultEffectiveCount(Count, *dnadata, lv());
-    return BigInteger(times) * BigInteger(effective) * BigInteger(attackAbility);
+    return BigInteger(times) * BigInteger(effective) * BigInteger(attackAbility.get());
 }
 
 }  // namespace slime

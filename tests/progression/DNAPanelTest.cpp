@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "GameOnStore.h"
 #include "platform/ui/Button.h"
@@ -58,6 +60,42 @@ TEST_F(GenePanel, EveryDesignerSpeciesHasAnEntryInOrderAndOnlyTheFirstIsBred) {
     EXPECT_EQ(entry(0).destext->text(),
               "<size=23><b>绿史莱姆</b></size>\n初始攻击能力  8(成长0)\n初始生存能力  10(成长0)\n"
               "默认攻击类型  近战\n升级难度 1    繁殖难度 1\n[自体繁殖]  [点击共鸣]");
+}
+
+// The entries are stepped together and skip their compares while nothing moved; each frame
+// must still leave every breed button as a compare of its price would.
+TEST_F(GenePanel, BreedButtonsFollowTheExperienceFrameByFrame) {
+    const std::int64_t price = entry(1).uds->buycost;
+    const auto usable = [](std::size_t i) { return entry(i).guyong->interactable; };
+    struct Step {
+        const char* what;
+        std::function<void()> apply;
+        bool second;  // entry 1's button
+        bool third;   // entry 2's button
+    };
+    const std::vector<Step> steps{
+        {"no experience", [] { DataManager::Exp = 0; }, false, false},
+        {"a frame without change", [] {}, false, false},
+        {"exactly the price", [&] { DataManager::Exp = price; }, true,
+         price >= entry(2).uds->buycost},
+        {"one short", [&] { DataManager::Exp = price - 1; }, false, false},
+        {"the third one bred", [&] { breed(2); }, false, false},
+        {"a reset unbreeds it",
+         [&] {
+             BattleManager::Reborn();
+             panel().onReborn();
+             DataManager::Exp = price;
+         },
+         true, price >= entry(2).uds->buycost},
+    };
+    for (const Step& step : steps) {
+        step.apply();
+        engine.runFrame(1.0 / 60);
+        EXPECT_EQ(usable(1), step.second) << step.what;
+        if (!entry(2).bred()) {
+            EXPECT_EQ(usable(2), step.third) << step.what;
+        }
+    }
 }
 
 TEST_F(GenePanel, BreedingTakesExactlyThePriceAndShortExperienceChangesNothing) {

@@ -5,6 +5,7 @@
 namespace slime {
 
 class GameObject;
+class StepRun;
 class TransformStamp;
 
 // Behaviour attached to a GameObject. Every component gets create() once and setUp() once,
@@ -36,7 +37,21 @@ public:
     // added to the copy afterwards).
     virtual std::unique_ptr<Component> clone() const { return nullptr; }
 
+    // Steps a run of components that step in batches with this step (see stepInBatches).
+    using BatchStep = void (*)(const StepRun& run, float dt);
+
 protected:
+    // Components of one kind that share what a frame reads: the engine steps each run of them
+    // next to each other in frame order by one call of `step`, in place of their frame(), so
+    // that what they share is read once per run. Such a component never rests and is never
+    // left out as stepless; its frame() stays a run of one, for callers outside the engine.
+    void stepInBatches(BatchStep step) { batch_ = step; }
+
+    // Leaves this component out of frames until wake(): for a step with nothing to do until
+    // the component itself is told otherwise. Asleep it counts as resting.
+    void sleep() { sleeping_ = true; }
+    void wake();
+
     // While each stamp given holds, frame() would do nothing: the engine then leaves the step
     // out without calling it. The stamps are the component's own members.
     void restWhile(const TransformStamp* first, const TransformStamp* second = nullptr) {
@@ -62,10 +77,13 @@ private:
 
     friend class GameObject;
     friend class Engine;
+    friend class StepRun;
     GameObject* gameObject_ = nullptr;
     bool created_ = false;
     bool setUpDone_ = false;
     bool stepless_ = false;
+    bool sleeping_ = false;
+    BatchStep batch_ = nullptr;
     Rests rests_;
 };
 

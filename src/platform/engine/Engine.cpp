@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/check/CacheCheck.h"
+#include "platform/engine/StepRun.h"
 #include "platform/engine/TransformStamp.h"
 
 namespace slime {
@@ -213,8 +214,15 @@ void Engine::runFrame(double dt) {
 // A stamp holds only while the tree stays as it was, so a resting component was not destroyed.
 bool Engine::resting(const Component& c) {
     const auto& rests = c.rests_;
-    return rests.first != nullptr && rests.first->holds() &&
-           (rests.second == nullptr || rests.second->holds());
+    return c.sleeping_ || (rests.first != nullptr && rests.first->holds() &&
+                           (rests.second == nullptr || rests.second->holds()));
+}
+
+void Component::wake() {
+    if (!sleeping_) return;
+    sleeping_ = false;
+    // Calm frames look only at the components that were awake.
+    if (attached() && gameObject().hasEngine()) gameObject().engine().wakeResting();
 }
 
 void Engine::recheckResting(Component& c, float dt) {
@@ -275,9 +283,17 @@ void Engine::runFrames(float dt) {
     bool foundResting = false;
     // The lists do not change during the loop; objects destroyed meanwhile stay in memory
     // until finishFrame, so the pointers hold. Once the tree changed, each one is checked.
-    for (Component* c : steps) {
+    for (auto at = steps.begin(); at != steps.end(); ++at) {
+        Component* c = *at;
+        if (c->batch_ != nullptr) {
+            const auto first = at;
+            while (at + 1 != steps.end() && at[1]->batch_ == c->batch_) ++at;
+            c->batch_(StepRun(*this, &*first, static_cast<std::size_t>(at - first) + 1, version),
+                      dt);
+            continue;
+        }
         if (!c->setUpDone_) continue;
-        if (resting(*c)) {
+        if ((c->sleeping_ || c->rests_.first != nullptr) && resting(*c)) {
             foundResting = true;
             if (CacheCheck::on()) recheckResting(*c, dt);
             continue;

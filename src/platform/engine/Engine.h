@@ -73,9 +73,12 @@ public:
     // An object's position, scale or size changed, or something else that a resting
     // component's stamps do not see (a layout's setting): each one looks again.
     void wakeResting() { ++changes_; }
+    // An object that no resting step's stamp reads moved: the world rects changed, what the
+    // resting steps read did not.
+    void transformMoved() { ++moves_; }
     // Moves with every tree change, transform change and wake: while it stays, no object's
     // world rect moved.
-    std::uint64_t changeCount() const { return changes_; }
+    std::uint64_t changeCount() const { return changes_ + moves_; }
     // Under the cache check, while a resting step runs anyway: no stamp holds, and every
     // write the step makes is a stamp that missed something.
     bool rechecking() const { return rechecking_ != nullptr; }
@@ -128,9 +131,11 @@ private:
     std::vector<Component*> stepping_;
     bool steppingStale_ = true;
     std::uint64_t treeVersion_ = 0;
-    // Moves with the tree version and with every transform change: what a resting
-    // component's stamps read.
+    // Moves with the tree version, with wakes and with every transform change a stamp reads:
+    // what a resting component's stamps read.
     std::uint64_t changes_ = 0;
+    // Moves with the other transform changes.
+    std::uint64_t moves_ = 0;
     static constexpr std::uint64_t notCalm = ~std::uint64_t{0};
     // The components of stepping_ that did not rest after the last loop, valid while
     // changes_ stays calmAt_.

@@ -25,7 +25,11 @@ void GameObject::transformChanged(const TransformField& field, Vec2 before) {
     if (parent_ != nullptr) ++parent_->childMoves_;
     if (engine_ == nullptr) return;
     if (engine_->rechecking()) engine_->restingStepMoved(*this, field, before);
-    engine_->wakeResting();
+    if (watched_ || (parent_ != nullptr && parent_->watched_)) {
+        engine_->wakeResting();
+    } else {
+        engine_->transformMoved();
+    }
 }
 
 void GameObject::treeChanged() {

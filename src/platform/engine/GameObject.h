@@ -84,6 +84,10 @@ public:
     // Counts the changes of this object's children's transforms; with the engine's tree version
     // it tells a layout whether anything it placed may have moved.
     std::uint64_t childMoves() const { return childMoves_; }
+    // A resting step's stamp reads this object: its transform changes, and its children's,
+    // wake the resting steps. Others' do not, so that moving floating numbers leave the
+    // engine's frames calm. Never cleared: a stamp dropped later only costs a wake.
+    void watchTransforms() const { watched_ = true; }
     Vec2 worldPosition() const;  // centre on screen
     Vec2 worldScale() const;
     // Screen rect after the parent chain's positions and scales.
@@ -196,6 +200,7 @@ private:
     GameObject* parent_ = nullptr;
     bool destroyed_ = false;
     std::uint64_t childMoves_ = 0;
+    mutable bool watched_ = false;
     std::vector<std::unique_ptr<GameObject>> children_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<Disposable> owned_;

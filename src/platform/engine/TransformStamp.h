@@ -39,6 +39,7 @@ public:
             object_ = nullptr;
             return;
         }
+        object.watchTransforms();
         object_ = &object;
         engine_ = &object.engine();
         treeVersion_ = engine_->treeVersion();

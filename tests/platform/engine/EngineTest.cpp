@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "platform/engine/Engine.h"
+#include "platform/engine/StepRun.h"
+#include "platform/engine/TransformStamp.h"
 
 namespace slime {
 namespace {
@@ -36,6 +38,49 @@ private:
     std::function<void()> fn_;
 };
 
+// Steps in batches: a run logs its length, then each member it steps; a member may run a
+// function after its step.
+class Batched : public Component {
+public:
+    explicit Batched(Log& log) : log_(log) { stepInBatches(&stepRun); }
+    void frame(float) override { log_.push_back(gameObject().name() + ".frame"); }
+    std::function<void()> afterStep;
+
+private:
+    static void stepRun(const StepRun& run, float) {
+        static_cast<Batched&>(run[0]).log_.push_back("run of " + std::to_string(run.size()));
+        for (std::size_t i = 0; i < run.size(); ++i) {
+            if (!run.steps(i)) continue;
+            auto& member = static_cast<Batched&>(run[i]);
+            member.log_.push_back(member.gameObject().name() + ".batch");
+            if (member.afterStep) member.afterStep();
+        }
+    }
+    Log& log_;
+};
+
+// Sleeps and wakes when told.
+class Sleeper : public Recorder {
+public:
+    using Recorder::Recorder;
+    void fallAsleep() { sleep(); }
+    void wakeUp() { wake(); }
+};
+
+// Rests on a stamp of its own object, taken at each of its frames.
+class Placer : public Recorder {
+public:
+    using Recorder::Recorder;
+    void frame(float dt) override {
+        Recorder::frame(dt);
+        stamp_.take(gameObject());
+        restWhile(&stamp_);
+    }
+
+private:
+    TransformStamp stamp_;
+};
+
 // Counts its destructions, to see when memory is freed.
 class Lifetime : public Component {
 public:
@@ -45,6 +90,22 @@ public:
 private:
     int& freed_;
 };
+
+// A change, then one frame: what it logs.
+struct FrameStep {
+    const char* change;
+    std::function<void()> apply;
+    Log frames;
+};
+
+void expectFrames(Engine& engine, Log& log, const std::vector<FrameStep>& steps) {
+    for (const FrameStep& step : steps) {
+        step.apply();
+        log.clear();
+        engine.runFrame(0.1);
+        EXPECT_EQ(log, step.frames) << step.change;
+    }
+}
 
 TEST(Engine, CreatesEverythingThenSetsUpDeclaredOrderThenTreeOrder) {
     Log log;  // outlives the engine, whose teardown still logs
@@ -191,33 +252,121 @@ TEST(Engine, FramesFollowEveryChangeOfActivityOrderAndComponents) {
         for (GameObject* object : {a, b, c}) object->addComponent<Recorder>(log);
     });
     engine.loadScene("Game");
-    struct Step {
-        const char* change;
+    expectFrames(
+        engine, log,
+        {
+            {"nothing", [] {}, {"A.frame", "B.frame", "C.frame"}},
+            {"parent off", [&] { b->active = false; }, {"A.frame"}},
+            {"parent on again", [&] { b->setActive(true); }, {"A.frame", "B.frame", "C.frame"}},
+            {"order", [&] { a->setSiblingIndex(1); }, {"B.frame", "C.frame", "A.frame"}},
+            {"moved", [&] { c->setParent(*a); }, {"B.frame", "A.frame", "C.frame"}},
+            {"new component",
+             [&] { b->addComponent<Recorder>(log); },
+             {"B.setUp", "B.frame", "B.frame", "A.frame", "C.frame"}},
+            {"new object",
+             [&] { b->addChild("D").addComponent<Recorder>(log); },
+             {"D.setUp", "B.frame", "B.frame", "D.frame", "A.frame", "C.frame"}},
+            {"off inside the frame",
+             [&] { b->addComponent<OnFrame>([&] { a->active = false; }); },
+             {"B.frame", "B.frame", "D.frame"}},
+            {"destroyed", [&] { b->destroy(); }, {}},
+        });
+}
+
+TEST(Engine, BatchesStepEachRunOfNeighboursOnceInFrameOrder) {
+    Log log;
+    Engine engine;
+    std::vector<Batched*> batched;
+    GameObject* e = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        for (const char* name : {"A", "B"}) {
+            batched.push_back(&scene.root().addChild(name).addComponent<Batched>(log));
+        }
+        scene.root().addChild("C").addComponent<Recorder>(log);
+        for (const char* name : {"D", "E"}) {
+            batched.push_back(&scene.root().addChild(name).addComponent<Batched>(log));
+        }
+        e = &batched.back()->gameObject();
+    });
+    engine.loadScene("Game");
+    expectFrames(
+        engine, log,
+        {
+            {"two runs around another step",
+             [] {},
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 2", "D.batch", "E.batch"}},
+            {"a member switches off the next one of its run",
+             [&] { batched[2]->afterStep = [&] { e->active = false; }; },
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 2", "D.batch"}},
+            {"the run without it",
+             [&] { batched[2]->afterStep = nullptr; },
+             {"run of 2", "A.batch", "B.batch", "C.frame", "run of 1", "D.batch"}},
+        });
+}
+
+TEST(Engine, ASleepingComponentIsLeftOutUntilWokenAlsoInCalmFrames) {
+    Log log;
+    Engine engine;
+    Sleeper* sleeper = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        scene.root().addChild("A").addComponent<Recorder>(log);
+        sleeper = &scene.root().addChild("B").addComponent<Sleeper>(log);
+    });
+    engine.loadScene("Game");
+    expectFrames(engine, log,
+                 {
+                     {"awake", [] {}, {"A.frame", "B.frame"}},
+                     {"asleep", [&] { sleeper->fallAsleep(); }, {"A.frame"}},
+                     {"a calm frame", [] {}, {"A.frame"}},
+                     {"woken", [&] { sleeper->wakeUp(); }, {"A.frame", "B.frame"}},
+                     {"awake in a calm frame", [] {}, {"A.frame", "B.frame"}},
+                 });
+}
+
+// A move wakes the resting steps only where a stamp reads it; the world rects count it anyway.
+TEST(Engine, OnlyMovesThatAStampReadsWakeTheRestingSteps) {
+    Log log;
+    Engine engine;
+    GameObject* placed = nullptr;
+    GameObject* child = nullptr;
+    GameObject* other = nullptr;
+    engine.registerScene("Game", [&](Scene& scene) {
+        placed = &scene.root().addChild("P");
+        placed->addComponent<Placer>(log);
+        child = &placed->addChild("C");
+        other = &scene.root().addChild("O");
+    });
+    engine.loadScene("Game");
+    engine.runFrame(0.1);
+    struct Move {
+        const char* what;
         std::function<void()> apply;
         Log frames;
     };
-    const std::vector<Step> steps = {
-        {"nothing", [] {}, {"A.frame", "B.frame", "C.frame"}},
-        {"parent off", [&] { b->active = false; }, {"A.frame"}},
-        {"parent on again", [&] { b->setActive(true); }, {"A.frame", "B.frame", "C.frame"}},
-        {"order", [&] { a->setSiblingIndex(1); }, {"B.frame", "C.frame", "A.frame"}},
-        {"moved", [&] { c->setParent(*a); }, {"B.frame", "A.frame", "C.frame"}},
-        {"new component",
-         [&] { b->addComponent<Recorder>(log); },
-         {"B.setUp", "B.frame", "B.frame", "A.frame", "C.frame"}},
-        {"new object",
-         [&] { b->addChild("D").addComponent<Recorder>(log); },
-         {"D.setUp", "B.frame", "B.frame", "D.frame", "A.frame", "C.frame"}},
-        {"off inside the frame",
-         [&] { b->addComponent<OnFrame>([&] { a->active = false; }); },
-         {"B.frame", "B.frame", "D.frame"}},
-        {"destroyed", [&] { b->destroy(); }, {}},
+    const std::vector<Move> moves{
+        {"an object no stamp reads",
+         [&] {
+             other->localPosition = Vec2{5, 5};
+         },
+         {}},
+        {"a child of the stamped object",
+         [&] {
+             child->localPosition = Vec2{5, 5};
+         },
+         {"P.frame"}},
+        {"the stamped object's size",
+         [&] {
+             placed->size = Vec2{9, 9};
+         },
+         {"P.frame"}},
     };
-    for (const Step& step : steps) {
-        step.apply();
+    for (const Move& move : moves) {
+        const std::uint64_t changes = engine.changeCount();
+        move.apply();
+        EXPECT_GT(engine.changeCount(), changes) << move.what;
         log.clear();
         engine.runFrame(0.1);
-        EXPECT_EQ(log, step.frames) << step.change;
+        EXPECT_EQ(log, move.frames) << move.what;
     }
 }
 
