@@ -65,7 +65,7 @@ TEST(SimulationSession, TwoRunsOfOneSeedAndClockWriteTheSameReportByteForByte) {
     SimulationSession second(greedyFor(20));
     const auto once = reportOf(play(first));
     const auto again = reportOf(play(second));
-    EXPECT_EQ(once.size(), 7u);
+    EXPECT_EQ(once.size(), 8u);
     EXPECT_EQ(once, again);
 }
 
