@@ -159,13 +159,15 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
         runBest_ = boss;
         runProgressAt_ = playedSeconds;
     }
+    watchBoss(boss, PlayerView::big(PlayerView::at(fought, "life")).toDouble(), playedSeconds);
     if (wantsReborn(view, playedSeconds)) {
         // A reset ends the decision: what it paid is spent from the next one on.
         if (reborn(hands)) startRun(playedSeconds);
         return;
     }
     if (rebornsSinceReincarnation_ > 0 &&
-        playedSeconds - lastProgressAt_ >= reincarnationStallSeconds) {
+        playedSeconds - lastProgressAt_ >= reincarnationStallSeconds &&
+        !bossFallsSoon(playedSeconds)) {
         if (reincarnate(hands)) {
             bestBoss_ = 0;
             lastProgressAt_ = playedSeconds;
@@ -182,6 +184,23 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
 void PrestigeBot::startRun(double playedSeconds) {
     runBest_ = 0;
     runProgressAt_ = playedSeconds;
+    watchedBoss_ = -1;
+}
+
+void PrestigeBot::watchBoss(std::int32_t boss, double life, double playedSeconds) {
+    if (boss != watchedBoss_) {
+        watchedBoss_ = boss;
+        watchedSince_ = playedSeconds;
+        watchedLifeThen_ = life;
+    }
+    watchedLife_ = life;
+}
+
+bool PrestigeBot::bossFallsSoon(double playedSeconds) const {
+    const double watched = playedSeconds - watchedSince_;
+    const double worn = watchedLifeThen_ - watchedLife_;
+    if (watched < chipSampleSeconds || !(worn > 0)) return false;
+    return watchedLife_ / worn * watched <= chipHorizonSeconds;
 }
 
 bool PrestigeBot::wantsReborn(PlayerView& view, double playedSeconds) const {
@@ -191,7 +210,8 @@ bool PrestigeBot::wantsReborn(PlayerView& view, double playedSeconds) const {
     // Last: the research held takes a sum over every level bought.
     const std::int64_t held = researchHeld(view);
     if (offer >= held) return true;
-    return stalled && static_cast<double>(offer) >= static_cast<double>(held) * stalledShare;
+    if (!stalled || bossFallsSoon(playedSeconds)) return false;
+    return static_cast<double>(offer) >= static_cast<double>(held) * stalledShare;
 }
 
 bool PrestigeBot::reborn(BotHands& hands) {

@@ -18,7 +18,8 @@ class PlayerView;
 // complete one, and so on. Research goes to the level of the best worth per gene point
 // (researchWorth). It equips the memory whose entries add up to the largest bonus, discards the
 // weakest beyond keptMemories, and, while the fragments pay for a draw, draws an extra skill for
-// the strongest species that has none, else draws again for the strongest hitter.
+// the strongest species that has none, else draws again for the strongest hitter. Stalled
+// resets wait while the boss fought is worn down soon enough (chipHorizonSeconds).
 class PrestigeBot : public GreedyBot {
 public:
     void decide(BotHands& hands, double playedSeconds) override;
@@ -32,6 +33,11 @@ public:
     // the wall first.
     static constexpr double reincarnationStallSeconds = 14 * 3600;
     static constexpr int simplesPerWhole = 2;
+    // A boss's life stays down between hits, so a roster that wears a wall down passes it by
+    // standing there: no stalled reset while the boss fought falls within chipHorizonSeconds at
+    // the pace of the last chipSampleSeconds or more (a reset would throw the worn life away).
+    static constexpr double chipHorizonSeconds = 24 * 3600;
+    static constexpr double chipSampleSeconds = 600;
     // A reborn pays far more than three levels a look can spend in an hour.
     static constexpr int researchPerDecision = 40;
     static constexpr std::size_t keptMemories = 12;
@@ -46,6 +52,8 @@ private:
     static bool drawExtraSkill(BotHands& hands);
 
     void startRun(double playedSeconds);
+    void watchBoss(std::int32_t boss, double life, double playedSeconds);
+    bool bossFallsSoon(double playedSeconds) const;
 
     // The best boss of this reincarnation, and since when.
     std::int32_t bestBoss_ = 0;
@@ -55,6 +63,11 @@ private:
     double runProgressAt_ = 0;
     int rebornsSinceReincarnation_ = 0;
     int simplesSinceWhole_ = 0;
+    // The boss fought, its life when first seen and now.
+    std::int32_t watchedBoss_ = -1;
+    double watchedSince_ = 0;
+    double watchedLifeThen_ = 0;
+    double watchedLife_ = 0;
 };
 
 }  // namespace slime
