@@ -17,7 +17,7 @@ namespace {
 constexpr std::size_t bossesBeforeTheWall = 18;
 constexpr double climbHours = 6;
 constexpr double wallHoldsHours = 12;
-constexpr double prestigePassesWithinHours = 130;
+constexpr double prestigePassesWithinHours = 60;  // measured 33 to 40 h
 
 // The game seconds of the first kill of each boss, in order, of one bot on the shipped data.
 std::vector<double> firstKills(const std::string& botName, double hours) {
@@ -44,8 +44,11 @@ TEST(BalanceGuard, TheGreedyBotClimbsToTheWallWithinHoursAndStandsThereForHalfAD
     ASSERT_GE(kills.size(), bossesBeforeTheWall) << "the climb did not reach the wall";
     const double atTheWall = kills[bossesBeforeTheWall - 1];
     EXPECT_LE(atTheWall, climbHours * 3600);
-    EXPECT_EQ(kills.size(), bossesBeforeTheWall)
-        << "the wall fell after " << (kills[bossesBeforeTheWall] - atTheWall) / 3600 << " h";
+    // Held from its arrival, not from the end of the climb's allowance.
+    if (kills.size() > bossesBeforeTheWall) {
+        EXPECT_GE(kills[bossesBeforeTheWall] - atTheWall, wallHoldsHours * 3600)
+            << "the wall fell after " << (kills[bossesBeforeTheWall] - atTheWall) / 3600 << " h";
+    }
 }
 
 TEST(BalanceGuard, ThePrestigeBotPassesTheWall) {
