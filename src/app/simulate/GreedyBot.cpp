@@ -1,7 +1,6 @@
 #include "app/simulate/GreedyBot.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <string>
 
@@ -78,39 +77,46 @@ bool raisesAttack(PlayerView& view, const std::string& species) {
 }
 
 // One research the bot could buy: a top button of the gene panel, or a button of a species'
-// research row.
+// research row, with its price and the score it was chosen by.
 struct ResearchOffer {
-    std::int64_t price = std::numeric_limits<std::int64_t>::max();
+    std::int64_t price = 0;
+    double score = 0;
     std::string top;
     std::string species;
     std::string entry;
     std::string slot;
 };
 
-// Whether the research at `level` is priced below the best so far; `price` is its price then.
-bool cheaper(const ResearchOffer& best, const JsonValue& costs, std::int64_t level,
-             std::int64_t& price) {
+// The price of the research at `level`, none past the end of the price list.
+std::optional<std::int64_t> researchPrice(const JsonValue& costs, std::int64_t level) {
     const auto index = static_cast<std::size_t>(std::max<std::int64_t>(level, 0));
-    if (index >= costs.size()) return false;
-    price = PlayerView::number(costs.items()[index]);
-    return price < best.price;
+    if (index >= costs.size()) return std::nullopt;
+    return PlayerView::number(costs.items()[index]);
 }
 
-ResearchOffer cheapestResearch(BotHands& hands) {
+// The research of the best worth per gene point: value ÷ price, the first of equals.
+ResearchOffer bestResearch(BotHands& hands, const GreedyBot::ResearchValue& value) {
     PlayerView& view = hands.view();
     const JsonValue& gene = view.panel("gene");
     const JsonValue& costs = view.panel("researchCosts");
     ResearchOffer best;
+    const auto consider = [&](const GreedyBot::ResearchLine& line, ResearchOffer offer) {
+        const std::optional<std::int64_t> price = researchPrice(costs, line.level);
+        if (!price) return;
+        const double score =
+            value(view, line) / static_cast<double>(std::max<std::int64_t>(*price, 1));
+        if (score <= best.score) return;
+        offer.price = *price;
+        offer.score = score;
+        best = std::move(offer);
+    };
     for (int i = 0;; ++i) {
         const std::string path = "Canvas/Panels/DNAPanel/top" + std::to_string(i);
         GameObject* top = hands.find(path);
         if (top == nullptr) break;
-        std::int64_t price = 0;
-        if (cheaper(best, costs,
-                    PlayerView::number(PlayerView::at(view.state("intdic"), captionOf(*top))),
-                    price)) {
-            best = {price, path, {}, {}, {}};
-        }
+        const std::string name = captionOf(*top);
+        consider({name, {}, 0, PlayerView::number(PlayerView::at(view.state("intdic"), name))},
+                 {0, 0, path, {}, {}, {}});
     }
     const JsonValue& levels = view.state("DNAUnits");
     for (const JsonValue& entry : PlayerView::at(gene, "entries").items()) {
@@ -121,16 +127,14 @@ ResearchOffer cheapestResearch(BotHands& hands) {
         for (const JsonValue& button : PlayerView::at(gene, "row").items()) {
             const auto slot =
                 static_cast<std::size_t>(PlayerView::number(PlayerView::at(button, "slot")));
-            std::int64_t price = 0;
-            if (slot >= params.size() ||
-                !cheaper(best, costs, PlayerView::number(params.items()[slot]), price)) {
-                continue;
-            }
-            best = {price,
-                    {},
-                    species,
-                    PlayerView::text(PlayerView::at(entry, "entry")),
-                    PlayerView::text(PlayerView::at(button, "path"))};
+            if (slot >= params.size()) continue;
+            consider({{}, species, slot, PlayerView::number(params.items()[slot])},
+                     {0,
+                      0,
+                      {},
+                      species,
+                      PlayerView::text(PlayerView::at(entry, "entry")),
+                      PlayerView::text(PlayerView::at(button, "path"))});
         }
     }
     return best;
@@ -204,11 +208,13 @@ bool GreedyBot::dismissDialogs(BotHands& hands) {
     return false;
 }
 
-void GreedyBot::spend(BotHands& hands) {
+void GreedyBot::spend(BotHands& hands) { spend(hands, ResearchRule{}); }
+
+void GreedyBot::spend(BotHands& hands, const ResearchRule& researchRule) {
     if (hands.view().panel("levelUp").isNull()) return;
     if (!breed(hands)) levelUp(hands);
     buildRooms(hands);
-    research(hands);
+    research(hands, researchRule);
 }
 
 bool GreedyBot::startGame(BotHands& hands) {
@@ -322,13 +328,15 @@ bool GreedyBot::pickRoomSpecies(BotHands& hands) {
     return reachPath(hands, PlayerView::text(picker.items().back()));
 }
 
-bool GreedyBot::research(BotHands& hands) {
+double GreedyBot::cheapestFirst(PlayerView& /*view*/, const ResearchLine& /*line*/) { return 1; }
+
+bool GreedyBot::research(BotHands& hands, const ResearchRule& rule) {
     PlayerView& view = hands.view();
     const std::string levelUp = PlayerView::text(PlayerView::at(view.panel("gene"), "levelUp"));
     if (levelUp.empty()) return false;
     bool done = false;
-    for (int i = 0; i < researchPerDecision; ++i) {
-        const ResearchOffer offer = cheapestResearch(hands);
+    for (int i = 0; i < rule.perDecision; ++i) {
+        const ResearchOffer offer = bestResearch(hands, rule.value);
         if (offer.top.empty() && offer.slot.empty()) break;
         if (PlayerView::number(view.state("dna")) < offer.price || !showPanel(hands, genePanel)) {
             break;

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <functional>
 #include <string>
 
 #include "app/simulate/SimulationBot.h"
@@ -9,6 +11,7 @@ namespace slime {
 
 class GameObject;
 class JsonValue;
+class PlayerView;
 
 // Spends every currency as soon as it can, on the cheapest thing first: experience on
 // breeding the next species or else on level-ups of the species whose level-up is cheapest
@@ -25,6 +28,18 @@ public:
     static constexpr int levelUpsPerDecision = 10;
     static constexpr int researchPerDecision = 3;
 
+    // One research line as the gene panel shows it: a top research (its caption) or a slot of a
+    // species' row, at its current level.
+    struct ResearchLine {
+        std::string top;
+        std::string species;
+        std::size_t slot = 0;
+        std::int64_t level = 0;
+    };
+    // What a level of a line is worth to a bot; the research bought is the best worth per
+    // gene point.
+    using ResearchValue = std::function<double(PlayerView&, const ResearchLine&)>;
+
 protected:
     // Title and tutorial first; true while one of them took the decision.
     static bool startGame(BotHands& hands);
@@ -40,8 +55,16 @@ protected:
     static bool buildRooms(BotHands& hands);
     // In the species picker of a room being built: the species the new room hatches.
     static bool pickRoomSpecies(BotHands& hands);
-    static bool research(BotHands& hands);
+    // Every line alike: the cheapest level first.
+    static double cheapestFirst(PlayerView& view, const ResearchLine& line);
+    // How a bot buys research: what a level is worth to it, and how many levels a look buys.
+    struct ResearchRule {
+        ResearchValue value = cheapestFirst;
+        int perDecision = researchPerDecision;
+    };
+    static bool research(BotHands& hands, const ResearchRule& rule);
     // The greedy errands of one decision, in their order.
+    static void spend(BotHands& hands, const ResearchRule& researchRule);
     static void spend(BotHands& hands);
     // The level-up panel of the card at path `card`, closing another card's first.
     static bool openDetail(BotHands& hands, const std::string& card);

@@ -1,6 +1,7 @@
 #include "app/simulate/PrestigeBot.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "app/simulate/BotHands.h"
@@ -53,16 +54,44 @@ std::int64_t researchHeld(PlayerView& view) {
     return held;
 }
 
-// The bonus of a stored memory: its entries' bonuses added up, in their order.
-double bonusOf(PlayerView& view, std::int64_t id) {
+// The damage a species deals per attack as its card shows it: attack ability times the
+// population that counts, about a·ln(1 + population/a) with a = level + 30.
+double hitOf(const JsonValue& record) {
+    const double count = static_cast<double>(PlayerView::number(PlayerView::at(record, "Count")));
+    const double a = static_cast<double>(PlayerView::number(PlayerView::at(record, "lv")) + 30);
+    return static_cast<double>(PlayerView::number(PlayerView::at(record, "attackAbility"))) * a *
+           std::log1p(count / a);
+}
+
+// What a memory's entries are worth to the roster: the damage bonuses by the share of the
+// damage dealt by melee or ranged species, the research effect about half, the rest a little.
+double memoryWorth(PlayerView& view, const JsonValue& memory) {
+    double melee = 0;
     double total = 0;
-    for (const JsonValue& memory : view.state("memories").items()) {
-        if (PlayerView::number(PlayerView::at(memory, "id")) != id) continue;
-        for (const JsonValue& entry : PlayerView::at(memory, "entries").items()) {
-            total += PlayerView::at(entry, "bonus").asDouble().value_or(0);
-        }
+    for (const JsonValue& record : view.state("roster").items()) {
+        const double hit = hitOf(record);
+        total += hit;
+        if (PlayerView::number(PlayerView::at(record, "attackType")) == 0) melee += hit;
     }
-    return total;
+    const double meleeShare = total > 0 ? melee / total : 0.5;
+    double worth = 0;
+    for (const JsonValue& entry : PlayerView::at(memory, "entries").items()) {
+        const std::string kind = PlayerView::text(PlayerView::at(entry, "kind"));
+        const double weight = kind == "近战伤害提升"       ? meleeShare
+                              : kind == "远程伤害提升"     ? 1 - meleeShare
+                              : kind == "基因研究效果提升" ? 0.5
+                                                           : 0.1;
+        worth += weight * PlayerView::at(entry, "bonus").asDouble().value_or(0);
+    }
+    return worth;
+}
+
+double bonusOf(PlayerView& view, std::int64_t id) {
+    for (const JsonValue& memory : view.state("memories").items()) {
+        if (PlayerView::number(PlayerView::at(memory, "id")) == id)
+            return memoryWorth(view, memory);
+    }
+    return 0;
 }
 
 // A memory of the memories panel's grid: its id and its cell.
@@ -80,6 +109,31 @@ std::vector<MemoryCell> memoryCells(PlayerView& view) {
         cells.push_back({id, PlayerView::text(PlayerView::at(cell, "path")), bonusOf(view, id)});
     }
     return cells;
+}
+
+// What one more level of a research line adds, as a share of what it multiplies: a level is
+// 1 % of the effect, so its share shrinks as the level grows. Damage research counts by the
+// species' share of the roster's damage; experience buys the levels, gold the rooms; the rest
+// (losses, hatching) moves damage only through a logarithm of the population.
+double researchWorth(PlayerView& view, const GreedyBot::ResearchLine& line) {
+    const double step = 1.0 / (100.0 + static_cast<double>(line.level));
+    if (!line.top.empty()) {
+        if (line.top == "经验获取") return 0.5 * step;
+        if (line.top == "金币掉落") return 0.25 * step;
+        return 0.1 * step;
+    }
+    double total = 0;
+    double own = 0;
+    for (const JsonValue& record : view.state("roster").items()) {
+        const double hit = hitOf(record);
+        total += hit;
+        if (PlayerView::text(PlayerView::at(record, "UnitBaseID")) == line.species) own = hit;
+    }
+    const double share = total > 0 ? own / total : 0;
+    constexpr std::size_t damageDecay = 0;
+    constexpr std::size_t attackSpeed = 3;
+    const double weight = line.slot == damageDecay ? 1.0 : line.slot == attackSpeed ? 0.25 : 0.1;
+    return weight * share * step;
 }
 
 bool tapNamed(BotHands& hands, const char* top, std::string_view name) {
@@ -101,48 +155,71 @@ void PrestigeBot::decide(BotHands& hands, double playedSeconds) {
         bestBoss_ = boss;
         lastProgressAt_ = playedSeconds;
     }
-    if (boss != currentBoss_) {
-        currentBoss_ = boss;
-        bossSince_ = playedSeconds;
+    if (boss > runBest_) {
+        runBest_ = boss;
+        runProgressAt_ = playedSeconds;
     }
+    watchBoss(boss, PlayerView::big(PlayerView::at(fought, "life")).toDouble(), playedSeconds);
     if (wantsReborn(view, playedSeconds)) {
         // A reset ends the decision: what it paid is spent from the next one on.
-        if (reborn(hands)) lastResetAt_ = bossSince_ = playedSeconds;
+        if (reborn(hands)) startRun(playedSeconds);
         return;
     }
     if (rebornsSinceReincarnation_ > 0 &&
-        playedSeconds - lastProgressAt_ >= reincarnationStallSeconds) {
+        playedSeconds - lastProgressAt_ >= reincarnationStallSeconds &&
+        !bossFallsSoon(playedSeconds)) {
         if (reincarnate(hands)) {
             bestBoss_ = 0;
-            lastProgressAt_ = lastResetAt_ = bossSince_ = playedSeconds;
+            lastProgressAt_ = playedSeconds;
+            startRun(playedSeconds);
         }
         return;
     }
-    spend(hands);
+    spend(hands, {researchWorth, researchPerDecision});
     equipBestMemory(hands);
     discardWeakMemories(hands);
     drawExtraSkill(hands);
 }
 
+void PrestigeBot::startRun(double playedSeconds) {
+    runBest_ = 0;
+    runProgressAt_ = playedSeconds;
+    watchedBoss_ = -1;
+}
+
+void PrestigeBot::watchBoss(std::int32_t boss, double life, double playedSeconds) {
+    if (boss != watchedBoss_) {
+        watchedBoss_ = boss;
+        watchedSince_ = playedSeconds;
+        watchedLifeThen_ = life;
+    }
+    watchedLife_ = life;
+}
+
+bool PrestigeBot::bossFallsSoon(double playedSeconds) const {
+    const double watched = playedSeconds - watchedSince_;
+    const double worn = watchedLifeThen_ - watchedLife_;
+    if (watched < chipSampleSeconds || !(worn > 0)) return false;
+    return watchedLife_ / worn * watched <= chipHorizonSeconds;
+}
+
 bool PrestigeBot::wantsReborn(PlayerView& view, double playedSeconds) const {
     const std::int64_t offer = PlayerView::number(view.panel("reborn"));
     if (offer < minRebornPoints) return false;
-    if (playedSeconds - bossSince_ >= wallSeconds) return true;
-    if (playedSeconds - lastResetAt_ >= climbSeconds && lastPaid_ > 0 && offer >= lastPaid_) {
-        return true;
-    }
+    const bool stalled = playedSeconds - runProgressAt_ >= stallSeconds;
     // Last: the research held takes a sum over every level bought.
-    return offer >= researchHeld(view);
+    const std::int64_t held = researchHeld(view);
+    if (offer >= held) return true;
+    if (!stalled || bossFallsSoon(playedSeconds)) return false;
+    return static_cast<double>(offer) >= static_cast<double>(held) * stalledShare;
 }
 
 bool PrestigeBot::reborn(BotHands& hands) {
     if (hands.find(otherConfirm) == nullptr || !showPanel(hands, otherPanel)) return false;
     GameObject* entry = hands.find("Canvas/Panels/OtherPanel/RebornBtn");
-    const std::int64_t before = PlayerView::number(hands.view().state("dna"));
     if (entry == nullptr || !hands.reach(*entry) || !hands.reach(*hands.find(otherConfirm))) {
         return false;
     }
-    lastPaid_ = PlayerView::number(hands.view().state("dna")) - before;
     ++rebornsSinceReincarnation_;
     return true;
 }
@@ -155,7 +232,6 @@ bool PrestigeBot::reincarnate(BotHands& hands) {
     if (!tapNamed(hands, lunhuiDialog, whole ? "whole" : "simple")) return false;
     simplesSinceWhole_ = whole ? 0 : simplesSinceWhole_ + 1;
     rebornsSinceReincarnation_ = 0;
-    lastPaid_ = 0;
     return true;
 }
 
@@ -204,11 +280,21 @@ bool PrestigeBot::drawExtraSkill(BotHands& hands) {
     }
     const JsonValue& levelUp = view.panel("levelUp");
     const std::string detail = PlayerView::text(PlayerView::at(levelUp, "panel"));
+    // The strongest hitter without an extra skill; once all have one, the strongest again.
     std::string card;
+    double cardHit = -1;
+    bool cardBare = false;
     for (const JsonValue& entry : PlayerView::at(levelUp, "cards").items()) {
-        if (PlayerView::at(entry, "extraSkill").asBool().value_or(true)) continue;
-        card = PlayerView::text(PlayerView::at(entry, "path"));
-        break;
+        const bool bare = !PlayerView::at(entry, "extraSkill").asBool().value_or(true);
+        const JsonValue* record =
+            PlayerView::entry(view.state("roster"), "UnitBaseID",
+                              PlayerView::text(PlayerView::at(entry, "UnitBaseID")));
+        const double hit = record != nullptr ? hitOf(*record) : 0;
+        if ((bare && !cardBare) || (bare == cardBare && hit > cardHit)) {
+            card = PlayerView::text(PlayerView::at(entry, "path"));
+            cardHit = hit;
+            cardBare = bare;
+        }
     }
     if (card.empty()) return false;
     if (!showPanel(hands, battlePanel) || !openDetail(hands, card)) return false;

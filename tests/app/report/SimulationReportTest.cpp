@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -21,8 +22,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path kGolden = fs::path(SLIME_TEST_FIXTURES) / "report";
-const std::vector<std::string> kCharts{"exp.svg", "gold.svg", "gene-points.svg", "fragments.svg",
-                                       "boss-index.svg"};
+const std::vector<std::string> kCharts{"exp.svg",       "gold.svg",       "gene-points.svg",
+                                       "fragments.svg", "boss-index.svg", "best-boss.svg"};
 
 SimulationSample sample(double seconds, std::string exp, std::string coin, std::string dna,
                         std::string jiyi, int bossIndex, int species, int rooms) {
@@ -251,6 +252,33 @@ TEST(SimulationReportTest, UnreadableSamplesAreLeftOutOfTheCharts) {
     const std::string csv = contentOf(folder.file("series.csv"));
     EXPECT_NE(csv.find(",12;DROP,x,"), std::string::npos);
     EXPECT_NE(csv.find("10:00:00,,,999,9,"), std::string::npos);
+}
+
+// Resets send the boss fought back to the first; the chart of the furthest boss stays where
+// the run had come.
+TEST(SimulationReportTest, TheFurthestBossChartNeverFallsWithAReset) {
+    SimulationRun run{"prestige", 1, "2026-12-23T10:00:00", 1, 3600, false, {}, {}};
+    for (const auto& [seconds, bossid] :
+         std::vector<std::pair<double, int>>{{0, 0}, {900, 5}, {1800, 1}, {2700, 3}, {3600, 7}}) {
+        SimulationSample at = sample(seconds, "1", "0", "0", "0", 0, 1, 0);
+        at.bossid = bossid;
+        run.samples.push_back(at);
+    }
+    const TempFolder folder;
+    std::string error;
+    ASSERT_TRUE(writeSimulationReport({run}, folder.path(), error)) << error;
+    const XmlElement svg = svgOf(folder.path() / "best-boss.svg");
+    const auto lines = withClass(svg, "polyline", "series");
+    ASSERT_EQ(lines.size(), 1u);
+    std::istringstream points(lines[0]->attribute("points"));
+    std::vector<double> heights;  // y grows downwards
+    for (std::string point; points >> point;)
+        heights.push_back(std::stod(point.substr(point.find(',') + 1)));
+    ASSERT_EQ(heights.size(), 5u);
+    EXPECT_LT(heights[1], heights[0]);
+    EXPECT_EQ(heights[2], heights[1]) << "the reset's first boss was drawn";
+    EXPECT_EQ(heights[3], heights[1]);
+    EXPECT_LT(heights[4], heights[3]);
 }
 
 TEST(SimulationReportTest, AnExistingReportIsReplacedWhole) {

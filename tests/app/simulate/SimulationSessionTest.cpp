@@ -65,7 +65,7 @@ TEST(SimulationSession, TwoRunsOfOneSeedAndClockWriteTheSameReportByteForByte) {
     SimulationSession second(greedyFor(20));
     const auto once = reportOf(play(first));
     const auto again = reportOf(play(second));
-    EXPECT_EQ(once.size(), 7u);
+    EXPECT_EQ(once.size(), 8u);
     EXPECT_EQ(once, again);
 }
 
@@ -212,35 +212,43 @@ TEST(SimulationSession, ThePrestigeBotRebornsWhenTheOfferDoublesItsResearchTheGi
     EXPECT_GE(std::stoll(reborns[1]->value), 1'000'000 + first);
 }
 
-// The shipped data with a third boss of far more life than any roster of the first hours can
-// take: the climb stops there, and the offers stay below what the doubling asks for.
-TEST(SimulationSession, ThePrestigeBotRebornsWhenABossHoldsItForAnHour) {
+// The prestige bot's reborns in a run on the shipped data where the boss whose life is
+// `bossLife` has instead far more life than any roster of the first hours can take.
+std::vector<SimulationMilestone> rebornsBeforeAWall(const std::string& bossLife, double minutes) {
     TempFolder folder;
     const std::filesystem::path data = folder.path() / "data";
     std::filesystem::copy(SLIME_DATA_DIR, data, std::filesystem::copy_options::recursive);
     std::string bosses = contentOf((data / "bosses.json").string());
-    const std::string bat = R"("maxLife": "9000")";
-    const std::size_t at = bosses.find(bat);
-    ASSERT_NE(at, std::string::npos);
-    bosses.replace(at, bat.size(), R"("maxLife": "1000000000000000000000000000000")");
+    const std::string life = R"("maxLife": ")" + bossLife + R"(")";
+    const std::size_t at = bosses.find(life);
+    EXPECT_NE(at, std::string::npos) << life;
+    if (at == std::string::npos) return {};
+    bosses.replace(at, life.size(), R"("maxLife": "1000000000000000000000000000000")");
     std::ofstream((data / "bosses.json").string(), std::ios::binary) << bosses;
-    SimulationSession::Setup setup = greedyFor(130);
+    SimulationSession::Setup setup = greedyFor(minutes);
     setup.botName = "prestige";
     setup.dataDir = data.string();
     SimulationSession session(setup);
-    const SimulationRun run = play(session, "prestige");
-    std::vector<const SimulationMilestone*> reborns;
-    for (const SimulationMilestone& milestone : run.milestones) {
-        if (milestone.kind == "reborn") reborns.push_back(&milestone);
+    std::vector<SimulationMilestone> reborns;
+    for (const SimulationMilestone& milestone : play(session, "prestige").milestones) {
+        if (milestone.kind == "reborn") reborns.push_back(milestone);
     }
-    // The wall is reached within minutes of each start, the reborn an hour after it.
-    ASSERT_EQ(reborns.size(), 2u);
-    EXPECT_GE(reborns[0]->gameSeconds, 3600);
-    EXPECT_LE(reborns[0]->gameSeconds, 3600 + 600);
-    EXPECT_GE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600);
-    EXPECT_LE(reborns[1]->gameSeconds - reborns[0]->gameSeconds, 3600 + 600);
-    for (const SimulationMilestone* reborn : reborns)
-        EXPECT_LT(std::stoll(reborn->value), 1'000'000);
+    return reborns;
+}
+
+// A wall at 九头蛇, reached after the doublings of the first hours: once the climb stands there
+// for an hour and a half, an offer short of the doubling but above a quarter of the research
+// is taken.
+TEST(SimulationSession, ThePrestigeBotStalledAtAWallRebornsWhenTheOfferAddsAQuarter) {
+    const std::vector<SimulationMilestone> reborns = rebornsBeforeAWall("150000000000", 360);
+    ASSERT_GE(reborns.size(), 2u);
+    long long held = 1'000'000;
+    for (std::size_t i = 0; i + 1 < reborns.size(); ++i) held += std::stoll(reborns[i].value);
+    const SimulationMilestone& last = reborns.back();
+    const SimulationMilestone& before = reborns[reborns.size() - 2];
+    EXPECT_LT(std::stoll(last.value), held) << "the last reborn was a doubling";
+    EXPECT_GE(std::stoll(last.value) * 4, held);
+    EXPECT_GE(last.gameSeconds - before.gameSeconds, 1.5 * 3600);
 }
 
 TEST(SimulationSession, AStartStoreThatCannotBeReadStopsTheRunWithItsName) {

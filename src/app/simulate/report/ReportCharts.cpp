@@ -26,14 +26,18 @@ struct ChartKind {
     const char* title;
     const char* unit;  // in the y title after the name, or ""
     Scale scale;
+    // The highest value so far instead of the value: resets send the boss fought back to the
+    // first, and the chart of how far a run has come should not fall with them.
+    bool highestSoFar = false;
 };
 
-constexpr std::array<ChartKind, 5> kCharts{{
+constexpr std::array<ChartKind, 6> kCharts{{
     {"exp", "exp.svg", "经验", "", Scale::Logarithmic},
     {"gold", "gold.svg", "金币", "", Scale::LogarithmicWhenWide},
     {"gene_points", "gene-points.svg", "基因点", "", Scale::LogarithmicWhenWide},
     {"memory_fragments", "fragments.svg", "记忆碎片", "", Scale::LogarithmicWhenWide},
     {"bosses_killed", "boss-index.svg", "已击败boss", "个", Scale::Linear},
+    {"boss_id", "best-boss.svg", "到达过的最远boss", "编号", Scale::Linear, true},
 }};
 
 // Every readable value of one column of a run in time order, in log10 or as it is; unreadable
@@ -124,8 +128,11 @@ LineChart chartOf(const ChartKind& kind, const std::vector<SimulationRun>& runs)
     const std::vector<std::string> labels = runLabels(runs);
     for (std::size_t i = 0; i < runs.size(); ++i) {
         chart.hoursShown = std::max(chart.hoursShown, runs[i].hoursAsked);
-        chart.lines.push_back({labels[i], pointsOf(runs[i], column, chart.logarithmic),
-                               markersOf(runs[i], labels[i])});
+        std::vector<ChartPoint> points = pointsOf(runs[i], column, chart.logarithmic);
+        for (std::size_t p = 1; kind.highestSoFar && p < points.size(); ++p) {
+            points[p].value = std::max(points[p].value, points[p - 1].value);
+        }
+        chart.lines.push_back({labels[i], std::move(points), markersOf(runs[i], labels[i])});
     }
     chart.markerKinds = markerKindsOf(chart.lines);
     return chart;
