@@ -77,22 +77,35 @@ private:
         Vec2 start;
         Vec2 last;
         bool dragging = false;
+        // What lies under `start`, while nothing has run since that look that could move or
+        // change it (no slider, no onDown or onUp, the pointer back where it went down): a tap
+        // lifted where it went down then needs no second look.
+        std::optional<GameObject*> hitAtStart;
     };
 
     // The trees this pointer touches, in drawing order.
     std::vector<GameObject*> roots() const;
     // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
     void endPress(Vec2 screenPoint, bool mayClick);
+    // What a touch lifted at the point lands on.
+    GameObject* liftedOn(const Press& press, Vec2 screenPoint) const;
     void notifyReleaseWatchers(Vec2 screenPoint, const GameObject* tapped);
     // The release watchers of active objects in drawing order, found again only after the
     // engine counted a tree change (an object's activity is one); always for a lone tree.
     const std::vector<ReleaseWatcher*>& releaseWatchers();
+    // The popups of the trees, listed again only after the engine counted a tree change (the
+    // popups are set when their objects are made, and an object's activity is a change); always
+    // for a lone tree.
+    const std::vector<GameObject*>& popups(const std::vector<GameObject*>& trees) const;
 
     Engine* engine_ = nullptr;
     GameObject* root_ = nullptr;
     std::optional<Press> press_;
     std::vector<ReleaseWatcher*> watchers_;
     std::optional<std::uint64_t> watchersTree_;
+    mutable std::vector<GameObject*> popupTrees_;
+    mutable std::vector<GameObject*> popups_;
+    mutable std::optional<std::uint64_t> popupsTree_;
 };
 
 }  // namespace slime
