@@ -270,6 +270,32 @@ TEST_F(PointerTest, ClicksNeedAnInteractableButtonUnderBothDownAndUp) {
     EXPECT_EQ(countedA.clicks, 1);
 }
 
+// A tap lifted where it went down looks again when a handler ran in between: here one that
+// shows a cover over the button, which then takes the release.
+TEST_F(PointerTest, CoverShownByAPressHandlerTakesTheRelease) {
+    struct Case {
+        const char* name;
+        bool onDown;
+    };
+    for (const Case& c : {Case{"onDown", true}, Case{"onUp", false}}) {
+        GameObject tree{"tree"};
+        uitest::makeCanvas(tree);
+        GameObject& object = placed(tree, "button", {0, 0, 100, 100});
+        Counted counted;
+        counted.attach(object);
+        GameObject& cover = placed(tree, "cover", {0, 0, 100, 100});
+        cover.addComponent<Button>();
+        cover.setActive(false);
+        auto& events = object.addComponent<PointerEvents>();
+        (c.onDown ? events.onDown : events.onUp) = [&cover](Vec2) { cover.setActive(true); };
+        PointerInput touching(tree);
+
+        touching.down({50, 50});
+        touching.up({50, 50});
+        EXPECT_EQ(counted.clicks, 0) << c.name;
+    }
+}
+
 TEST_F(PointerTest, UpGoesToTheElementThatTookTheDown) {
     GameObject& icon = placed(root, "icon", {0, 0, 100, 100});
     auto& events = icon.addComponent<PointerEvents>();
