@@ -170,8 +170,10 @@ void PointerInput::down(Vec2 screenPoint, GameObject* hit) {
         }
     }
     const PointerEvents* handler = press.events.get();
-    if (press.slider.get() == nullptr && !(isLive(handler) && handler->onDown)) {
+    if (engine_ != nullptr && press.slider.get() == nullptr &&
+        !(isLive(handler) && handler->onDown)) {
         press.hitAtStart = hit;
+        press.engineAtStart = engineCounts();
     }
     press_ = press;
     if (Button* button = press.button.get(); button && button->interactable)
@@ -231,7 +233,9 @@ void PointerInput::endPress(Vec2 screenPoint, bool mayClick) {
 }
 
 GameObject* PointerInput::liftedOn(const Press& press, Vec2 screenPoint) const {
-    if (!press.hitAtStart || screenPoint != press.start) return elementAt(screenPoint);
+    if (!press.hitAtStart || screenPoint != press.start || press.engineAtStart != engineCounts()) {
+        return elementAt(screenPoint);
+    }
     if (CacheCheck::on() && *press.hitAtStart != elementAt(screenPoint)) {
         const auto path = [](const GameObject* node) {
             return node != nullptr ? node->path() : std::string("nothing");
@@ -242,6 +246,10 @@ GameObject* PointerInput::liftedOn(const Press& press, Vec2 screenPoint) const {
             path(*press.hitAtStart), path(elementAt(screenPoint)));
     }
     return *press.hitAtStart;
+}
+
+std::array<std::uint64_t, 3> PointerInput::engineCounts() const {
+    return {engine_->frameCount(), engine_->treeVersion(), engine_->changeCount()};
 }
 
 void PointerInput::wheel(Vec2 screenPoint, float units) {

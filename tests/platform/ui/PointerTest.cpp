@@ -270,32 +270,6 @@ TEST_F(PointerTest, ClicksNeedAnInteractableButtonUnderBothDownAndUp) {
     EXPECT_EQ(countedA.clicks, 1);
 }
 
-// A tap lifted where it went down looks again when a handler ran in between: here one that
-// shows a cover over the button, which then takes the release.
-TEST_F(PointerTest, CoverShownByAPressHandlerTakesTheRelease) {
-    struct Case {
-        const char* name;
-        bool onDown;
-    };
-    for (const Case& c : {Case{"onDown", true}, Case{"onUp", false}}) {
-        GameObject tree{"tree"};
-        uitest::makeCanvas(tree);
-        GameObject& object = placed(tree, "button", {0, 0, 100, 100});
-        Counted counted;
-        counted.attach(object);
-        GameObject& cover = placed(tree, "cover", {0, 0, 100, 100});
-        cover.addComponent<Button>();
-        cover.setActive(false);
-        auto& events = object.addComponent<PointerEvents>();
-        (c.onDown ? events.onDown : events.onUp) = [&cover](Vec2) { cover.setActive(true); };
-        PointerInput touching(tree);
-
-        touching.down({50, 50});
-        touching.up({50, 50});
-        EXPECT_EQ(counted.clicks, 0) << c.name;
-    }
-}
-
 TEST_F(PointerTest, UpGoesToTheElementThatTookTheDown) {
     GameObject& icon = placed(root, "icon", {0, 0, 100, 100});
     auto& events = icon.addComponent<PointerEvents>();
@@ -398,6 +372,35 @@ protected:
     int ups = 0;
     Counted sceneButton;
 };
+
+// A tap lifted where it went down looks again when something ran in between: here a press
+// handler or a frame that makes a cover over the button take the pointer (a flag that no
+// engine count sees), so that the cover takes the release.
+TEST(EnginePointerTapTest, CoverShownBetweenPressAndReleaseTakesTheRelease) {
+    enum class Shown { onDown, onUp, byAFrame };
+    for (const Shown shown : {Shown::onDown, Shown::onUp, Shown::byAFrame}) {
+        Engine engine;
+        GameObject& object = placed(engine.persistentRoot(), "button", {0, 0, 100, 100});
+        Counted counted;
+        counted.attach(object);
+        GameObject& cover = placed(engine.persistentRoot(), "cover", {0, 0, 100, 100});
+        auto& image = cover.addComponent<Image>();
+        image.raycastTarget = false;
+        auto& events = object.addComponent<PointerEvents>();
+        const auto show = [&image](Vec2) { image.raycastTarget = true; };
+        if (shown == Shown::onDown) events.onDown = show;
+        if (shown == Shown::onUp) events.onUp = show;
+        PointerInput pointer(engine);
+
+        pointer.down({50, 50});
+        if (shown == Shown::byAFrame) {
+            engine.post([&show] { show({}); });
+            engine.runFrame(0.02f);
+        }
+        pointer.up({50, 50});
+        EXPECT_EQ(counted.clicks, 0) << static_cast<int>(shown);
+    }
+}
 
 TEST_F(EnginePointerTest, ElementDestroyedWhileHeldGetsNothingMore) {
     // A copy, so the element is freed while the template it came from lives on.
