@@ -5,6 +5,7 @@
 #include "platform/engine/Scene.h"
 #include "platform/ui/ChildLayout.h"
 #include "platform/ui/ScrollView.h"
+#include "platform/ui/UiRoles.h"
 
 namespace slime {
 namespace {
@@ -15,10 +16,20 @@ bool skipped(const GameObject& node) { return !node.active || node.isDestroyed()
 
 void LayoutPass::gather(GameObject& root, Found& found) {
     if (skipped(root)) return;
+    // The first of each type, as getComponent finds it.
+    ScrollView* view = nullptr;
+    ChildLayout* layout = nullptr;
+    for (const auto& component : root.components()) {
+        if (component == nullptr) continue;
+        const UiRoles& roles = UiRoles::of(*component);
+        if (!roles.any()) continue;
+        if (view == nullptr) view = roles.scroller(*component);
+        if (layout == nullptr) layout = roles.layout(*component);
+    }
     // Pre-order for the views, post-order for the layouts, in one walk.
-    if (auto* view = root.getComponent<ScrollView>()) found.views.push_back(view);
+    if (view != nullptr) found.views.push_back(view);
     for (const auto& child : root.children()) gather(*child, found);
-    if (auto* layout = root.getComponent<ChildLayout>()) found.layouts.push_back(layout);
+    if (layout != nullptr) found.layouts.push_back(layout);
 }
 
 void LayoutPass::place(const Found& found) {

@@ -1,8 +1,9 @@
 #include "platform/ui/Pointer.h"
 
 #include <cmath>
+#include <string>
 
-#include "platform/engine/ComponentCast.h"
+#include "platform/check/CacheCheck.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/GameObject.h"
 #include "platform/ui/Image.h"
@@ -10,19 +11,36 @@
 #include "platform/ui/OverlayLayer.h"
 #include "platform/ui/ReleaseWatcher.h"
 #include "platform/ui/TouchFilter.h"
+#include "platform/ui/UiRoles.h"
 
 namespace slime {
 
 namespace {
 
-bool takesPointer(const GameObject& object) {
-    if (object.getComponent<Button>() || object.getComponent<PointerEvents>() ||
-        object.getComponent<ScrollView>() || object.getComponent<Slider>()) {
-        return true;
+// What a hit test reads of a node, with getComponent's choice (the first of each type).
+struct PointerParts {
+    const TouchFilter* filter = nullptr;
+    const ScrollView* scroller = nullptr;
+    bool takesPointer = false;
+};
+
+PointerParts partsOf(const GameObject& object) {
+    PointerParts parts;
+    const Image* image = nullptr;
+    const Label* label = nullptr;
+    for (const auto& component : object.components()) {
+        if (component == nullptr) continue;
+        const UiRoles& roles = UiRoles::of(*component);
+        if (!roles.any()) continue;
+        if (parts.filter == nullptr) parts.filter = roles.filter(*component);
+        if (parts.scroller == nullptr) parts.scroller = roles.scroller(*component);
+        if (image == nullptr) image = roles.image(*component);
+        if (label == nullptr) label = roles.label(*component);
+        parts.takesPointer = parts.takesPointer || roles.takesPointer();
     }
-    auto* image = object.getComponent<Image>();
-    auto* label = object.getComponent<Label>();
-    return (image && image->raycastTarget) || (label && label->raycastTarget);
+    parts.takesPointer = parts.takesPointer || (image != nullptr && image->raycastTarget) ||
+                         (label != nullptr && label->raycastTarget);
+    return parts;
 }
 
 // The topmost element of one layer in the subtree: popups below `object` are left to the
@@ -30,19 +48,17 @@ bool takesPointer(const GameObject& object) {
 // from the root.
 GameObject* topmostIn(GameObject& object, Vec2 point, const GameObject::Placement& at) {
     if (!object.active || object.isDestroyed()) return nullptr;
-    if (auto* filter = object.getComponent<TouchFilter>(); filter && !filter->acceptsTouch(point)) {
-        return nullptr;
-    }
+    const PointerParts parts = partsOf(object);
+    if (parts.filter != nullptr && !parts.filter->acceptsTouch(point)) return nullptr;
     bool inside = object.rectAt(at).contains(point);
-    auto* scroller = object.getComponent<ScrollView>();
-    if (inside || !scroller || !scroller->clipsChildren) {
+    if (inside || parts.scroller == nullptr || !parts.scroller->clipsChildren) {
         const auto& children = object.children();
         for (auto it = children.rbegin(); it != children.rend(); ++it) {
             if ((*it)->overlay) continue;
             if (GameObject* hit = topmostIn(**it, point, (*it)->placementUnder(at))) return hit;
         }
     }
-    return inside && takesPointer(object) ? &object : nullptr;
+    return inside && parts.takesPointer ? &object : nullptr;
 }
 
 // The component of that type on the object or its nearest ancestor that has one.
@@ -57,7 +73,8 @@ T* nearest(GameObject* object) {
 void collectWatchers(GameObject& object, std::vector<ReleaseWatcher*>& into) {
     if (!object.active || object.isDestroyed()) return;
     for (const auto& component : object.components()) {
-        if (auto* watcher = componentCast<ReleaseWatcher>(*component)) into.push_back(watcher);
+        if (component == nullptr) continue;
+        if (auto* watcher = UiRoles::of(*component).watcher(*component)) into.push_back(watcher);
     }
     for (const auto& child : object.children()) collectWatchers(*child, into);
 }
@@ -75,14 +92,23 @@ GameObject* hitTest(GameObject& root, Vec2 screenPoint) {
     return hitTest(roots, screenPoint);
 }
 
-GameObject* hitTest(std::span<GameObject* const> roots, Vec2 screenPoint) {
-    if (GameObject* hit = hitTestOverlay(OverlayLayer::popupsOf(roots), screenPoint)) return hit;
+namespace {
+
+GameObject* hitTestLayers(std::span<GameObject* const> roots, std::span<GameObject* const> popups,
+                          Vec2 screenPoint) {
+    if (GameObject* hit = hitTestOverlay(popups, screenPoint)) return hit;
     for (auto it = roots.rbegin(); it != roots.rend(); ++it) {
         GameObject& root = **it;
         if (root.overlay || !root.activeInHierarchy()) continue;
         if (GameObject* hit = topmostIn(root, screenPoint, root.placement())) return hit;
     }
     return nullptr;
+}
+
+}  // namespace
+
+GameObject* hitTest(std::span<GameObject* const> roots, Vec2 screenPoint) {
+    return hitTestLayers(roots, OverlayLayer::popupsOf(roots), screenPoint);
 }
 
 GameObject* hitTestOverlay(std::span<GameObject* const> popups, Vec2 screenPoint) {
@@ -102,7 +128,23 @@ std::vector<GameObject*> PointerInput::roots() const {
 }
 
 GameObject* PointerInput::elementAt(Vec2 screenPoint) const {
-    return hitTest(roots(), screenPoint);
+    const std::vector<GameObject*> trees = roots();
+    return hitTestLayers(trees, popups(trees), screenPoint);
+}
+
+const std::vector<GameObject*>& PointerInput::popups(const std::vector<GameObject*>& trees) const {
+    const std::optional<std::uint64_t> tree =
+        engine_ != nullptr ? std::optional(engine_->treeVersion()) : std::nullopt;
+    if (!tree || tree != popupsTree_ || trees != popupTrees_) {
+        popups_ = OverlayLayer::popupsOf(trees);
+        popupTrees_ = trees;
+        popupsTree_ = tree;
+    } else if (CacheCheck::on() && popups_ != OverlayLayer::popupsOf(trees)) {
+        CacheCheck::fail("pointer popups", "tree " + std::to_string(*tree),
+                         std::to_string(popups_.size()) + " popups",
+                         std::to_string(OverlayLayer::popupsOf(trees).size()) + " popups");
+    }
+    return popups_;
 }
 
 void PointerInput::down(Vec2 screenPoint) {
@@ -127,6 +169,12 @@ void PointerInput::down(Vec2 screenPoint, GameObject* hit) {
             break;
         }
     }
+    const PointerEvents* handler = press.events.get();
+    if (engine_ != nullptr && press.slider.get() == nullptr &&
+        !(isLive(handler) && handler->onDown)) {
+        press.hitAtStart = hit;
+        press.engineAtStart = engineCounts();
+    }
     press_ = press;
     if (Button* button = press.button.get(); button && button->interactable)
         button->pressed_ = true;
@@ -139,6 +187,7 @@ void PointerInput::down(Vec2 screenPoint, GameObject* hit) {
 void PointerInput::move(Vec2 screenPoint) {
     if (!press_) return;
     Press& press = *press_;
+    if (screenPoint != press.start) press.hitAtStart.reset();
     if (Slider* slider = press.slider.get(); isLive(slider) && slider->interactable) {
         slider->setValueAt(screenPoint);
     }
@@ -169,16 +218,38 @@ void PointerInput::endPress(Vec2 screenPoint, bool mayClick) {
     if (Button* button = press.button.get()) button->pressed_ = false;
     if (PointerEvents* events = press.events.get(); isLive(events) && events->onUp) {
         events->onUp(screenPoint);
+        press.hitAtStart.reset();
     }
     if (!mayClick) return;
     Button* button = press.button.get();
     const GameObject* tapped = nullptr;
-    if (!press.dragging && isLive(button) && nearest<Button>(elementAt(screenPoint)) == button) {
+    if (!press.dragging && isLive(button) &&
+        nearest<Button>(liftedOn(press, screenPoint)) == button) {
         button->click();
         // The click may have destroyed the button: the watchers never get a dead object.
         if (const Button* still = press.button.get()) tapped = &still->gameObject();
     }
     notifyReleaseWatchers(screenPoint, tapped);
+}
+
+GameObject* PointerInput::liftedOn(const Press& press, Vec2 screenPoint) const {
+    if (!press.hitAtStart || screenPoint != press.start || press.engineAtStart != engineCounts()) {
+        return elementAt(screenPoint);
+    }
+    if (CacheCheck::on() && *press.hitAtStart != elementAt(screenPoint)) {
+        const auto path = [](const GameObject* node) {
+            return node != nullptr ? node->path() : std::string("nothing");
+        };
+        CacheCheck::fail(
+            "pointer hit at the press",
+            path(press.button.get() != nullptr ? &press.button.get()->gameObject() : nullptr),
+            path(*press.hitAtStart), path(elementAt(screenPoint)));
+    }
+    return *press.hitAtStart;
+}
+
+std::array<std::uint64_t, 3> PointerInput::engineCounts() const {
+    return {engine_->frameCount(), engine_->treeVersion(), engine_->changeCount()};
 }
 
 void PointerInput::wheel(Vec2 screenPoint, float units) {

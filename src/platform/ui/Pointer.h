@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <optional>
 #include <span>
@@ -77,22 +78,40 @@ private:
         Vec2 start;
         Vec2 last;
         bool dragging = false;
+        // What lies under `start`, while nothing has run since that look that could move or
+        // change it (no slider, no onDown or onUp, the pointer back where it went down, and
+        // the engine's frame, tree and change counts as they were): a tap lifted where it went
+        // down then needs no second look. Never kept for a lone tree, which counts nothing.
+        std::optional<GameObject*> hitAtStart;
+        std::array<std::uint64_t, 3> engineAtStart{};
     };
 
     // The trees this pointer touches, in drawing order.
     std::vector<GameObject*> roots() const;
     // The touch ends at the point: onUp, then (when allowed) the click and the watchers.
     void endPress(Vec2 screenPoint, bool mayClick);
+    // What a touch lifted at the point lands on.
+    GameObject* liftedOn(const Press& press, Vec2 screenPoint) const;
+    // The engine's frame, tree and change counts: while they stay, no frame ran and no object
+    // was added, shown, hidden or moved.
+    std::array<std::uint64_t, 3> engineCounts() const;
     void notifyReleaseWatchers(Vec2 screenPoint, const GameObject* tapped);
     // The release watchers of active objects in drawing order, found again only after the
     // engine counted a tree change (an object's activity is one); always for a lone tree.
     const std::vector<ReleaseWatcher*>& releaseWatchers();
+    // The popups of the trees, listed again only after the engine counted a tree change (the
+    // popups are set when their objects are made, and an object's activity is a change); always
+    // for a lone tree.
+    const std::vector<GameObject*>& popups(const std::vector<GameObject*>& trees) const;
 
     Engine* engine_ = nullptr;
     GameObject* root_ = nullptr;
     std::optional<Press> press_;
     std::vector<ReleaseWatcher*> watchers_;
     std::optional<std::uint64_t> watchersTree_;
+    mutable std::vector<GameObject*> popupTrees_;
+    mutable std::vector<GameObject*> popups_;
+    mutable std::optional<std::uint64_t> popupsTree_;
 };
 
 }  // namespace slime

@@ -87,5 +87,25 @@ TEST(OverlayLayerEngineTest, PopupOfTheSceneLiesOverThePersistentObjects) {
     EXPECT_EQ(OverlayLayer::treesOf(engine), trees);
 }
 
+// The pointer keeps its list of popups between looks: a popup shown or hidden in between is
+// seen at the next look.
+TEST(OverlayLayerEngineTest, PopupShownOrHiddenBetweenLooksIsSeenAtTheNext) {
+    Engine engine;
+    // Drawn first: only being a popup puts it over the button.
+    GameObject& popup = placed(engine.persistentRoot(), "popup", {0, 0, 100, 100});
+    popup.overlay = true;
+    popup.addComponent<Button>();
+    popup.setActive(false);
+    GameObject& below = placed(engine.persistentRoot(), "below", {0, 0, 100, 100});
+    below.addComponent<Button>();
+    PointerInput pointer(engine);
+
+    EXPECT_EQ(pointer.elementAt({50, 50}), &below);
+    popup.setActive(true);
+    EXPECT_EQ(pointer.elementAt({50, 50}), &popup);
+    popup.setActive(false);
+    EXPECT_EQ(pointer.elementAt({50, 50}), &below);
+}
+
 }  // namespace
 }  // namespace slime

@@ -373,6 +373,35 @@ protected:
     Counted sceneButton;
 };
 
+// A tap lifted where it went down looks again when something ran in between: here a press
+// handler or a frame that makes a cover over the button take the pointer (a flag that no
+// engine count sees), so that the cover takes the release.
+TEST(EnginePointerTapTest, CoverShownBetweenPressAndReleaseTakesTheRelease) {
+    enum class Shown { onDown, onUp, byAFrame };
+    for (const Shown shown : {Shown::onDown, Shown::onUp, Shown::byAFrame}) {
+        Engine engine;
+        GameObject& object = placed(engine.persistentRoot(), "button", {0, 0, 100, 100});
+        Counted counted;
+        counted.attach(object);
+        GameObject& cover = placed(engine.persistentRoot(), "cover", {0, 0, 100, 100});
+        auto& image = cover.addComponent<Image>();
+        image.raycastTarget = false;
+        auto& events = object.addComponent<PointerEvents>();
+        const auto show = [&image](Vec2) { image.raycastTarget = true; };
+        if (shown == Shown::onDown) events.onDown = show;
+        if (shown == Shown::onUp) events.onUp = show;
+        PointerInput pointer(engine);
+
+        pointer.down({50, 50});
+        if (shown == Shown::byAFrame) {
+            engine.post([&show] { show({}); });
+            engine.runFrame(0.02f);
+        }
+        pointer.up({50, 50});
+        EXPECT_EQ(counted.clicks, 0) << static_cast<int>(shown);
+    }
+}
+
 TEST_F(EnginePointerTest, ElementDestroyedWhileHeldGetsNothingMore) {
     // A copy, so the element is freed while the template it came from lives on.
     GameObject& copy = instantiate(*engine.scene()->root().find("icon"), engine.scene()->root());
