@@ -74,20 +74,18 @@ void UnitDataRuntime::levelup(bool isatk, const BigInteger& cost) {
     if (lv() == std::numeric_limits<std::int32_t>::max()) return;
     DataManager::Exp -= cost;
     BigInteger next = costAbove(static_cast<std::int64_t>(levelcost.size()), levelcost.back());
-    levelcost.erase(levelcost.begin());
-    levelcost.push_back(std::move(next));
+    levelcost.advance(std::move(next));
     if (isatk) {
         attackAbility = addSaturated(attackAbility, atkgrow.front());
-        atkgrow.erase(atkgrow.begin());
         lv1 += 1;
-        atkgrow.push_back(
-            unitbase->getatkup(static_cast<std::int64_t>(atkgrow.size()) + lv1, atkgrow.back()));
+        // The entry past the window, as the one at its end grows.
+        atkgrow.advance(unitbase->getatkup(static_cast<std::int64_t>(atkgrow.size()) - 1 + lv1,
+                                           atkgrow.back()));
     } else {
         liveAbility = addSaturated(liveAbility, lifegrow.front());
-        lifegrow.erase(lifegrow.begin());
         lv2 += 1;
-        lifegrow.push_back(
-            unitbase->getliveup(static_cast<std::int64_t>(lifegrow.size()) + lv2, lifegrow.back()));
+        lifegrow.advance(unitbase->getliveup(static_cast<std::int64_t>(lifegrow.size()) - 1 + lv2,
+                                             lifegrow.back()));
     }
     // A missing history entry (a damaged save) is opened with this level rather than lost.
     std::int32_t* history = DataManager::hislvdic.find(UnitBaseID);

@@ -54,9 +54,9 @@ public:
     RecordField<bool> ExtraSkillExist = false;
     RecordField<const unitskillBase*> ExtraSkill = nullptr;
     std::string UnitBaseID;
-    std::vector<BigInteger> levelcost;
-    std::vector<std::int64_t> atkgrow;
-    std::vector<std::int64_t> lifegrow;
+    RecordWindow<BigInteger> levelcost;
+    RecordWindow<std::int64_t> atkgrow;
+    RecordWindow<std::int64_t> lifegrow;
     Hook<ScrollControl*, const CountRef&, const CountRef&> onBeforeNearAttacked;
     Event<ScrollControl*, std::int64_t> onAfterNearAttackedevent;
     Hook<ScrollControl*, const CountRef&, const CountRef&> onBeforeAttacked;
@@ -108,6 +108,10 @@ public:
     // again only when one of them moved, the windows' text (most of a record) only after the
     // windows changed (a level-up).
     void appendSaved(std::string& out) const;
+    // Brings the kept texts up to the record and names them: a value no other record's kept
+    // texts ever had, moved only when one of them is written again (a copy of the record
+    // keeps it with the texts). The roster keeps its own text while these stay put.
+    std::uint64_t savedTextStamp() const;
     // A record from its saved form (the total level is ignored), or nullopt with the reason in
     // `error` when a member is missing, of the wrong type or out of range, or a window does
     // not hold exactly 101 entries.
@@ -130,13 +134,21 @@ private:
         std::string text;
         std::string closing;
     };
-    // The windows as last written and their text: ',"levelcost":[…],"atkgrow":[…],"lifegrow":[…]'.
+    // The windows' stamps when last written and their text:
+    // ',"levelcost":[…],"atkgrow":[…],"lifegrow":[…]'.
+    struct WindowStamps {
+        std::uint64_t levelcost;
+        std::uint64_t atkgrow;
+        std::uint64_t lifegrow;
+        bool operator==(const WindowStamps&) const = default;
+    };
     struct WrittenWindows {
-        std::vector<BigInteger> levelcost;
-        std::vector<std::int64_t> atkgrow;
-        std::vector<std::int64_t> lifegrow;
+        WindowStamps stamps;
         std::string text;
     };
+    WindowStamps windowStamps() const {
+        return {levelcost.stamp(), atkgrow.stamp(), lifegrow.stamp()};
+    }
 
     // The two texts as the record's values write them now.
     WrittenLeading leadingText() const;
@@ -153,6 +165,8 @@ private:
 
     mutable std::optional<WrittenLeading> leading_;
     mutable std::optional<WrittenWindows> windows_;
+    mutable std::uint64_t textStamp_ = 0;
+    static inline std::uint64_t textsWritten_ = 0;
 };
 
 }  // namespace slime

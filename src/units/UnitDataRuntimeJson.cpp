@@ -33,7 +33,7 @@ bool readMember(const JsonValue& record, std::string_view name, std::string_view
 // A window must come back exactly as saved: 101 integer entries.
 template <class T, class ReadEntry>
 bool readWindow(const JsonValue& record, std::string_view name, ReadEntry readEntry,
-                std::vector<T>& out, std::string* error) {
+                RecordWindow<T>& out, std::string* error) {
     const JsonValue* value = record.find(name);
     if (value == nullptr || !value->isArray()) {
         return fail(error, quoted(name) + " is missing or not an array");
@@ -123,14 +123,15 @@ void UnitDataRuntime::refreshSavedText() const {
     const LeadingInputs inputs{lv1, lv2, Count, attackAbility, liveAbility, UnitBaseID};
     if (!leading_ || leading_->inputs != inputs) {
         leading_ = leadingText();
+        textStamp_ = ++textsWritten_;
     } else if (CacheCheck::on()) {
         const WrittenLeading fresh = leadingText();
         CacheCheck::expectSame("kept unit record text", UnitBaseID,
                                leading_->text + leading_->closing, fresh.text + fresh.closing);
     }
-    if (!windows_ || windows_->levelcost != levelcost || windows_->atkgrow != atkgrow ||
-        windows_->lifegrow != lifegrow) {
-        windows_ = WrittenWindows{levelcost, atkgrow, lifegrow, windowsText()};
+    if (!windows_ || windows_->stamps != windowStamps()) {
+        windows_ = WrittenWindows{windowStamps(), windowsText()};
+        textStamp_ = ++textsWritten_;
     } else if (CacheCheck::on()) {
         CacheCheck::expectSame("kept unit windows text", UnitBaseID, windows_->text, windowsText());
     }
@@ -141,6 +142,11 @@ void UnitDataRuntime::appendSaved(std::string& out) const {
     out += leading_->text;
     out += windows_->text;
     out += leading_->closing;
+}
+
+std::uint64_t UnitDataRuntime::savedTextStamp() const {
+    refreshSavedText();
+    return textStamp_;
 }
 
 JsonValue UnitDataRuntime::toJson() const {

@@ -24,7 +24,7 @@ TEST_F(ZhuozhuangTest, EveryLevelUpAlsoRaisesTheOtherAbilityByHalfItsNextStep) {
     const Case cases[] = {{true, 7, 3}, {true, 1, 0}, {false, 9, 4}, {false, 40, 20}};
     for (const Case& c : cases) {
         UnitDataRuntime& record = *holder(zhuozhuang, 1).runtimedata;
-        (c.isatk ? record.lifegrow : record.atkgrow).front() = c.otherNextStep;
+        (c.isatk ? record.lifegrow : record.atkgrow).set(0, c.otherNextStep);
         const std::int64_t attack = record.attackAbility;
         const std::int64_t life = record.liveAbility;
         const std::int64_t ownStep = (c.isatk ? record.atkgrow : record.lifegrow).front();
@@ -41,7 +41,7 @@ TEST_F(ZhuozhuangTest, EveryLevelUpAlsoRaisesTheOtherAbilityByHalfItsNextStep) {
 TEST_F(ZhuozhuangTest, TheAddedAbilityStaysAfterTheSkillLeaves) {
     UnitDataRuntime& record = *holder(zhuozhuang, 1).runtimedata;
     ScrollControl& card = *BattleManager::battleunitsdic.get(record.UnitBaseID);
-    record.lifegrow.front() = 10;
+    record.lifegrow.set(0, 10);
     const std::int64_t life = record.liveAbility;
     record.levelup(true, 0);
     zhuozhuang.onleave(card);

@@ -51,7 +51,8 @@ protected:
         UnitDataRuntime record(species);
         if (GetParam().windowPower > 0) {
             for (std::size_t i = 0; i < record.levelcost.size(); ++i) {
-                record.levelcost[i] = tenTo(GetParam().windowPower) + static_cast<std::int64_t>(i);
+                record.levelcost.set(i,
+                                     tenTo(GetParam().windowPower) + static_cast<std::int64_t>(i));
             }
         }
         return record;

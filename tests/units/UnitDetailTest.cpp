@@ -129,7 +129,7 @@ TEST_F(UnitDetailTest, ALevelUpMovesOnlyItsOwnCaptionAndRaisesBothCosts) {
 
 TEST_F(UnitDetailTest, AHalfReductionShowsAndChargesTwoThirdsOfTheWindowsCost) {
     UnitDataRuntime& shown = bindRecord();
-    shown.levelcost.front() = 100;
+    shown.levelcost.set(0, 100);
     DataManager::LvUpDec.set("slime01", 0.5);
     DataManager::Exp = 1000;
     detail.ShowDetail(card);
@@ -141,7 +141,7 @@ TEST_F(UnitDetailTest, AHalfReductionShowsAndChargesTwoThirdsOfTheWindowsCost) {
 }
 
 TEST_F(UnitDetailTest, TheMemoryBonusRaisesTheReduction) {
-    bindRecord().levelcost.front() = 100;
+    bindRecord().levelcost.set(0, 100);
     DataManager::LvUpDec.set("slime01", 0.5);
     MemoryBonus::equipAdd.set(StaticStr::wholerebornadd, 1.0);
     detail.ShowDetail(card);

@@ -23,7 +23,8 @@ protected:
         record.levelup(false, 0);
         record.Count = 12345;
         record.attackType = 1;
-        record.levelcost.back() = *BigInteger::parse("123456789012345678901234567890");
+        record.levelcost.set(UnitDataRuntime::windowSize - 1,
+                             *BigInteger::parse("123456789012345678901234567890"));
     }
 
     UnitDataStatic species;
@@ -77,9 +78,10 @@ TEST_F(UnitRecordJsonTest, SavedTextFollowsEveryChangeOfTheRecord) {
         {"attack level-up", [](UnitDataRuntime& r) { r.levelup(true, 0); }},
         {"survival level-up", [](UnitDataRuntime& r) { r.levelup(false, 0); }},
         {"a level set directly", [](UnitDataRuntime& r) { r.lv2 = 40; }},
-        {"a cost set in place", [](UnitDataRuntime& r) { r.levelcost[5] = 7; }},
-        {"an attack increase set in place", [](UnitDataRuntime& r) { r.atkgrow[0] = 1; }},
-        {"a survival increase set in place", [](UnitDataRuntime& r) { r.lifegrow.back() = -3; }},
+        {"a cost set in place", [](UnitDataRuntime& r) { r.levelcost.set(5, 7); }},
+        {"an attack increase set in place", [](UnitDataRuntime& r) { r.atkgrow.set(0, 1); }},
+        {"a survival increase set in place",
+         [](UnitDataRuntime& r) { r.lifegrow.set(UnitDataRuntime::windowSize - 1, -3); }},
         {"the species id", [](UnitDataRuntime& r) { r.UnitBaseID = "say \"hi\""; }},
         {"nothing again", [](UnitDataRuntime&) {}},
     };
