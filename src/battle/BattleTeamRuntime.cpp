@@ -2,6 +2,7 @@
 
 #include <unordered_set>
 
+#include "platform/check/CacheCheck.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonWriter.h"
 #include "platform/store/PrefsStore.h"
@@ -67,22 +68,42 @@ void BattleTeamRuntime::loadSaved() {
     }
 }
 
-std::string BattleTeamRuntime::logStr() const {
+const std::string& BattleTeamRuntime::logStr() const {
+    std::string aside;
+    for (const JsonValue& record : setAside) {
+        aside += ',';
+        aside += writeJson(record);
+    }
+    // Most saves find every record's text as it was: the roster's text is tens of kilobytes.
+    bool same = text_ && stamps_.size() == udrs.size() && aside == aside_;
+    stamps_.resize(udrs.size());
+    for (std::size_t i = 0; i < udrs.size(); ++i) {
+        const std::uint64_t stamp = udrs[i]->savedTextStamp();
+        same = same && stamps_[i] == stamp;
+        stamps_[i] = stamp;
+    }
+    if (!same) {
+        text_ = written(aside);
+        aside_ = std::move(aside);
+    } else if (CacheCheck::on()) {
+        CacheCheck::expectSame("kept roster text", key, *text_, written(aside));
+    }
+    return *text_;
+}
+
+std::string BattleTeamRuntime::written(const std::string& aside) const {
     std::string text;
-    // Room for as much as the last save wrote: the roster's text is tens of kilobytes and
-    // seldom changes its length by much.
-    text.reserve(lastLength_ + 64);
+    // Room for as much as the last save wrote: the roster's text seldom changes its length by
+    // much.
+    text.reserve((text_ ? text_->size() : 0) + 64);
     text += '[';
     for (const auto& record : udrs) {
         if (text.size() > 1) text += ',';
         record->appendSaved(text);
     }
-    for (const JsonValue& record : setAside) {
-        if (text.size() > 1) text += ',';
-        text += writeJson(record);
-    }
+    // The first record set aside needs no comma when no record comes before it.
+    text.append(aside, udrs.empty() && !aside.empty() ? 1 : 0);
     text += ']';
-    lastLength_ = text.size();
     return text;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,15 +30,23 @@ public:
     // Reads the stored "BattleTeam" of the current store as LoadForm does and keeps the first
     // record of each species: a value stored as a number, and repeats, are kept aside as well.
     void loadSaved();
-    // The saved roster: the records in order, then the records set aside.
-    std::string logStr() const;
+    // The saved roster: the records in order, then the records set aside. Put together again
+    // only when a record's text or the records set aside moved.
+    const std::string& logStr() const;
 
     // Takes `record` out of the battle but keeps it for the save.
     void putAside(const UnitDataRuntime& record);
 
 private:
-    // Length of the last saved text.
-    mutable std::size_t lastLength_ = 0;
+    // The roster's text from the records' texts and `aside` (the records set aside, each after
+    // a comma).
+    std::string written(const std::string& aside) const;
+
+    // The last saved text, the stamps of the records' texts it holds, in order, and its part
+    // written from the records set aside.
+    mutable std::optional<std::string> text_;
+    mutable std::vector<std::uint64_t> stamps_;
+    mutable std::string aside_;
 };
 
 }  // namespace slime
