@@ -83,19 +83,21 @@ const std::string& BattleTeamRuntime::logStr() const {
         stamps_[i] = stamp;
     }
     if (!same) {
-        text_ = written(aside);
+        // Written again into the storage of the last one, which has room for it: the roster's
+        // text seldom changes its length by much.
+        if (!text_) text_.emplace();
+        write(aside, *text_);
         aside_ = std::move(aside);
     } else if (CacheCheck::on()) {
-        CacheCheck::expectSame("kept roster text", key, *text_, written(aside));
+        std::string fresh;
+        write(aside, fresh);
+        CacheCheck::expectSame("kept roster text", key, *text_, fresh);
     }
     return *text_;
 }
 
-std::string BattleTeamRuntime::written(const std::string& aside) const {
-    std::string text;
-    // Room for as much as the last save wrote: the roster's text seldom changes its length by
-    // much.
-    text.reserve((text_ ? text_->size() : 0) + 64);
+void BattleTeamRuntime::write(const std::string& aside, std::string& text) const {
+    text.clear();
     text += '[';
     for (const auto& record : udrs) {
         if (text.size() > 1) text += ',';
@@ -104,7 +106,6 @@ std::string BattleTeamRuntime::written(const std::string& aside) const {
     // The first record set aside needs no comma when no record comes before it.
     text.append(aside, udrs.empty() && !aside.empty() ? 1 : 0);
     text += ']';
-    return text;
 }
 
 void BattleTeamRuntime::putAside(const UnitDataRuntime& record) {

@@ -38,9 +38,9 @@ public:
     void putAside(const UnitDataRuntime& record);
 
 private:
-    // The roster's text from the records' texts and `aside` (the records set aside, each after
-    // a comma).
-    std::string written(const std::string& aside) const;
+    // Writes the roster's text from the records' texts and `aside` (the records set aside, each
+    // after a comma) over `text`.
+    void write(const std::string& aside, std::string& text) const;
 
     // The last saved text, the stamps of the records' texts it holds, in order, and its part
     // written from the records set aside.
