@@ -54,7 +54,7 @@ void blendOnto(SDL_Surface& dst, const SDL_Surface& src, int x, int y, Uint8 alp
 
 }  // namespace
 
-FontBook::FontBook(std::vector<std::string> files) {
+FontBook::FontBook(const std::vector<std::string>& files) {
     for (const auto& file : files) {
         std::optional<FontFile> mapped = FontFile::map(file);
         FontHandle probe = mapped ? mapped->open(probeSize) : nullptr;

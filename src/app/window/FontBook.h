@@ -20,7 +20,7 @@ namespace slime {
 class FontBook : public TextMetrics {
 public:
     // The first file is the main face; the rest fill in missing glyphs. Needs TTF_Init.
-    explicit FontBook(std::vector<std::string> files);
+    explicit FontBook(const std::vector<std::string>& files);
 
     bool usable() const { return !faces_.empty(); }
 
