@@ -29,7 +29,7 @@ namespace {
 constexpr float detailRowWidth = 1000;
 // The detail row leaves room for the card it opens under and the list's padding at both ends,
 // so the card-tap scroll puts that card at the top of the list.
-constexpr float detailRowMargin = ScrollControl::entryHeight + 20;
+constexpr float detailRowMargin = ScrollControl::entryHeight + 2 * ScrollControl::listPadding;
 
 }  // namespace
 

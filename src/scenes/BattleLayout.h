@@ -27,7 +27,7 @@ struct BattleLayout {
     // With this padding at both ends and a detail row one card shorter than the list, the
     // closed row leaves exactly the scroll range the card-tap formula aims with (entries × card
     // height − 2 card heights).
-    static constexpr float listPadding = 10;
+    static constexpr float listPadding = ScrollControl::listPadding;
     // The battle manager gives the detail row this height at creation.
     static constexpr float detailRowHeight = listHeight - cardHeight - 2 * listPadding;
 

@@ -38,7 +38,6 @@ void Celebration::show(const Cheer& cheer) {
     }
     GameObject& object = gameObject();
     // Placed at its full size, then popped up from a smaller one.
-    object.localScale = {1, 1};
     clearPlace(object, places);
     object.localScale = {popFrom, popFrom};
     object.opacity = 1;

@@ -29,6 +29,7 @@ bool buttonUnder(const GameObject& node, const Rect& area) {
 }  // namespace
 
 float clearPlace(GameObject& self, std::span<const float> places) {
+    self.localScale = {1, 1};
     if (places.empty()) return self.localPosition.y();
     const auto stand = [&self](float y) {
         self.localPosition = {self.localPosition.x(), y};

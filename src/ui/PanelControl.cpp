@@ -66,7 +66,6 @@ void PanelControl::showTips(const std::string& des) {
     object.setParent(*TipRoot);
     object.setActive(true);
     object.opacity = 1;
-    object.localScale = {1, 1};
     object.localPosition = {0, 0};
     clearPlace(object, tipPlaces);
     object.localScale = {tipStartScale, tipStartScale};

@@ -61,8 +61,11 @@ public:
     // Damage of `time` seconds away: half the attacks, squared into the offline formula.
     BigInteger offlinedmg(double time) const;
 
-    // The battle list's entry height, which the scroll formula assumes.
+    // The battle list's entry height, which the scroll formula assumes, and the list's padding at
+    // both ends: the detail row is one entry and both paddings shorter than the list, so the
+    // formula's aim puts the tapped card on top.
     static constexpr float entryHeight = 340;
+    static constexpr float listPadding = 10;
 
 private:
     // What the interval factor is computed from, as read from the record and the bonus table:
