@@ -52,8 +52,7 @@ bool overlaps(const Rect& node, const Rect& area) {
         const Vec2 c = node.centre();
         return c.x >= area.x && c.x <= area.x + area.w && c.y >= area.y && c.y <= area.y + area.h;
     }
-    return node.x < area.x + area.w && node.x + node.w > area.x && node.y < area.y + area.h &&
-           node.y + node.h > area.y;
+    return node.overlaps(area);
 }
 
 // What cuts the node as the window draws it: the screen (its root) and every clipping scroll

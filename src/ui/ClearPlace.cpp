@@ -12,14 +12,10 @@ namespace slime {
 
 namespace {
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Whether a shown button of `node`'s subtree lies under `area`.
 bool buttonUnder(const GameObject& node, const Rect& area) {
     if (!node.active || node.isDestroyed()) return false;
-    if (node.getComponent<Button>() != nullptr && overlaps(node.worldRect(), area)) return true;
+    if (node.getComponent<Button>() != nullptr && node.worldRect().overlaps(area)) return true;
     for (const auto& child : node.children()) {
         if (buttonUnder(*child, area)) return true;
     }

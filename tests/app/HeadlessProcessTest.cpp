@@ -7,13 +7,17 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/json/Json.h"
 #include "platform/store/PrefsFileReader.h"
 #include "platform/store/SqlitePrefsStore.h"
 #include "platform/store/StoreBackups.h"
 #include "support/ChildProcess.h"
+#include "support/DriverAnswers.h"
 #include "support/FileText.h"
 #include "support/TempFolder.h"
 
@@ -299,28 +303,20 @@ TEST_F(HeadlessProcessTest, ABannerShowsWhileTheStoreCannotBeWritten) {
     // It covers neither the boss's name and life nor the currency bar.
     child.send("ui");
     const JsonValue shown = answer(child);
-    const auto rectOf = [](const JsonValue& node) {
-        std::vector<double> r;
-        for (const JsonValue& v : node.find("rect")->items()) r.push_back(v.asDouble().value_or(0));
-        return r;
-    };
-    std::vector<double> banner;
-    std::vector<std::pair<std::string, std::vector<double>>> judged;
+    std::optional<Rect> banner;
+    std::vector<std::pair<std::string, Rect>> judged;
     for (const JsonValue& node : shown.find("nodes")->items()) {
         const std::string path = *node.find("path")->asString();
-        if (path.ends_with("/SaveBanner")) banner = rectOf(node);
+        if (path.ends_with("/SaveBanner")) banner = rectAt(node);
         if (path.starts_with("Canvas/TopPanel/") || path.ends_with("/Boss/NameText") ||
             path.ends_with("/Boss/Hp")) {
-            judged.emplace_back(path, rectOf(node));
+            judged.emplace_back(path, rectAt(node));
         }
     }
-    ASSERT_EQ(banner.size(), 4U);
+    ASSERT_TRUE(banner.has_value());
     EXPECT_GT(judged.size(), 4U);
-    for (const auto& [path, r] : judged) {
-        const bool under = r[0] < banner[0] + banner[2] && banner[0] < r[0] + r[2] &&
-                           r[1] < banner[1] + banner[3] && banner[1] < r[1] + r[3];
-        EXPECT_FALSE(under) << path << " is under the banner";
-    }
+    for (const auto& [path, rect] : judged)
+        EXPECT_FALSE(rect.overlaps(*banner)) << path << " is under the banner";
 
     fs::rename(folder_.path() / "kept.db", store);
     child.send("flush");

@@ -24,9 +24,7 @@ std::vector<std::string> faultsOf(const JsonValue& nodes, double smallest) {
         if (node.find("covered") != nullptr) continue;
         const std::string kind = textAt(node, "kind");
         const std::string text = textAt(node, "text");
-        const auto& rect = node.find("rect")->items();
-        const double x = rect[0].asDouble().value_or(0), y = rect[1].asDouble().value_or(0);
-        const double w = rect[2].asDouble().value_or(0), h = rect[3].asDouble().value_or(0);
+        const auto [x, y, w, h] = rectAt(node);
         const std::string where = textAt(node, "path") + " \"" + text + "\"";
         const bool touchable = kind == "button" ||
                                (kind == "slider" && node.find("enabled")->asBool().value_or(false));
@@ -97,16 +95,6 @@ TEST(ReadabilityWalk, TheTitleAndTheTutorialAreReadableAtBothTextSizes) {
     }
 }
 
-bool overlaps(const JsonValue& a, const JsonValue& b) {
-    const auto& r = a.find("rect")->items();
-    const auto& s = b.find("rect")->items();
-    const auto at = [](const std::vector<JsonValue>& rect, int i) {
-        return rect[static_cast<std::size_t>(i)].asDouble().value_or(0);
-    };
-    return at(r, 0) < at(s, 0) + at(s, 2) && at(s, 0) < at(r, 0) + at(r, 2) &&
-           at(r, 1) < at(s, 1) + at(s, 3) && at(s, 1) < at(r, 1) + at(r, 3);
-}
-
 // A tip over an open dialog (the offline dialog's double reward asked before the video loaded)
 // stands clear of the dialog's buttons, on top, readable, and is still there a second later.
 TEST(ReadabilityWalk, ATipOverADialogLeavesItsButtonsFreeAndStaysToBeRead) {
@@ -132,7 +120,7 @@ TEST(ReadabilityWalk, ATipOverADialogLeavesItsButtonsFreeAndStaysToBeRead) {
     EXPECT_GE(toast->find("font")->asDouble().value_or(0), 32);
     ASSERT_EQ(buttons.size(), 2U);
     for (const JsonValue* button : buttons)
-        EXPECT_FALSE(overlaps(*toast, *button)) << textAt(*button, "path");
+        EXPECT_FALSE(rectAt(*toast).overlaps(rectAt(*button))) << textAt(*button, "path");
 }
 
 }  // namespace

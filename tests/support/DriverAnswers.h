@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/Vec2.h"
 #include "platform/json/JsonReader.h"
 #include "platform/json/JsonValue.h"
 
@@ -44,6 +45,13 @@ inline std::string textAt(const JsonValue& value, const char* member) {
     const JsonValue* found = value.find(member);
     const std::string* text = found != nullptr ? found->asString() : nullptr;
     return text != nullptr ? *text : std::string();
+}
+
+// A `ui` node's rect on the canvas.
+inline Rect rectAt(const JsonValue& node) {
+    const auto& r = node.find("rect")->items();
+    const auto at = [&](std::size_t i) { return static_cast<float>(r[i].asDouble().value_or(0)); };
+    return {at(0), at(1), at(2), at(3)};
 }
 
 inline std::int64_t numberAt(const JsonValue& value, const char* member) {

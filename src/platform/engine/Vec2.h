@@ -26,6 +26,10 @@ struct Rect {
     // Half-open, so a point on the edge shared by two neighbours hits only one of them.
     bool contains(Vec2 p) const { return p.x >= x && p.x < x + w && p.y >= y && p.y < y + h; }
     Vec2 centre() const { return {x + w / 2, y + h / 2}; }
+    // Whether the two share some area (touching edges do not).
+    bool overlaps(const Rect& o) const {
+        return x < o.x + o.w && o.x < x + w && y < o.y + o.h && o.y < y + h;
+    }
     friend bool operator==(const Rect& a, const Rect& b) = default;
 };
 

@@ -58,10 +58,6 @@ const ScreenNode* labelled(const std::vector<ScreenNode>& nodes, const std::stri
     return found == nodes.end() ? nullptr : &*found;
 }
 
-bool overlaps(const Rect& a, const Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // A pixel of the description panel: its ground, the text's colour or an edge between them.
 bool ofPanel(Pixel p, Pixel ground) {
     constexpr int slack = 8;
@@ -91,7 +87,7 @@ TEST(HeldDescriptionTest, DriverListsTheHeldDescriptionLastOnTheOverlay) {
     // What the description covers is drawn before it, off the overlay.
     int under = 0;
     for (const ScreenNode& node : held) {
-        if (&node != detail && !node.overlay && overlaps(node.rect, detail->rect)) {
+        if (&node != detail && !node.overlay && node.rect.overlaps(detail->rect)) {
             ++under;
             EXPECT_LT(&node, detail) << node.path;
         }

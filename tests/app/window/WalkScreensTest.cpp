@@ -83,10 +83,7 @@ TEST_P(WalkScreensTest, EveryShownTextOfEveryScreenIsDrawn) {
                 node.find("covered") != nullptr || node.find("clipped") != nullptr) {
                 continue;
             }
-            const auto& r = node.find("rect")->items();
-            const Rect rect{
-                static_cast<float>(*r[0].asDouble()), static_cast<float>(*r[1].asDouble()),
-                static_cast<float>(*r[2].asDouble()), static_cast<float>(*r[3].asDouble())};
+            const Rect rect = rectAt(node);
             ++judged;
             EXPECT_GT(picture.ink(inShot(rect)), 10) << screen.name << ": " << textAt(node, "path")
                                                      << " '" << text << "' shows no glyphs";
